@@ -1,0 +1,15 @@
+# add_unit_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT_MAIN])
+# One test executable linked against the layer libraries (never their sources again), registered with ctest.
+# QT_MAIN gives the executable a main that creates a QApplication first (for widget and GUI tests).
+function(add_unit_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "QT_MAIN" "" "SOURCES;LIBS")
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock quaystead_warnings)
+  if(ARG_QT_MAIN)
+    target_link_libraries(${name} PRIVATE quaystead_qt_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  target_compile_definitions(${name} PRIVATE QUAYSTEAD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

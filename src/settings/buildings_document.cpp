@@ -1,0 +1,226 @@
+#include "settings/buildings_document.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+#include <charconv>
+
+namespace quaystead {
+namespace {
+
+std::string PathText(const std::filesystem::path& file) {
+  const std::u8string text = file.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::string Quoted(std::string_view text) {
+  return "„" + std::string(text) + "“";
+}
+
+std::string RowLabel(const BuildingRow& row) {
+  const pugi::xml_attribute type = row.node.first_attribute();
+  std::string label = "Die Zeile";
+  if (type) label += " mit Type " + Quoted(type.value());
+  if (row.document != nullptr) label += " in der Datei " + Quoted(PathText(row.document->file));
+  return label;
+}
+
+pugi::xml_node Root(const BuildingsDocument& document) {
+  return document.xml.child("Buildings");
+}
+
+pugi::xml_attribute AttributeOrNull(const BuildingRow& row, int position) {
+  if (position < 0) return {};
+  pugi::xml_attribute attribute = row.node.first_attribute();
+  for (int index = 0; attribute && index < position; ++index) attribute = attribute.next_attribute();
+  return attribute;
+}
+
+pugi::xml_attribute AttributeAtPosition(const BuildingRow& row, int position) {
+  if (!row.node) throw Error("Es wurde keine Zeile des Dokuments angegeben.");
+  const pugi::xml_attribute attribute = AttributeOrNull(row, position);
+  if (!attribute) {
+    throw Error(RowLabel(row) + " hat kein Attribut an Position " + std::to_string(position) + ".");
+  }
+  return attribute;
+}
+
+template <typename Predicate>
+std::vector<BuildingRow> RowsWhere(const BuildingsDocument& document, Predicate matches) {
+  std::vector<BuildingRow> rows;
+  for (pugi::xml_node node : Root(document).children("Building")) {
+    if (matches(node)) rows.push_back(BuildingRow{node, &document});
+  }
+  return rows;
+}
+
+// The first attribute of a row is its type; rows are matched by position, as every other attribute is.
+bool HasType(pugi::xml_node node, std::string_view type) {
+  const pugi::xml_attribute attribute = node.first_attribute();
+  return attribute && std::string_view(attribute.value()) == type;
+}
+
+// Writes pugixml's output with CRLF line ends. Attribute values never hold a raw line break (pugixml writes
+// them as character references), so every '\n' it emits ends a line of the layout.
+class CrLfWriter : public pugi::xml_writer {
+ public:
+  void write(const void* data, size_t size) override {
+    const char* bytes = static_cast<const char*>(data);
+    for (size_t index = 0; index < size; ++index) {
+      if (bytes[index] == '\n') text_ += '\r';
+      text_ += bytes[index];
+    }
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace
+
+BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file) {
+  BuildingsDocument document;
+  document.file = file;
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(file, ignored)) {
+    throw Error("Die Datei " + Quoted(PathText(file)) + " wurde nicht gefunden.");
+  }
+  const pugi::xml_parse_result result = document.xml.load_file(
+      file.c_str(), pugi::parse_default | pugi::parse_declaration | pugi::parse_comments,
+      pugi::encoding_utf8);
+  if (!result) {
+    if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error) {
+      throw Error("Die Datei " + Quoted(PathText(file)) + " kann nicht gelesen werden.");
+    }
+    // pugixml reports a byte offset; the player needs line and column to find the fault in an editor.
+    int line = 1;
+    int column = 1;
+    QFile input(QString::fromStdU16String(file.u16string()));
+    const QByteArray text = input.open(QIODevice::ReadOnly) ? input.read(result.offset) : QByteArray();
+    for (const char byte : text) {
+      if (byte == '\n') {
+        ++line;
+        column = 1;
+      } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
+        ++column;
+      }
+    }
+    throw Error("Die Datei " + Quoted(PathText(file)) + " ist kein gültiges XML-Dokument (Zeile " +
+                std::to_string(line) + ", Spalte " + std::to_string(column) + ").");
+  }
+  if (!Root(document)) {
+    throw Error("Die Datei " + Quoted(PathText(file)) + " enthält kein Element „Buildings“.");
+  }
+  return document;
+}
+
+void SaveBuildingsDocument(const BuildingsDocument& document, const std::filesystem::path& file) {
+  CrLfWriter writer;
+  document.xml.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
+
+  // Unbuffered, so that a write that fails (a full disk) is seen before commit() renames the file into place:
+  // a buffered QSaveFile may flush a short write during commit() and still replace the old file.
+  QSaveFile output(QString::fromStdU16String(file.u16string()));
+  const QByteArray bytes = QByteArray::fromStdString(writer.text());
+  if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || output.write(bytes) != bytes.size() ||
+      !output.commit()) {
+    throw Error("Die Datei " + Quoted(PathText(file)) +
+                " konnte nicht gespeichert werden: " + output.errorString().toStdString());
+  }
+}
+
+BuildingRow RowByType(const BuildingsDocument& document, std::string_view type) {
+  for (pugi::xml_node node : Root(document).children("Building")) {
+    if (HasType(node, type)) return BuildingRow{node, &document};
+  }
+  throw Error("In der Datei " + Quoted(PathText(document.file)) + " fehlt die Zeile mit Type " +
+              Quoted(type) + ".");
+}
+
+BuildingRow RowByPos(const BuildingsDocument& document, int pos) {
+  const std::string wanted = std::to_string(pos);
+  for (pugi::xml_node node : Root(document).children("Building")) {
+    const BuildingRow row{node, &document};
+    const int position = PosPosition(node.first_attribute().value());
+    if (position < 0) continue;
+    const pugi::xml_attribute attribute = AttributeOrNull(row, position);
+    if (attribute && attribute.value() == wanted) return row;
+  }
+  throw Error("In der Datei " + Quoted(PathText(document.file)) + " fehlt die Zeile mit Pos " +
+              Quoted(wanted) + ".");
+}
+
+std::vector<BuildingRow> RowsOfType(const BuildingsDocument& document, std::string_view type) {
+  return RowsWhere(document, [type](pugi::xml_node node) { return HasType(node, type); });
+}
+
+BuildingRow RowOfTypeAt(const BuildingsDocument& document, std::string_view type, int index) {
+  const std::vector<BuildingRow> rows = RowsOfType(document, type);
+  if (index < 0 || index >= static_cast<int>(rows.size())) {
+    throw Error("In der Datei " + Quoted(PathText(document.file)) + " fehlt die Zeile Nr. " +
+                std::to_string(index + 1) + " mit Type " + Quoted(type) + ".");
+  }
+  return rows[static_cast<size_t>(index)];
+}
+
+int ValueAttributeCount(std::string_view type) {
+  if (type == "GHR" || type == "TOR" || type == "HAR" || type == "LOR") return 6;
+  if (type == "KON" || type == "ALL") return 2;
+  if (type == "HAB" || type == "MAG" || type == "ANL" || type == "DEP" || type == "DOL" || type == "OEL" ||
+      type == "PSB") {
+    return 1;
+  }
+  return -1;
+}
+
+int PosPosition(std::string_view type) {
+  const int values = ValueAttributeCount(type);
+  return values < 0 ? -1 : kFirstValuePosition + values;
+}
+
+int GuidPosition(std::string_view type) {
+  const int pos = PosPosition(type);
+  return pos < 0 ? -1 : pos + 1;
+}
+
+std::string AttributeAt(const BuildingRow& row, int position) {
+  return AttributeAtPosition(row, position).value();
+}
+
+void SetAttributeAt(const BuildingRow& row, int position, std::string_view text) {
+  pugi::xml_attribute attribute = AttributeAtPosition(row, position);
+  attribute.set_value(std::string(text).c_str());
+}
+
+bool TextToFlag(std::string_view text) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return number != 0;
+  if (!text.empty() && error == std::errc::result_out_of_range)
+    return true;  // too large for int, so not zero
+  const QString word = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (word.compare(u"true", Qt::CaseInsensitive) == 0) return true;
+  if (word.compare(u"false", Qt::CaseInsensitive) == 0) return false;
+  throw Error("'" + std::string(text) + "' ist kein gültiger boolescher Wert");
+}
+
+std::string FlagToText(bool flag) {
+  return flag ? "-1" : "0";
+}
+
+int TextToInt(std::string_view text) {
+  // from_chars takes a minus sign but no plus sign; a plus sign followed by a minus is no number.
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  const bool signTwice = digits.size() != text.size() && !digits.empty() && digits.front() == '-';
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (digits.empty() || signTwice || error != std::errc() || end != digits.data() + digits.size()) {
+    throw Error("'" + std::string(text) + "' ist kein gültiger Integerwert");
+  }
+  return number;
+}
+
+}  // namespace quaystead

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "settings/error.h"
+
+namespace quaystead {
+
+// One parsed settings or original document: the root `Buildings` with its `Building` rows in file order.
+// Documents are never cached: every operation that needs one loads it afresh from its file.
+struct BuildingsDocument {
+  pugi::xml_document xml;
+  std::filesystem::path file;
+};
+
+// A `Building` row of a document. Its attributes are addressed by their 0-based position, never by name.
+struct BuildingRow {
+  pugi::xml_node node;
+  const BuildingsDocument* document = nullptr;
+};
+
+// The fixed attribute positions of every row; the value attributes follow from position 3 on.
+inline constexpr int kTypePosition = 0;
+inline constexpr int kNamePosition = 1;
+inline constexpr int kIconPosition = 2;
+inline constexpr int kFirstValuePosition = 3;
+
+BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file);
+
+// Replaces the file atomically: either the whole new document is on disk or the old file is left as it was.
+// Writes the layout the shipped documents use (declaration, one row per line indented by a tab, CRLF).
+void SaveBuildingsDocument(const BuildingsDocument& document, const std::filesystem::path& file);
+
+// The first row whose `Type` equals the code exactly; an Error when there is none.
+BuildingRow RowByType(const BuildingsDocument& document, std::string_view type);
+
+// The first row whose `Pos` is exactly the decimal text of the number ("07" is not "7"); an Error when there
+// is none.
+BuildingRow RowByPos(const BuildingsDocument& document, int pos);
+
+// All rows whose `Type` equals the code, in document order.
+std::vector<BuildingRow> RowsOfType(const BuildingsDocument& document, std::string_view type);
+
+// The index-th row (from 0) of RowsOfType; an Error when the document has fewer such rows.
+BuildingRow RowOfTypeAt(const BuildingsDocument& document, std::string_view type, int index);
+
+// The text of the attribute at the position; an Error when the row has no attribute there.
+std::string AttributeAt(const BuildingRow& row, int position);
+
+// Replaces the value of the attribute at the position, keeping its name and place; an Error when there is
+// none.
+void SetAttributeAt(const BuildingRow& row, int position, std::string_view text);
+
+// How many value attributes a row of the type carries; -1 for a type the format does not know.
+int ValueAttributeCount(std::string_view type);
+// Where `Pos` and `GUID` stand in a row of the type: right after its value attributes; -1 for an unknown
+// type.
+int PosPosition(std::string_view type);
+int GuidPosition(std::string_view type);
+
+// A number reads true unless it is zero; otherwise "True" and "False" in any letter case. Anything else is an
+// Error "'%s' ist kein gültiger boolescher Wert".
+bool TextToFlag(std::string_view text);
+std::string FlagToText(bool flag);
+
+// A decimal integer with an optional sign; anything else is an Error "'%s' ist kein gültiger Integerwert".
+int TextToInt(std::string_view text);
+
+}  // namespace quaystead

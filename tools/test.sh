@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the program and runs the whole test suite: bash tools/test.sh [PRESET]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-dev}"
+bash tools/ensure-packages.sh --tests
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+bash tools/format.sh --check
+QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "$(nproc)"
