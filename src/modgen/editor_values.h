@@ -5,19 +5,20 @@
 
 namespace quaystead {
 
-// A plain snapshot of what the main window shows, each member named after the control it stands for. The panels
-// fill it from their controls; the mod generator reads only this, never a widget.
+// A plain snapshot of what the main window shows, each member named after the control it stands for. The
+// panels fill it from their controls; the mod generator reads only this, never a widget.
 
-// One item building: trade union (GuildHouse...), town hall (TownHall...), harbourmaster's office (Harbour...),
-// Arctic lodge (Lodge...).
+// One item building: trade union (GuildHouse...), town hall (TownHall...), harbourmaster's office
+// (Harbour...), Arctic lodge (Lodge...).
 struct ItemBuildingValues {
-  std::string radiusText;           // GuildHouseRadius / TownHallRadius / HarbourRadius / LodgeRadius: the box's text
+  std::string radiusText;  // GuildHouseRadius / TownHallRadius / HarbourRadius / LodgeRadius: the box's text
   bool useAreaValue = false;        // ...UseAreaValue ("Inselweit") is the selected radio button
   bool useGuildhouseItems = false;  // ...UseGuildhouseItems checked
   bool useTownhallItems = false;    // ...UseTownhallItems checked
   bool useHarbourItems = false;     // ...UseHarbourItems checked
   bool useLodgeItems = false;       // ...UseLodgeItems checked
-  bool radiusDotVisible = false;    // GuildHouseRadiusDot / TownhallRadiusDot / HarbourRadiusDot / LodgeRadiusDot
+  bool radiusDotVisible =
+      false;  // GuildHouseRadiusDot / TownhallRadiusDot / HarbourRadiusDot / LodgeRadiusDot
 };
 
 // One public-service row n: PSBValue<n> and PSBDot<n>.

@@ -6,8 +6,9 @@ namespace quaystead {
 
 // The program-wide values the start-up sequence sets and the panels and window actions share.
 struct EditorState {
-  std::filesystem::path programFolder;   // folder of the running executable
-  std::filesystem::path templateFolder;  // programFolder / "XMLG": the settings and original documents, Info.txt
+  std::filesystem::path programFolder;  // folder of the running executable
+  std::filesystem::path
+      templateFolder;  // programFolder / "XMLG": the settings and original documents, Info.txt
   std::filesystem::path gameLocation;    // the game's main folder
   std::filesystem::path modsFolder;      // gameLocation / "mods"
   bool unsavedChanges = false;           // set by every change and reset handler, read when the window closes
