@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -152,7 +153,9 @@ TEST_P(ShippedDocument, EveryRowReadsBackAsShipped) {
 }
 
 TEST_P(ShippedDocument, SavingWithoutEditsGivesTheSameBytes) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quaystead-roundtrip";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("quaystead-roundtrip-" + std::to_string(::getpid()) + "-" + GetParam());
   std::filesystem::create_directories(folder);
   const std::filesystem::path copy = folder / GetParam();
   SaveBuildingsDocument(LoadBuildingsDocument(kTemplateFolder / GetParam()), copy);
