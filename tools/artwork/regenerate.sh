@@ -1,0 +1,24 @@
+#!/bin/sh
+# Regenerates every generated picture in resources/images and resources/backgrounds, byte for byte.
+#
+# Needs Debian's python3-numpy, python3-pil and librsvg2-bin (installed below when missing) and, once, the npm
+# registry for the game-icons.net glyphs (@iconify-json/game-icons, pinned), which go to a temporary folder only.
+# The build itself needs none of this: the pictures are committed.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+glyphs_version=1.2.4
+
+missing=""
+for package in python3-numpy python3-pil librsvg2-bin; do
+  dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"
+done
+if [ -n "$missing" ]; then
+  apt-get install -y $missing
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+npm install --silent --no-save --no-package-lock --prefix "$work" "@iconify-json/game-icons@$glyphs_version"
+
+/usr/bin/python3 "$here/make_icons.py" "$work/node_modules/@iconify-json/game-icons/icons.json"
+/usr/bin/python3 "$here/make_pictures.py"
