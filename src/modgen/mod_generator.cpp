@@ -1,0 +1,279 @@
+#include "modgen/mod_generator.h"
+
+#include <pugixml.hpp>
+
+#include "platform/platform.h"
+#include "settings/error.h"
+
+namespace quaystead {
+namespace {
+
+constexpr size_t kHeaderTextWidth = 119;
+constexpr std::string_view kCreatorContact = "https://www.larchwick.example/quaystead";
+
+std::string PathText(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// Characters, not bytes: a login name with umlauts pads like any other.
+size_t CharacterCount(std::string_view utf8) {
+  size_t count = 0;
+  for (const char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+std::string HeaderTextLine(std::string text) {
+  const size_t length = CharacterCount(text);
+  if (length < kHeaderTextWidth) text.append(kHeaderTextWidth - length, ' ');
+  return text + "* -->";
+}
+
+std::string TrimmedBlanksAndControls(std::string_view text) {
+  const auto blank = [](char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return code <= 0x20 || code == 0x7F;
+  };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::string JoinedWithCrLf(const ModOpsLines& lines) {
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines) text.append(line).append("\r\n");
+  return text;
+}
+
+// pugixml ends every line it writes with '\n'; the file gets CR LF. A raw '\n' inside element text is written
+// the same way and reads back as '\n' (CR LF is normalised by every XML reader); attribute values never hold
+// a raw one (pugixml writes a reference).
+class CrLfWriter : public pugi::xml_writer {
+ public:
+  void write(const void* data, size_t size) override {
+    const char* bytes = static_cast<const char*>(data);
+    for (size_t index = 0; index < size; ++index) {
+      if (bytes[index] == '\n') text_ += '\r';
+      text_ += bytes[index];
+    }
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+std::string ParseFault(pugi::xml_parse_status status) {
+  switch (status) {
+    case pugi::status_out_of_memory:
+      return "nicht genug Speicher";
+    case pugi::status_unrecognized_tag:
+      return "unbekanntes Tag";
+    case pugi::status_bad_pi:
+      return "fehlerhafte Verarbeitungsanweisung";
+    case pugi::status_bad_comment:
+      return "fehlerhafter Kommentar";
+    case pugi::status_bad_cdata:
+      return "fehlerhafter CDATA-Abschnitt";
+    case pugi::status_bad_doctype:
+      return "fehlerhafte Dokumenttyp-Deklaration";
+    case pugi::status_bad_pcdata:
+      return "fehlerhafter Text";
+    case pugi::status_bad_start_element:
+      return "fehlerhaftes Start-Tag";
+    case pugi::status_bad_attribute:
+      return "fehlerhaftes Attribut";
+    case pugi::status_bad_end_element:
+      return "fehlerhaftes End-Tag";
+    case pugi::status_end_element_mismatch:
+      return "End-Tag passt nicht zum Start-Tag";
+    case pugi::status_no_document_element:
+      return "kein Wurzelelement";
+    default:
+      return "nicht lesbar";
+  }
+}
+
+}  // namespace
+
+ModGenerationSeams SystemGenerationSeams() {
+  return {platform::CurrentUserName, [] { return std::chrono::system_clock::now(); },
+          platform::LocalDateTimeText};
+}
+
+std::filesystem::path ModFolderPath(const std::filesystem::path& modsFolder) {
+  return modsFolder / kModFolderName;
+}
+
+std::filesystem::path AssetFolderPath(const std::filesystem::path& modFolder) {
+  return modFolder / "data" / "config" / "export" / "main" / "asset";
+}
+
+bool AnyChangeMarkerVisible(const EditorValues& values) {
+  for (const ItemBuildingValues* building :
+       {&values.guildHouse, &values.townHall, &values.harbourOffice, &values.lodge}) {
+    if (building->radiusDotVisible) return true;
+  }
+  for (const PublicServiceRowValues& row : values.publicService) {
+    if (row.dotVisible) return true;
+  }
+  if (values.psbUseForAllDotVisible) return true;
+  for (const GoodsValue* goods :
+       {&values.kontorStorage, &values.logisticRamp, &values.pierLoadingSpeed, &values.depotStorage,
+        &values.oilStorageDepot, &values.oilStorage, &values.harbourBuildingRange}) {
+    if (goods->dotVisible) return true;
+  }
+  return false;
+}
+
+ModOpsLines ModHeaderLines(std::string_view dateTimeText, std::string_view userName) {
+  const std::string frame = "<!-- " + std::string(115, '*') + " -->";
+  // A "--" in the login name would end the comment's validity and with it the whole file's.
+  return {frame,
+          HeaderTextLine("<!-- * Quaystead Modifikation"),
+          HeaderTextLine("<!-- * erzeugt am : " + CommentSafe(dateTimeText)),
+          HeaderTextLine("<!-- * by: " + CommentSafe(TrimmedBlanksAndControls(userName))),
+          HeaderTextLine("<!-- * Quaystead Version 18.7.3.40 - GU17.21"),
+          frame};
+}
+
+void ReformatXmlFile(const std::filesystem::path& file) {
+  const std::string source = platform::ReadFileBytes(file);
+  pugi::xml_document document;
+  const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_declaration |
+                           pugi::parse_pi | pugi::parse_doctype;
+  const pugi::xml_parse_result result =
+      document.load_buffer(source.data(), source.size(), options, pugi::encoding_utf8);
+  if (!result) {
+    int line = 1;
+    int column = 1;
+    for (ptrdiff_t index = 0; index < result.offset && index < static_cast<ptrdiff_t>(source.size());
+         ++index) {
+      const char byte = source[static_cast<size_t>(index)];
+      if (byte == '\n') {
+        line = line + 1;
+        column = 1;
+      } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
+        ++column;
+      }
+    }
+    throw Error("Die Datei „" + PathText(file) + "“ ist kein gültiges XML-Dokument (" +
+                ParseFault(result.status) + ", Zeile " + std::to_string(line) + ", Spalte " +
+                std::to_string(column) + ").");
+  }
+  CrLfWriter writer;
+  document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  platform::WriteFileBytes(file, writer.text());
+}
+
+std::string Base64Text(std::string_view bytes) {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  text.reserve((bytes.size() + 2) / 3 * 4);
+  size_t index = 0;
+  const auto byte = [&bytes](size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]));
+  };
+  for (; index + 3 <= bytes.size(); index += 3) {
+    const unsigned group = byte(index) << 16 | byte(index + 1) << 8 | byte(index + 2);
+    text += kAlphabet[group >> 18 & 63];
+    text += kAlphabet[group >> 12 & 63];
+    text += kAlphabet[group >> 6 & 63];
+    text += kAlphabet[group & 63];
+  }
+  const size_t rest = bytes.size() - index;
+  if (rest > 0) {
+    const unsigned group = byte(index) << 16 | (rest == 2 ? byte(index + 1) << 8 : 0u);
+    text += kAlphabet[group >> 18 & 63];
+    text += kAlphabet[group >> 12 & 63];
+    text += rest == 2 ? kAlphabet[group >> 6 & 63] : '=';
+    text += '=';
+  }
+  return text;
+}
+
+std::string FileToBase64(const std::filesystem::path& file) {
+  return Base64Text(platform::ReadFileBytes(file));
+}
+
+std::string ModInfoText(std::string_view imageBase64) {
+  const std::string languagesNull[] = {"\"English\": null,", "\"French\": null,", "\"Italian\": null,",
+                                       "\"Polish\": null,"};
+  ModOpsLines lines;
+  const auto languageBlock = [&lines, &languagesNull](std::string_view german, bool lastInList) {
+    lines.emplace_back(german);
+    for (const std::string& language : languagesNull) lines.push_back(language);
+    lines.emplace_back("\"Russian\": null");
+    lines.emplace_back(lastInList ? "}" : "},");
+  };
+  lines.emplace_back("{");
+  lines.emplace_back("\"Version\": \"18.7.3.4\",");
+  lines.emplace_back("\"ModID\": \"Quaystead Ranges and Capacities\",");
+  lines.emplace_back("\"IncompatibleIds\": null,");
+  lines.emplace_back("\"ModDependencies\": null,");
+  lines.emplace_back("\"Category\": {");
+  languageBlock("\"German\": \"Quaystead\",", false);
+  lines.emplace_back("\"ModName\": {");
+  languageBlock("\"German\": \"Values\",", false);
+  lines.emplace_back("\"Description\": {");
+  languageBlock(
+      "\"German\": \"Universelle Modifikation für Gebäudereichweiten und Lagerkapazitäten erzeugt mit dem "
+      "Anno "
+      "1800 Quaystead Editor. Der Name der Modifikation soll sicherstellen, das diese Modifikation als "
+      "letzte "
+      "geladen wird.\",",
+      false);
+  lines.emplace_back("\"KnownIssues\": [");
+  lines.emplace_back("{");
+  languageBlock("\"German\": null,", true);
+  lines.emplace_back("],");
+  lines.emplace_back("\"DLCDependencies\": null,");
+  lines.emplace_back("\"CreatorName\": null,");
+  lines.push_back("\"CreatorContact\": \"" + std::string(kCreatorContact) + "\",");
+  lines.push_back("  \"Image\": \"" + std::string(imageBase64) + "\"");
+  lines.emplace_back("}");
+  return JoinedWithCrLf(lines);
+}
+
+void WriteModInfo(const std::filesystem::path& modFolder, const std::filesystem::path& templateFolder,
+                  std::string_view allImagePng) {
+  const std::filesystem::path activeImage = templateFolder / "Active.png";
+  std::string imageBase64;
+  try {
+    platform::WriteFileBytes(activeImage, allImagePng);
+    imageBase64 = FileToBase64(activeImage);
+  } catch (...) {
+    platform::RemoveFile(activeImage);
+    throw;
+  }
+  platform::RemoveFile(activeImage);
+  platform::WriteFileBytes(modFolder / "modinfo.json", ModInfoText(imageBase64));
+}
+
+void GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
+  platform::DeleteFolderTree(input.modsFolder / kOlderModFolderName);
+  if (!AnyChangeMarkerVisible(values)) return;
+
+  const ModGenerationSeams& seams = input.seams;
+  ModOpsLines lines = ModHeaderLines(seams.localDateTimeText(seams.now()), seams.currentUserName());
+  lines.emplace_back("<ModOps>");
+  WriteItemBuildingOps(lines, values);
+  WritePublicServiceOps(lines, values, input.templateFolder / "BuildingsShort.xml");
+  WriteGoodsControlOps(lines, values);
+  lines.emplace_back("</ModOps>");
+
+  const std::filesystem::path modFolder = ModFolderPath(input.modsFolder);
+  const std::filesystem::path assetFolder = AssetFolderPath(modFolder);
+  if (platform::FolderExists(assetFolder)) platform::DeleteFolderTree(assetFolder);
+  platform::CreateFolders(assetFolder);
+  const std::filesystem::path assetsFile = assetFolder / "assets.xml";
+  platform::WriteFileBytes(assetsFile, JoinedWithCrLf(lines));
+  ReformatXmlFile(assetsFile);
+  platform::WriteFileBytes(input.templateFolder / "ModTestFile.xml", platform::ReadFileBytes(assetsFile));
+  WriteModInfo(modFolder, input.templateFolder, input.allImagePng);
+}
+
+}  // namespace quaystead

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "modgen/editor_values.h"
+#include "modgen/mod_ops_lines.h"
+#include "modgen/mod_sections.h"
+
+namespace quaystead {
+
+// The parts of a run that depend on the machine and the moment. SystemGenerationSeams() gives the real ones;
+// tests put fixed ones in.
+struct ModGenerationSeams {
+  // The login name of the current user; throws quaystead::Error when the system cannot tell it.
+  std::function<std::string()> currentUserName;
+  // The current moment.
+  std::function<std::chrono::system_clock::time_point()> now;
+  // The moment as the user's regional short date, a space and long time (the date alone at exactly midnight).
+  std::function<std::string(std::chrono::system_clock::time_point)> localDateTimeText;
+};
+
+// The login name from the platform, the system clock and the platform's regional date and time text.
+ModGenerationSeams SystemGenerationSeams();
+
+struct ModGenerationInput {
+  std::filesystem::path modsFolder;      // the game's mods folder (GameLocation + "mods")
+  std::filesystem::path templateFolder;  // holds BuildingsShort.xml; receives Active.png and ModTestFile.xml
+  std::string allImagePng;  // the stored PNG bytes of the image collection's picture "All", 128x128
+  ModGenerationSeams seams = SystemGenerationSeams();
+};
+
+inline constexpr std::string_view kModFolderName = "[ZZZ Quaystead] Ranges and Capacities";
+inline constexpr std::string_view kOlderModFolderName = "[ZZZoneQuaystead] Ranges and Capacities";
+
+// modsFolder/"[ZZZ Quaystead] Ranges and Capacities"
+std::filesystem::path ModFolderPath(const std::filesystem::path& modsFolder);
+// modFolder/data/config/export/main/asset
+std::filesystem::path AssetFolderPath(const std::filesystem::path& modFolder);
+
+// The run of "Modifikation erzeugen", after the window has saved every value into the settings document:
+//  1. deletes the older mod folder "[ZZZoneQuaystead] Ranges and Capacities" in modsFolder;
+//  2. stops there when no change marker of the snapshot is visible (ModFolder stays as it is);
+//  3. builds the header, the `ModOps` element and the three sections in memory (reads the settings document
+//     templateFolder/BuildingsShort.xml for the public-service section);
+//  4. replaces the asset folder (only it: other files in ModFolder stay), writes assets.xml and re-indents
+//  it;
+//  5. copies assets.xml to templateFolder/ModTestFile.xml;
+//  6. writes ModFolder/modinfo.json (WriteModInfo).
+// The first step that fails throws quaystead::Error with a German message; the steps after it do not run and
+// what was already written or deleted stays so. Nothing on disk changes before step 4 apart from step 1.
+void GenerateMod(const EditorValues& values, const ModGenerationInput& input);
+
+// True when any change marker is visible: the four item-building markers, the 32 row markers and
+// PsbUseForAllDot, and the seven goods-control markers.
+bool AnyChangeMarkerVisible(const EditorValues& values);
+
+// The six header comment lines at the top of assets.xml: a frame line of 124 characters, the text lines
+// (padded with spaces to 119 characters, then "* -->"; a longer text gets no spaces), a frame line. The login
+// name is trimmed of blanks and control characters, and both texts are made safe for a comment.
+ModOpsLines ModHeaderLines(std::string_view dateTimeText, std::string_view userName);
+
+// Re-reads the XML file and writes it back indented by two spaces per level, CR LF line ends, UTF-8 without
+// byte order mark; white-space-only text is dropped, every other node (comments included) kept in order, no
+// declaration added. An Error when the file cannot be parsed; the file then stays as it was.
+void ReformatXmlFile(const std::filesystem::path& file);
+
+// Standard Base64 (RFC 4648 alphabet, "=" padding, no line breaks) of the bytes, or of a file's whole
+// content.
+std::string Base64Text(std::string_view bytes);
+std::string FileToBase64(const std::filesystem::path& file);
+
+// The 44 lines of modinfo.json, each followed by CR LF, with the image's Base64 text.
+std::string ModInfoText(std::string_view imageBase64);
+
+// Writes the picture to templateFolder/Active.png, takes its Base64, deletes Active.png again and writes
+// modFolder/modinfo.json.
+void WriteModInfo(const std::filesystem::path& modFolder, const std::filesystem::path& templateFolder,
+                  std::string_view allImagePng);
+
+}  // namespace quaystead
