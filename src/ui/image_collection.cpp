@@ -1,0 +1,269 @@
+#include "ui/image_collection.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace quaystead {
+
+namespace {
+
+// The sources of `name` as stored under resources/images: lower-case name, underscore, size, ".png".
+ImageCollection::Entry Square(const char* name, std::initializer_list<int> sizes) {
+  ImageCollection::Entry entry;
+  entry.name = QString::fromLatin1(name);
+  for (const int size : sizes) {
+    entry.sources.push_back(
+        {size, size, QStringLiteral(":/images/%1_%2.png").arg(entry.name.toLower()).arg(size)});
+  }
+  return entry;
+}
+
+std::vector<ImageCollection::Entry> ProgramEntries() {
+  return {
+      Square("icon_community_lodge", {92}),
+      Square("icon_beach", {92}),
+      Square("icon_cinema", {92}),
+      Square("icon_electric", {92}),
+      Square("icon_post_big", {92}),
+      Square("icon_postbox", {92}),
+      Square("icon_samba", {92}),
+      Square("icon_warehouse", {92}),
+      Square("icon_guildhouse", {92, 128}),
+      Square("icon_harbour_kontor", {92, 128}),
+      Square("icon_townhall", {92, 128}),
+      Square("icon_bank", {128}),
+      Square("icon_bazaar", {128}),
+      Square("icon_cabaret", {128}),
+      Square("icon_canteen", {128}),
+      Square("icon_church", {128}),
+      Square("icon_club_house", {128}),
+      Square("icon_depot", {128}),
+      Square("icon_heating_center", {128}),
+      Square("icon_kontor_main", {128}),
+      Square("icon_market", {128}),
+      Square("icon_monastery", {128}),
+      Square("icon_music_plaza", {128}),
+      Square("icon_pier", {128}),
+      Square("icon_post_office", {128}),
+      Square("icon_pub", {128}),
+      Square("icon_radio_station", {128}),
+      Square("icon_school", {128}),
+      Square("icon_university", {128}),
+      Square("icon_harbour_buildings", {128}),
+      Square("icon_oil_harbour", {128}),
+      Square("icon_Speed", {128}),
+      Square("icon_ramps", {128}),
+      Square("All", {128}),
+      Square("icon_dockland", {128}),
+      Square("icon_oil", {128}),
+      Square("icon_furnitures", {128}),
+      Square("icon_mall", {128}),
+      Square("icon_drugstore", {128}),
+      Square("icon_palace", {128}),
+      Square("icon_oil_Depot", {128}),
+      Square("icon_water", {132}),
+      Square("Reset", {22, 23}),
+      Square("Minidot", {22, 23}),
+      Square("MiniDotRed", {22, 23}),
+      Square("Achtung", {64}),
+  };
+}
+
+char16_t FoldAsciiLetter(char16_t c) {
+  return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+}
+
+// The index of the smallest source at least width by height, else of the largest; -1 when there is none.
+int ChooseSource(const ImageCollection::Entry& entry, int width, int height) {
+  int fitting = -1;
+  int largest = -1;
+  for (int index = 0; index < static_cast<int>(entry.sources.size()); ++index) {
+    const auto& source = entry.sources[static_cast<std::size_t>(index)];
+    const long long area = static_cast<long long>(source.width) * source.height;
+    if (largest < 0) {
+      largest = index;
+    } else {
+      const auto& best = entry.sources[static_cast<std::size_t>(largest)];
+      if (area > static_cast<long long>(best.width) * best.height) largest = index;
+    }
+    if (source.width >= width && source.height >= height) {
+      if (fitting < 0) {
+        fitting = index;
+      } else {
+        const auto& best = entry.sources[static_cast<std::size_t>(fitting)];
+        if (area < static_cast<long long>(best.width) * best.height) fitting = index;
+      }
+    }
+  }
+  return fitting >= 0 ? fitting : largest;
+}
+
+double CatmullRom(double x) {
+  x = std::fabs(x);
+  if (x < 1.0) return (1.5 * x - 2.5) * x * x + 1.0;
+  if (x < 2.0) return ((-0.5 * x + 2.5) * x - 4.0) * x + 2.0;
+  return 0.0;
+}
+
+// For each output position along one axis: the first source index and the normalised weights of the source
+// positions from there on (positions outside the picture repeat its edge).
+struct Taps {
+  std::vector<int> first;
+  std::vector<std::vector<double>> weights;
+};
+
+Taps MakeTaps(int source_length, int target_length) {
+  const double scale = static_cast<double>(target_length) / source_length;
+  const double stretch = std::min(scale, 1.0);
+  const double radius = 2.0 / stretch;
+  Taps taps;
+  taps.first.resize(static_cast<std::size_t>(target_length));
+  taps.weights.resize(static_cast<std::size_t>(target_length));
+  for (int out = 0; out < target_length; ++out) {
+    const double centre = (out + 0.5) / scale - 0.5;
+    const int begin = static_cast<int>(std::floor(centre - radius)) + 1;
+    const int end = static_cast<int>(std::ceil(centre + radius));
+    auto& weights = taps.weights[static_cast<std::size_t>(out)];
+    double sum = 0.0;
+    for (int in = begin; in < end; ++in) {
+      const double weight = CatmullRom((in - centre) * stretch);
+      weights.push_back(weight);
+      sum += weight;
+    }
+    for (double& weight : weights) weight /= sum;
+    taps.first[static_cast<std::size_t>(out)] = begin;
+  }
+  return taps;
+}
+
+std::uint8_t ToByte(double value, double ceiling) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, ceiling)));
+}
+
+}  // namespace
+
+bool NamesMatch(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    if (FoldAsciiLetter(a[i].unicode()) != FoldAsciiLetter(b[i].unicode())) return false;
+  }
+  return true;
+}
+
+QImage ScaleCubic(const QImage& source, int width, int height) {
+  if (source.isNull() || width <= 0 || height <= 0) return {};
+  const QImage input = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (input.width() == width && input.height() == height) return input.convertToFormat(QImage::Format_ARGB32);
+
+  const int in_w = input.width();
+  const int in_h = input.height();
+  const Taps across = MakeTaps(in_w, width);
+  const Taps down = MakeTaps(in_h, height);
+
+  // Horizontal pass into a float buffer of in_h rows by width columns, four channels (B, G, R, A in memory).
+  std::vector<double> rows(static_cast<std::size_t>(in_h) * width * 4, 0.0);
+  for (int y = 0; y < in_h; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(input.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const auto& weights = across.weights[static_cast<std::size_t>(x)];
+      const int first = across.first[static_cast<std::size_t>(x)];
+      double b = 0, g = 0, r = 0, a = 0;
+      for (std::size_t k = 0; k < weights.size(); ++k) {
+        const QRgb pixel = line[std::clamp(first + static_cast<int>(k), 0, in_w - 1)];
+        b += weights[k] * qBlue(pixel);
+        g += weights[k] * qGreen(pixel);
+        r += weights[k] * qRed(pixel);
+        a += weights[k] * qAlpha(pixel);
+      }
+      double* out = &rows[(static_cast<std::size_t>(y) * width + x) * 4];
+      out[0] = b;
+      out[1] = g;
+      out[2] = r;
+      out[3] = a;
+    }
+  }
+
+  QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+    const auto& weights = down.weights[static_cast<std::size_t>(y)];
+    const int first = down.first[static_cast<std::size_t>(y)];
+    for (int x = 0; x < width; ++x) {
+      double b = 0, g = 0, r = 0, a = 0;
+      for (std::size_t k = 0; k < weights.size(); ++k) {
+        const int row = std::clamp(first + static_cast<int>(k), 0, in_h - 1);
+        const double* in = &rows[(static_cast<std::size_t>(row) * width + x) * 4];
+        b += weights[k] * in[0];
+        g += weights[k] * in[1];
+        r += weights[k] * in[2];
+        a += weights[k] * in[3];
+      }
+      // The cubic filter overshoots at hard edges; a premultiplied colour may not exceed its alpha.
+      const std::uint8_t alpha = ToByte(a, 255.0);
+      line[x] = qRgba(ToByte(r, alpha), ToByte(g, alpha), ToByte(b, alpha), alpha);
+    }
+  }
+  return result.convertToFormat(QImage::Format_ARGB32);
+}
+
+ImageCollection::ImageCollection() : ImageCollection(ProgramEntries()) {}
+
+ImageCollection::ImageCollection(std::vector<Entry> entries) : entries_(std::move(entries)) {
+  cache_.resize(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) cache_[i].resize(entries_[i].sources.size());
+}
+
+const ImageCollection& ImageCollection::Program() {
+  static const ImageCollection collection;
+  return collection;
+}
+
+const ImageCollection::Entry* ImageCollection::Find(QStringView name) const {
+  for (const Entry& entry : entries_) {
+    if (NamesMatch(entry.name, name)) return &entry;
+  }
+  return nullptr;
+}
+
+const ImageCollection::Cached* ImageCollection::Load(const Entry& entry, int width, int height) const {
+  const int index = ChooseSource(entry, width, height);
+  if (index < 0) return nullptr;
+  Cached& slot = cache_[static_cast<std::size_t>(&entry - entries_.data())][static_cast<std::size_t>(index)];
+  if (!slot.loaded) {
+    slot.loaded = true;
+    QFile file(entry.sources[static_cast<std::size_t>(index)].path);
+    if (file.open(QIODevice::ReadOnly)) {
+      slot.bytes = file.readAll();
+      QBuffer buffer(&slot.bytes);
+      buffer.open(QIODevice::ReadOnly);
+      QImageReader reader(&buffer, "png");
+      slot.image = reader.read();
+    }
+  }
+  return &slot;
+}
+
+QImage ImageCollection::ScaledImage(const QString& name, int width, int height) const {
+  if (width <= 0 || height <= 0) return {};
+  const Entry* entry = Find(name);
+  if (entry == nullptr) return {};
+  const Cached* source = Load(*entry, width, height);
+  if (source == nullptr || source->image.isNull()) return {};
+  return ScaleCubic(source->image, width, height);
+}
+
+QByteArray ImageCollection::SourceBytes(const QString& name, int width, int height) const {
+  const Entry* entry = Find(name);
+  if (entry == nullptr) return {};
+  const Cached* source = Load(*entry, width, height);
+  return source == nullptr ? QByteArray() : source->bytes;
+}
+
+}  // namespace quaystead

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+namespace quaystead {
+
+// Resource paths of the pictures that are not part of the named collection.
+namespace artwork {
+inline constexpr char kMainBackground[] = ":/backgrounds/main.jpg";  // 1602 by 1000
+inline constexpr char kHelpBackground[] = ":/backgrounds/help.jpg";  // 1602 by 1040
+inline constexpr char kTitle[] = ":/images/title.png";              // 194 by 65, shown stretched to 116 by 42
+inline constexpr char kMakerLabel[] = ":/images/larchwick.png";     // 200 by 24
+inline constexpr char kFullReset[] = ":/images/full_reset_42.png";  // 42 by 42
+inline constexpr char kHelpButton[] = ":/images/help_63x41.png";    // 63 by 41
+inline constexpr char kMessageHeader[] = ":/images/message_header_20.png";  // 20 by 20
+inline constexpr char kRegularFont[] = ":/fonts/Heuristica-Regular.otf";
+inline constexpr char kBoldFont[] = ":/fonts/Heuristica-Bold.otf";
+}  // namespace artwork
+
+// The main window's named pictures. Each name has one or more sources of known size; a source is read from
+// its file and decoded only when it is first needed, so building the collection costs nothing at start-up.
+class ImageCollection {
+ public:
+  struct Source {
+    int width = 0;
+    int height = 0;
+    QString path;  // a Qt resource or file path of a PNG
+  };
+  struct Entry {
+    QString name;
+    std::vector<Source> sources;
+  };
+
+  // The program's own collection (the building icons, markers, reset arrow and warning sign).
+  ImageCollection();
+  explicit ImageCollection(std::vector<Entry> entries);
+
+  // The shared instance of the program's collection.
+  static const ImageCollection& Program();
+
+  // The picture `name` at exactly width by height: from the smallest source at least that large, else from
+  // the largest, scaled with a cubic filter. A null image when the name is unknown or its source cannot be
+  // read.
+  QImage ScaledImage(const QString& name, int width, int height) const;
+
+  // The stored file bytes of the source that ScaledImage would use for that size, unchanged (the mod's
+  // manifest carries the PNG of "All" byte for byte). Empty when the name is unknown or the file cannot be
+  // read.
+  QByteArray SourceBytes(const QString& name, int width, int height) const;
+
+  // The entry whose name equals `name` with the letters a to z taken without regard to case (first match);
+  // nullptr when there is none.
+  const Entry* Find(QStringView name) const;
+
+  const std::vector<Entry>& Entries() const { return entries_; }
+
+ private:
+  struct Cached {
+    bool loaded = false;
+    QByteArray bytes;
+    QImage image;
+  };
+
+  const Cached* Load(const Entry& entry, int width, int height) const;
+
+  std::vector<Entry> entries_;
+  // One slot per source, parallel to entries_ and their sources; filled on first use.
+  mutable std::vector<std::vector<Cached>> cache_;
+};
+
+// Scales `source` to exactly width by height with a separable cubic (Catmull-Rom) filter; when shrinking, the
+// filter widens with the scale so that every source pixel contributes. Colours are filtered premultiplied.
+QImage ScaleCubic(const QImage& source, int width, int height);
+
+// True when the names are equal with the letters a to z compared without regard to case; every other
+// character must match exactly.
+bool NamesMatch(QStringView a, QStringView b);
+
+}  // namespace quaystead
