@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quaystead::platform {
 
@@ -50,8 +51,76 @@ std::string LocalDateTimeText(std::chrono::system_clock::time_point moment);
 
 // ---- Registry ----
 
+// On Windows the system's registry. On Linux one XML file, RegistryFilePath(), that a player can read and
+// edit:
+//   <Registry>
+//     <Key hive="HKEY_CURRENT_USER" path="SOFTWARE\Microsoft\Windows\CurrentVersion\Quaystead">
+//       <Value name="GameLocation">/home/player/Games/Anno 1800</Value>
+//     </Key>
+//   </Registry>
+// Hive names, key paths and value names are compared without regard to the letter case of a to z, and a
+// leading
+// "\" of a path is ignored, as the Windows registry does. The file is replaced as a whole on every change, so
+// a change is either complete or not made. A missing file holds no keys; so does a file that cannot be read
+// as such a document, which is kept beside the new one as registry.xml.broken before the first change writes
+// anew.
+
+enum class RegistryHive { CurrentUser, LocalMachine };
+
+// Read: reading only (how the game's keys are opened). Full: reading, writing and deleting, in the 64-bit
+// view of the Windows registry.
+enum class RegistryAccess { Read, Full };
+
+class RegistryKey {
+ public:
+  // Opens the key. Without `create` a missing key is no error: it reads as empty. With `create` (only with
+  // Full access) a missing key is made at once; an Error when that fails.
+  RegistryKey(RegistryHive hive, std::string path, RegistryAccess access, bool create);
+  ~RegistryKey();
+  RegistryKey(const RegistryKey&) = delete;
+  RegistryKey& operator=(const RegistryKey&) = delete;
+
+  // The text of the string value; empty when the key or the value is missing.
+  std::string ReadString(const std::string& name) const;
+
+  // Creates or replaces the string value. An Error when the key was opened for reading only or the value
+  // cannot be written.
+  void WriteString(const std::string& name, const std::string& text);
+
+ private:
+  RegistryHive hive_;
+  std::string path_;
+  RegistryAccess access_;
+  void* handle_ =
+      nullptr;  // the open key on Windows; unused on Linux, where every call reads the file afresh
+};
+
+// True when the key is present.
+bool RegistryKeyExists(RegistryHive hive, const std::string& path);
+
+// Removes the key with all its values and every key below it; a missing key is nothing to do. An Error when
+// it cannot be removed.
+void DeleteRegistryKey(RegistryHive hive, const std::string& path);
+
+// Linux: the file that holds the registry, $XDG_CONFIG_HOME/Quaystead/registry.xml (~/.config when
+// XDG_CONFIG_HOME is unset or not an absolute path). Windows: empty, the system's registry is used.
+std::filesystem::path RegistryFilePath();
+
 // ---- Single instance ----
 
+// Takes the lock `name` for the rest of the life of this process: on Windows a named mutex in the namespace
+// of the user's session, on Linux a file lock in $XDG_RUNTIME_DIR (else in the temporary folder, with the
+// user's id in the file name) that the kernel drops when the process ends, so a crashed instance never blocks
+// the next start. False when another process holds it. True as well when the lock cannot be set up at all: a
+// lock that does not work must not keep the player from the program.
+bool TakeSingleInstanceLock(const std::string& name);
+
 // ---- Processes ----
+
+// The executable names of all running processes of the system, in the system's order; one process may give
+// more than one name. Windows: the process snapshot's executable file name. Linux: the kernel's command name
+// (comm) and the first word of the command line (argv[0]), which for a game run through Wine or Proton is a
+// Windows path such as "C:\Games\Anno 1800\Bin\Win64\Anno1800.exe". Empty when the list cannot be read.
+std::vector<std::string> RunningExecutableNames();
 
 }  // namespace quaystead::platform

@@ -15,6 +15,17 @@
 
 #include "settings/error.h"
 
+// Registry, single instance, processes
+#include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <pugixml.hpp>
+#include <sstream>
+
 namespace quaystead::platform {
 
 // ---- Files and folders ----
@@ -218,8 +229,251 @@ std::string LocalDateTimeText(std::chrono::system_clock::time_point moment) {
 
 // ---- Registry ----
 
+namespace {
+
+constexpr std::string_view kRegistryRoot = "Registry";
+
+std::string_view HiveName(RegistryHive hive) {
+  return hive == RegistryHive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+std::string_view WithoutLeadingBackslashes(std::string_view path) {
+  while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
+  return path;
+}
+
+bool SamePath(std::string_view a, std::string_view b) {
+  return EqualIgnoringCase(WithoutLeadingBackslashes(a), WithoutLeadingBackslashes(b));
+}
+
+// True for the key itself and for every key below it.
+bool SameOrBelow(std::string_view candidate, std::string_view key) {
+  candidate = WithoutLeadingBackslashes(candidate);
+  key = WithoutLeadingBackslashes(key);
+  if (candidate.size() < key.size()) return false;
+  if (!EqualIgnoringCase(candidate.substr(0, key.size()), key)) return false;
+  return candidate.size() == key.size() || candidate[key.size()] == '\\';
+}
+
+enum class RegistryFileState { Missing, Read, Broken };
+
+// Loads the registry file into `document`; a missing or broken file leaves it empty.
+RegistryFileState LoadRegistryFile(pugi::xml_document& document) {
+  const std::filesystem::path file = RegistryFilePath();
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, error)))
+    return RegistryFileState::Missing;
+  const pugi::xml_parse_result parsed = document.load_file(file.c_str());
+  if (!parsed || std::string_view(document.document_element().name()) != kRegistryRoot) {
+    document.reset();
+    return RegistryFileState::Broken;
+  }
+  return RegistryFileState::Read;
+}
+
+// Writes `document` as the new registry file. A broken file that would be replaced is kept as
+// registry.xml.broken first: whatever the player wrote there stays readable.
+void SaveRegistryFile(const pugi::xml_document& document, RegistryFileState previous) {
+  const std::filesystem::path file = RegistryFilePath();
+  CreateFolders(file.parent_path());
+  if (previous == RegistryFileState::Broken) {
+    std::filesystem::path kept = file;
+    kept += ".broken";
+    if (::rename(file.c_str(), kept.c_str()) != 0) {
+      throw Error("Die unlesbare Registrierungsdatei " + QuotedPath(file) + " konnte nicht nach " +
+                  QuotedPath(kept) + " verschoben werden: " + SystemErrorText(errno));
+    }
+  }
+  std::ostringstream text;
+  document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+  WriteFileBytes(file, text.str());
+}
+
+pugi::xml_node EnsureRegistryRoot(pugi::xml_document& document) {
+  pugi::xml_node root = document.document_element();
+  if (!root) {
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    root = document.append_child(std::string(kRegistryRoot).c_str());
+  }
+  return root;
+}
+
+pugi::xml_node FindKey(const pugi::xml_document& document, RegistryHive hive, std::string_view path) {
+  for (pugi::xml_node key : document.document_element().children("Key")) {
+    if (EqualIgnoringCase(key.attribute("hive").value(), HiveName(hive)) &&
+        SamePath(key.attribute("path").value(), path)) {
+      return key;
+    }
+  }
+  return {};
+}
+
+pugi::xml_node FindValue(pugi::xml_node key, std::string_view name) {
+  for (pugi::xml_node value : key.children("Value")) {
+    if (EqualIgnoringCase(value.attribute("name").value(), name)) return value;
+  }
+  return {};
+}
+
+pugi::xml_node AppendKey(pugi::xml_document& document, RegistryHive hive, std::string_view path) {
+  pugi::xml_node key = EnsureRegistryRoot(document).append_child("Key");
+  key.append_attribute("hive") = std::string(HiveName(hive)).c_str();
+  key.append_attribute("path") = std::string(WithoutLeadingBackslashes(path)).c_str();
+  return key;
+}
+
+}  // namespace
+
+RegistryKey::RegistryKey(RegistryHive hive, std::string path, RegistryAccess access, bool create)
+    : hive_(hive), path_(std::move(path)), access_(access) {
+  if (!create) return;
+  if (access_ != RegistryAccess::Full) {
+    throw Error("Der Registrierungsschlüssel „" + path_ + "“ ist nur zum Lesen geöffnet.");
+  }
+  pugi::xml_document document;
+  const RegistryFileState state = LoadRegistryFile(document);
+  if (FindKey(document, hive_, path_)) return;
+  AppendKey(document, hive_, path_);
+  SaveRegistryFile(document, state);
+}
+
+RegistryKey::~RegistryKey() = default;
+
+std::string RegistryKey::ReadString(const std::string& name) const {
+  pugi::xml_document document;
+  LoadRegistryFile(document);
+  return FindValue(FindKey(document, hive_, path_), name).text().get();
+}
+
+void RegistryKey::WriteString(const std::string& name, const std::string& text) {
+  if (access_ != RegistryAccess::Full) {
+    throw Error("Der Registrierungsschlüssel „" + path_ + "“ ist nur zum Lesen geöffnet; der Wert „" + name +
+                "“ kann nicht geschrieben werden.");
+  }
+  pugi::xml_document document;
+  const RegistryFileState state = LoadRegistryFile(document);
+  pugi::xml_node key = FindKey(document, hive_, path_);
+  if (!key) key = AppendKey(document, hive_, path_);
+  pugi::xml_node value = FindValue(key, name);
+  if (!value) {
+    value = key.append_child("Value");
+    value.append_attribute("name") = name.c_str();
+  }
+  value.text().set(text.c_str());
+  SaveRegistryFile(document, state);
+}
+
+bool RegistryKeyExists(RegistryHive hive, const std::string& path) {
+  pugi::xml_document document;
+  LoadRegistryFile(document);
+  return static_cast<bool>(FindKey(document, hive, path));
+}
+
+void DeleteRegistryKey(RegistryHive hive, const std::string& path) {
+  pugi::xml_document document;
+  const RegistryFileState state = LoadRegistryFile(document);
+  std::vector<pugi::xml_node> doomed;
+  for (pugi::xml_node key : document.document_element().children("Key")) {
+    if (EqualIgnoringCase(key.attribute("hive").value(), HiveName(hive)) &&
+        SameOrBelow(key.attribute("path").value(), path)) {
+      doomed.push_back(key);
+    }
+  }
+  if (doomed.empty()) return;
+  for (pugi::xml_node key : doomed) document.document_element().remove_child(key);
+  SaveRegistryFile(document, state);
+}
+
+std::filesystem::path RegistryFilePath() {
+  std::filesystem::path base;
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config != nullptr && config[0] == '/') {
+    base = config;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+      base = std::filesystem::path(home) / ".config";
+    } else {
+      const passwd* entry = ::getpwuid(::getuid());
+      base = std::filesystem::path(entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "/") /
+             ".config";
+    }
+  }
+  return base / "Quaystead" / "registry.xml";
+}
+
 // ---- Single instance ----
 
+bool TakeSingleInstanceLock(const std::string& name) {
+  std::filesystem::path file;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code error;
+  if (runtime != nullptr && runtime[0] == '/' && std::filesystem::is_directory(runtime, error)) {
+    file = std::filesystem::path(runtime) / (name + ".lock");
+  } else {
+    file = std::filesystem::temp_directory_path(error) / (name + "-" + std::to_string(::getuid()) + ".lock");
+  }
+  // O_NOFOLLOW: in a shared temporary folder a link planted under this name must not redirect the file.
+  const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (descriptor < 0) return true;
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || status.st_uid != ::getuid()) {
+    // Someone else's file: its lock says nothing about this user's instances.
+    ::close(descriptor);
+    return true;
+  }
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const bool heldElsewhere = errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return !heldElsewhere;
+  }
+  // The descriptor stays open, and the lock held, until the process ends.
+  return true;
+}
+
 // ---- Processes ----
+
+namespace {
+
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  return content;
+}
+
+}  // namespace
+
+std::vector<std::string> RunningExecutableNames() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string pid = it->path().filename().string();
+    if (pid.empty() || !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    // A process that ends while it is read simply gives no names.
+    if (std::optional<std::string> comm = ReadSmallFile(it->path() / "comm"); comm && !comm->empty()) {
+      if (comm->back() == '\n') comm->pop_back();
+      names.push_back(std::move(*comm));
+    }
+    if (std::optional<std::string> commandLine = ReadSmallFile(it->path() / "cmdline");
+        commandLine && !commandLine->empty()) {
+      names.push_back(commandLine->substr(0, commandLine->find('\0')));
+    }
+  }
+  return names;
+}
 
 }  // namespace quaystead::platform

@@ -1,0 +1,125 @@
+#include "environment/game_location.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/platform.h"
+
+namespace quaystead::environment {
+
+namespace {
+
+using platform::RegistryAccess;
+using platform::RegistryHive;
+using platform::RegistryKey;
+
+constexpr char kDelimiter = static_cast<char>(std::filesystem::path::preferred_separator);
+
+std::filesystem::path PathFromText(const std::string& text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+// Folder + delimiter + the parts; the folder text is used as it stands, even when it is empty.
+std::string Joined(const std::string& folder, std::initializer_list<const char*> parts) {
+  std::string path = folder;
+  for (const char* part : parts) path += kDelimiter + std::string(part);
+  return path;
+}
+
+bool HoldsGame(const std::string& gameLocation) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(
+      PathFromText(Joined(gameLocation, {"Bin", "Win64", "Anno1800.exe"})), ignored);
+}
+
+// Like the game's own installer, a mods folder that cannot be made is no reason to stop here; writing the mod
+// reports it when the player creates one.
+void CreateFolderIfMissing(const std::string& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(PathFromText(folder), ignored);
+}
+
+std::string WithSystemDelimiters(std::string path) {
+  for (char& c : path) {
+    if (c == '/') c = kDelimiter;
+  }
+  return path;
+}
+
+// Drops the last character, a whole UTF-8 sequence when it is one.
+std::string WithoutLastCharacter(std::string text) {
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+
+std::string ReadInstallDir(const char* keyPath) {
+  const RegistryKey key(RegistryHive::LocalMachine, keyPath, RegistryAccess::Read, false);
+  return key.ReadString(kInstallDirValue);
+}
+
+}  // namespace
+
+std::optional<GameFolders> LocateGame(const std::string& programFolder, const std::string& version,
+                                      const GameLocationDialogs& dialogs) {
+  std::string gameLocation;
+  {
+    const RegistryKey record(RegistryHive::CurrentUser, kRecordKeyPath, RegistryAccess::Full, false);
+    gameLocation = record.ReadString("GameLocation");
+  }
+  bool found = HoldsGame(gameLocation);
+  if (!found && platform::RegistryKeyExists(RegistryHive::CurrentUser, kRecordKeyPath)) {
+    platform::DeleteRegistryKey(RegistryHive::CurrentUser, kRecordKeyPath);
+  }
+
+  // The game's own keys are trusted as they are: a folder found there is used even without the executable.
+  if (!found) {
+    gameLocation = WithSystemDelimiters(ReadInstallDir(kInstallerKeyPath));
+    if (!gameLocation.empty()) {
+      CreateFolderIfMissing(Joined(gameLocation, {"mods"}));
+      found = true;
+    }
+  }
+  if (!found) {
+    // The launcher writes its install folder with a trailing delimiter.
+    gameLocation = WithSystemDelimiters(WithoutLastCharacter(ReadInstallDir(kLauncherKeyPath)));
+    if (!gameLocation.empty()) {
+      CreateFolderIfMissing(Joined(gameLocation, {"mods"}));
+      found = true;
+    }
+  }
+  if (!found) {
+    gameLocation = dialogs.pickFolder(kPickerInstruction).value_or("");
+    if (!HoldsGame(gameLocation)) {
+      dialogs.showError(kNotTheGameFolder, kStartupErrorCaption);
+      return std::nullopt;
+    }
+  }
+
+  GameFolders folders{gameLocation, Joined(gameLocation, {"mods"})};
+  CreateFolderIfMissing(folders.modsFolder);
+
+  RegistryKey record(RegistryHive::CurrentUser, kRecordKeyPath, RegistryAccess::Full, true);
+  record.WriteString("GameLocation", folders.gameLocation);
+  record.WriteString("PRGPath", programFolder);
+  record.WriteString("MODPath", folders.modsFolder);
+  record.WriteString("DPVer", version);
+  record.WriteString("Company", kCompany);
+  record.WriteString("TimeStamp", TodayText());
+  return folders;
+}
+
+std::string TodayText() {
+  // The local midnight of today: the platform's date and time text leaves the time out for it.
+  const std::time_t now = std::time(nullptr);
+  std::tm midnight = *std::localtime(&now);
+  midnight.tm_hour = 0;
+  midnight.tm_min = 0;
+  midnight.tm_sec = 0;
+  midnight.tm_isdst = -1;
+  return platform::LocalDateTimeText(std::chrono::system_clock::from_time_t(std::mktime(&midnight)));
+}
+
+}  // namespace quaystead::environment

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quaystead::environment {
+
+// The program's own registry record (current user) and the game's two keys (local machine, read only).
+inline constexpr char kRecordKeyPath[] = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead";
+inline constexpr char kInstallerKeyPath[] = "SOFTWARE\\WOW6432Node\\UbiSoft\\Anno 1800";
+inline constexpr char kLauncherKeyPath[] = "SOFTWARE\\WOW6432Node\\Ubisoft\\Launcher\\Installs\\4553";
+inline constexpr char kInstallDirValue[] = "InstallDir";
+inline constexpr char kCompany[] = "Larchwick";
+
+inline constexpr char kStartupErrorCaption[] = "Programmstartfehler";
+inline constexpr char kPickerInstruction[] =
+    "Das Spiel Anno 1800 kann nicht gefunden werden\rWählen Sie aus der Liste das Hauptverzeichnis des "
+    "Spiels "
+    "Anno 1800 aus.\r";
+inline constexpr char kNotTheGameFolder[] =
+    "Das angegebene Verzeichnis ist nicht das Spieleverzeichnis.\r\rStarten Sie das Programm erneut und "
+    "wählen "
+    "Sie\reinen anderen Pfad aus";
+
+// What the search asks of the window side. Texts are UTF-8; line breaks are single carriage returns.
+struct GameLocationDialogs {
+  // The folder picker with this instruction: the chosen folder's full path, nothing when the player cancels.
+  std::function<std::optional<std::string>(const std::string& instruction)> pickFolder;
+  // A modal box with an error icon and one OK button.
+  std::function<void(const std::string& text, const std::string& caption)> showError;
+};
+
+struct GameFolders {
+  std::string gameLocation;  // the game's main folder, without a trailing delimiter unless its source had one
+  std::string modsFolder;    // gameLocation + "/mods" (with the system's delimiter); exists
+};
+
+// Finds the game's main folder: the program's own record (when the game's executable is there), the game's
+// installer key, the launcher's install key, at last the player through the folder picker. Makes sure the
+// mods folder exists and writes the record: GameLocation, PRGPath, MODPath, DPVer, Company, TimeStamp, in
+// this order. Nothing when no folder holds the game: the error box has been shown and no record is left; the
+// caller ends the process. Errors of the registry (a value that cannot be written) are thrown as
+// quaystead::Error.
+std::optional<GameFolders> LocateGame(const std::string& programFolder, const std::string& version,
+                                      const GameLocationDialogs& dialogs);
+
+// Today's date in the user's short date format (the TimeStamp of the record).
+std::string TodayText();
+
+}  // namespace quaystead::environment

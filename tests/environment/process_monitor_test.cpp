@@ -1,0 +1,120 @@
+#include "environment/process_monitor.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace quaystead::environment {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Starts copies of sleep under the names the game may have and ends them again. Every process the test starts
+// is ended when the test ends.
+class ProcessMonitorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("quaystead-processes-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    for (pid_t child : children_) End(child);
+    fs::remove_all(folder_);
+  }
+
+  // Runs a copy of sleep stored as `fileName`, with `argv0` as the first word of its command line (its own
+  // path when empty). posix_spawn returns once the new program runs, so the process list shows it at once.
+  pid_t Start(const std::string& fileName, std::string argv0 = "") {
+    const fs::path executable = folder_ / fileName;
+    if (!fs::exists(executable)) {
+      fs::copy_file("/bin/sleep", executable);
+      fs::permissions(executable, fs::perms::owner_all);
+    }
+    if (argv0.empty()) argv0 = executable.string();
+    std::string seconds = "60";
+    char* arguments[] = {argv0.data(), seconds.data(), nullptr};
+    pid_t child = 0;
+    EXPECT_EQ(::posix_spawn(&child, executable.c_str(), nullptr, nullptr, arguments, environ), 0);
+    children_.push_back(child);
+    return child;
+  }
+
+  static void End(pid_t child) {
+    if (::kill(child, SIGKILL) == 0) ::waitpid(child, nullptr, 0);
+  }
+
+  fs::path folder_;
+  std::vector<pid_t> children_;
+};
+
+TEST_F(ProcessMonitorTest, NoGameRunning) {
+  EXPECT_FALSE(IsProcessRunning(kGameExecutable));
+}
+
+TEST_F(ProcessMonitorTest, GameExecutableFromAnyFolderCounts) {
+  const pid_t game = Start("Anno1800.exe");
+  EXPECT_TRUE(IsProcessRunning(kGameExecutable));
+  End(game);
+  EXPECT_FALSE(IsProcessRunning(kGameExecutable));
+}
+
+TEST_F(ProcessMonitorTest, NameInCapitalsCounts) {
+  Start("ANNO1800.EXE");
+  EXPECT_TRUE(IsProcessRunning(kGameExecutable));
+}
+
+// A game run through Wine or Proton: the command line starts with the Windows path of the executable, while
+// the file that runs has another name.
+TEST_F(ProcessMonitorTest, WindowsPathAsFirstWordOfTheCommandLineCounts) {
+  Start("wine-preloader-stand-in", "C:\\Program Files\\Anno 1800\\Bin\\Win64\\Anno1800.exe");
+  EXPECT_TRUE(IsProcessRunning(kGameExecutable));
+}
+
+TEST_F(ProcessMonitorTest, NearNamesDoNotCount) {
+  Start("Anno1800");
+  Start("Anno1800.exe.bak");
+  Start("XAnno1800.exe");
+  Start("stand-in", "C:\\Games\\Anno1800.exe \\Bin");
+  EXPECT_FALSE(IsProcessRunning(kGameExecutable));
+}
+
+TEST_F(ProcessMonitorTest, TwoInstancesOneEndedStillCounts) {
+  const pid_t first = Start("Anno1800.exe");
+  const pid_t second = Start("Anno1800.exe");
+  End(first);
+  EXPECT_TRUE(IsProcessRunning(kGameExecutable));
+  End(second);
+  EXPECT_FALSE(IsProcessRunning(kGameExecutable));
+}
+
+struct MatchCase {
+  const char* entry;
+  bool matches;
+};
+
+class ExecutableNameCases : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(ExecutableNameCases, ComparesTheFileNameOrTheWholeEntry) {
+  EXPECT_EQ(ExecutableNameMatches(GetParam().entry, kGameExecutable), GetParam().matches) << GetParam().entry;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ExecutableNameCases,
+                         ::testing::Values(MatchCase{"Anno1800.exe", true}, MatchCase{"anno1800.EXE", true},
+                                           MatchCase{"D:Anno1800.exe", true},
+                                           MatchCase{"/home/p/Games/Anno1800.exe", true},
+                                           MatchCase{"C:\\Games\\Anno1800.exe", true},
+                                           MatchCase{"Anno1800.exe/", false},
+                                           MatchCase{" Anno1800.exe", false}, MatchCase{"Anno1800.ex", false},
+                                           MatchCase{"ANNO1800.EXÉ", false}));
+
+}  // namespace
+}  // namespace quaystead::environment
