@@ -1,0 +1,126 @@
+#include "ui/number_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace quaystead {
+
+NumberBox::NumberBox(QWidget* parent) : QAbstractSpinBox(parent) {
+  setFocusPolicy(Qt::ClickFocus);
+  setAlignment(Qt::AlignCenter);
+  setAccelerated(false);
+  lineEdit()->setMaxLength(kDefaultMaxCharacters);
+  lineEdit()->installEventFilter(this);
+  ShowText(QString::number(minimum_));
+  lastText_ = lineEdit()->text();
+  connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (text == lastText_) return;
+    lastText_ = text;
+    emit changed();
+  });
+  // Focus loss and Enter both end an edit.
+  connect(this, &QAbstractSpinBox::editingFinished, this, &NumberBox::BringWithinBounds);
+}
+
+void NumberBox::setRange(int minimum, int maximum) {
+  minimum_ = minimum;
+  maximum_ = std::max(minimum, maximum);
+  BringWithinBounds();
+}
+
+void NumberBox::setSteps(int smallStep, int largeStep) {
+  smallStep_ = smallStep;
+  largeStep_ = largeStep;
+}
+
+void NumberBox::setMaxCharacters(int count) {
+  lineEdit()->setMaxLength(count);
+}
+
+int NumberBox::maxCharacters() const {
+  return lineEdit()->maxLength();
+}
+
+void NumberBox::setBackgroundColor(const QColor& color) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, color);
+  setPalette(colours);
+}
+
+int NumberBox::Bounded(long long value) const {
+  return static_cast<int>(std::clamp<long long>(value, minimum_, maximum_));
+}
+
+int NumberBox::value() const {
+  const QString text = lineEdit()->text();
+  if (text.isEmpty()) return minimum_;
+  bool ok = false;
+  const long long number = text.toLongLong(&ok);
+  return ok ? Bounded(number) : minimum_;
+}
+
+void NumberBox::setValue(int value) {
+  ShowText(QString::number(Bounded(value)));
+}
+
+void NumberBox::ShowText(const QString& text) {
+  if (lineEdit()->text() != text) lineEdit()->setText(text);
+}
+
+void NumberBox::BringWithinBounds() {
+  setValue(value());
+}
+
+void NumberBox::stepBy(int steps) {
+  setValue(Bounded(static_cast<long long>(value()) + static_cast<long long>(steps) * smallStep_));
+}
+
+QAbstractSpinBox::StepEnabled NumberBox::stepEnabled() const {
+  StepEnabled enabled = StepNone;
+  const int current = value();
+  if (current < maximum_) enabled |= StepUpEnabled;
+  if (current > minimum_) enabled |= StepDownEnabled;
+  return enabled;
+}
+
+QValidator::State NumberBox::validate(QString& input, int& /*position*/) const {
+  if (input.isEmpty()) return QValidator::Intermediate;
+  const bool digitsOnly =
+      std::all_of(input.cbegin(), input.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  return digitsOnly ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+void NumberBox::fixup(QString& input) const {
+  bool ok = false;
+  const long long number = input.toLongLong(&ok);
+  input = QString::number(ok ? Bounded(number) : minimum_);
+}
+
+void NumberBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+    const long long step = event->key() == Qt::Key_PageUp ? largeStep_ : -static_cast<long long>(largeStep_);
+    setValue(Bounded(value() + step));
+    event->accept();
+    return;
+  }
+  QAbstractSpinBox::keyPressEvent(event);
+}
+
+void NumberBox::mouseReleaseEvent(QMouseEvent* event) {
+  QAbstractSpinBox::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton) emit clicked();
+}
+
+bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    emit clicked();
+  }
+  return QAbstractSpinBox::eventFilter(watched, event);
+}
+
+}  // namespace quaystead
