@@ -1,0 +1,132 @@
+#include "ui/info_form.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextEdit>
+
+namespace quaystead {
+
+namespace {
+
+QFont HeuristicaBold() {
+  QFont font(QStringLiteral("Heuristica"));
+  font.setPixelSize(15);
+  font.setBold(true);
+  return font;
+}
+
+QString PathText(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return QString::fromUtf8(reinterpret_cast<const char*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// The help text as the box shows it; false when the file cannot be read.
+bool ReadHelpText(const std::filesystem::path& file, QString& text) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return false;
+  std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  if (stream.bad()) return false;
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return true;
+}
+
+}  // namespace
+
+InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      templateFolder_(std::move(templateFolder)) {
+  setObjectName(QStringLiteral("InfoForm"));
+  setWindowTitle(QStringLiteral("Quaystead"));
+  setModal(true);
+  QFont windowFont;
+  windowFont.setFamilies(
+      {QStringLiteral("Segoe UI"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+  windowFont.setPixelSize(15);
+  windowFont.setBold(true);
+  setFont(windowFont);
+  // The layout's client area; the title bar and the border come on top of it.
+  setFixedSize(686, 901);
+
+  background_ = new QLabel(this);
+  background_->setObjectName(QStringLiteral("Image1"));
+  const QPixmap parchment(QStringLiteral(":/backgrounds/help.jpg"));
+  background_->setPixmap(parchment);
+  background_->setGeometry(0, 0, parchment.isNull() ? 1602 : parchment.width(),
+                           parchment.isNull() ? 1040 : parchment.height());
+  background_->lower();
+
+  auto* heading = new QLabel(QStringLiteral("Anleitung"), this);
+  heading->setObjectName(QStringLiteral("AnleitungLabel"));
+  heading->setFont(HeuristicaBold());
+  heading->move(17, 8);
+  heading->adjustSize();
+
+  infoEdit_ = new QTextEdit(this);
+  infoEdit_->setObjectName(QStringLiteral("InfoEdit"));
+  infoEdit_->setGeometry(5, 29, 676, 822);
+  infoEdit_->setFrameShape(QFrame::NoFrame);
+  infoEdit_->setAcceptRichText(false);
+  infoEdit_->setFont(HeuristicaBold());
+  infoEdit_->document()->setDefaultFont(HeuristicaBold());
+  infoEdit_->document()->setDocumentMargin(6);
+  infoEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  infoEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette editPalette = infoEdit_->palette();
+  editPalette.setColor(QPalette::Base, QColor(208, 181, 134));
+  editPalette.setColor(QPalette::Text, Qt::black);
+  infoEdit_->setPalette(editPalette);
+  infoEdit_->setPlainText(QStringLiteral("InfoEdit"));
+
+  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_->setObjectName(QStringLiteral("OKBtn"));
+  okButton_->setGeometry(496, 860, 185, 33);
+  okButton_->setFont(HeuristicaBold());
+  connect(okButton_, &QPushButton::clicked, this, &InfoForm::OKBtnClick);
+}
+
+void InfoForm::showEvent(QShowEvent* event) {
+  FormShow();
+  QDialog::showEvent(event);
+}
+
+void InfoForm::FormShow() {
+  QString text;
+  if (!ReadHelpText(helpFile(), text)) {
+    text = QStringLiteral("Die Anleitung konnte nicht gelesen werden:\n%1").arg(PathText(helpFile()));
+  }
+  infoEdit_->setPlainText(text);
+  infoEdit_->moveCursor(QTextCursor::Start);
+
+  const QSize outer = frameGeometry().size().expandedTo(size());
+  QRect over;
+  if (const QWidget* owner = parentWidget(); owner && owner->isVisible()) {
+    over = owner->window()->frameGeometry();
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    over = screen->availableGeometry();
+  }
+  if (over.isValid()) {
+    // move() places the frame's top-left corner for a top-level window.
+    move(over.left() + (over.width() - outer.width()) / 2, over.top() + (over.height() - outer.height()) / 2);
+  }
+  okButton_->setFocus(Qt::OtherFocusReason);
+}
+
+void InfoForm::OKBtnClick() {
+  accept();
+}
+
+}  // namespace quaystead

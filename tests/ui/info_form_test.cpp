@@ -1,0 +1,129 @@
+#include "ui/info_form.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace quaystead {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kShippedHelp = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources" / "template" / "XMLG" / "Info.txt";
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  stream << bytes;
+}
+
+// Shows the window modally and runs `whileShown` once it is up; a window still open afterwards is closed so
+// that a fault fails the test instead of hanging it.
+void ShowAnd(InfoForm& form, const std::function<void(InfoForm&)>& whileShown) {
+  QTimer::singleShot(0, &form, [&form, &whileShown] {
+    whileShown(form);
+    if (form.isVisible()) form.done(-1);
+  });
+  form.exec();
+}
+
+QTextEdit* InfoEdit(InfoForm& form) {
+  return form.findChild<QTextEdit*>(QStringLiteral("InfoEdit"));
+}
+
+class InfoFormTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    templateFolder_ = fs::path(folder_.path().toStdString()) / "XMLG";
+    fs::create_directories(templateFolder_);
+  }
+
+  QTemporaryDir folder_;
+  fs::path templateFolder_;
+};
+
+TEST_F(InfoFormTest, ShowsTheFileAsPlainTextReadAfreshAtEveryShowing) {
+  WriteBytes(templateFolder_ / "Info.txt", "Anleitung für <b>Spieler</b>\r\nZweite Zeile: Größe\r\n");
+  InfoForm form(templateFolder_);
+  QString firstShowing;
+  ShowAnd(form, [&firstShowing](InfoForm& shown) {
+    firstShowing = InfoEdit(shown)->toPlainText();
+    QTest::keyClicks(InfoEdit(shown), "Notiz des Spielers");
+    QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+  });
+  EXPECT_EQ(firstShowing, QStringLiteral("Anleitung für <b>Spieler</b>\nZweite Zeile: Größe\n"));
+  EXPECT_FALSE(form.isVisible());
+
+  QString secondShowing;
+  ShowAnd(form, [&secondShowing](InfoForm& shown) { secondShowing = InfoEdit(shown)->toPlainText(); });
+  EXPECT_EQ(secondShowing, firstShowing);
+
+  // As after a full reset: the file changed between two showings.
+  WriteBytes(templateFolder_ / "Info.txt", "\xEF\xBB\xBFNeue Anleitung\r\n");
+  QString thirdShowing;
+  ShowAnd(form, [&thirdShowing](InfoForm& shown) { thirdShowing = InfoEdit(shown)->toPlainText(); });
+  EXPECT_EQ(thirdShowing, QStringLiteral("Neue Anleitung\n"));
+
+  EXPECT_EQ(ReadBytes(templateFolder_ / "Info.txt"), "\xEF\xBB\xBFNeue Anleitung\r\n");
+}
+
+TEST_F(InfoFormTest, AMissingFileIsSaidInTheBox) {
+  InfoForm form(templateFolder_);
+  QString shownText;
+  ShowAnd(form, [&shownText](InfoForm& shown) { shownText = InfoEdit(shown)->toPlainText(); });
+  EXPECT_THAT(shownText.toStdString(), testing::HasSubstr("konnte nicht gelesen werden"));
+  EXPECT_THAT(shownText.toStdString(), testing::HasSubstr("Info.txt"));
+}
+
+TEST_F(InfoFormTest, CentresOverTheMainWindowWithTheLayoutsClientArea) {
+  WriteBytes(templateFolder_ / "Info.txt", "Text\r\n");
+  QWidget mainWindow;
+  mainWindow.setGeometry(100, 50, 1510, 940);
+  mainWindow.show();
+  InfoForm form(templateFolder_, &mainWindow);
+  QRect shownAt;
+  ShowAnd(form, [&shownAt](InfoForm& shown) { shownAt = shown.frameGeometry(); });
+  EXPECT_LE((shownAt.center() - mainWindow.frameGeometry().center()).manhattanLength(), 1);
+  EXPECT_EQ(form.size(), QSize(686, 901));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Quaystead"));
+  // Every control lies within the client area.
+  for (const char* name : {"AnleitungLabel", "InfoEdit", "OKBtn"}) {
+    const QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_TRUE(QRect(QPoint(0, 0), form.size()).contains(control->geometry())) << name;
+  }
+}
+
+TEST(ShippedHelpTextTest, IsUtf8WithoutByteOrderMarkWithCrLfLineEnds) {
+  const std::string bytes = ReadBytes(kShippedHelp);
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF"));
+  EXPECT_TRUE(bytes.ends_with("\r\n"));
+  for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1)) {
+    ASSERT_TRUE(at > 0 && bytes[at - 1] == '\r') << "bare line feed at byte " << at;
+  }
+  for (std::size_t at = bytes.find('\r'); at != std::string::npos; at = bytes.find('\r', at + 1)) {
+    ASSERT_TRUE(at + 1 < bytes.size() && bytes[at + 1] == '\n') << "bare carriage return at byte " << at;
+  }
+  const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  EXPECT_EQ(text.toUtf8().toStdString(), bytes) << "not valid UTF-8";
+}
+
+}  // namespace
+}  // namespace quaystead
