@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <pugixml.hpp>
+
+#include "settings/buildings_document.h"
+#include "settings/error.h"
+#include "test_support.h"
+
+namespace quaystead::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+EditorValues TownhallAt40() {
+  EditorValues values = ShippedValues();
+  values.townHall.radiusText = "40";
+  values.townHall.radiusDotVisible = true;
+  return values;
+}
+
+std::vector<std::string> CrLfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  EXPECT_EQ(start, text.size()) << "text after the last CR LF";
+  return lines;
+}
+
+TEST(GenerateMod, WithoutVisibleMarkerRemovesOnlyTheOlderModFolder) {
+  const ModFolders folders;
+  const fs::path older = folders.modsFolder() / std::string(kOlderModFolderName);
+  WriteBytes(older / "data/config/export/main/asset/assets.xml", "<ModOps/>");
+  WriteBytes(folders.modFolder() / "modinfo.json", "earlier manifest");
+  WriteBytes(folders.assetsFile(), "earlier assets");
+
+  GenerateMod(ShippedValues(), folders.Input());
+
+  EXPECT_FALSE(fs::exists(older));
+  EXPECT_EQ(ReadBytes(folders.modFolder() / "modinfo.json"), "earlier manifest");
+  EXPECT_EQ(ReadBytes(folders.assetsFile()), "earlier assets");
+  EXPECT_FALSE(fs::exists(folders.templateFolder() / "ModTestFile.xml"));
+}
+
+TEST(GenerateMod, ReplacesOnlyTheAssetFolderAndNeverFollowsLinksInIt) {
+  const ModFolders folders;
+  const fs::path assetFolder = AssetFolderPath(folders.modFolder());
+  WriteBytes(assetFolder / "players_own.xml", "put there by the player");
+  WriteBytes(assetFolder / "locked/read_only.txt", "read-only");
+  fs::permissions(assetFolder / "locked/read_only.txt", fs::perms::owner_read);
+  fs::permissions(assetFolder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  const fs::path elsewhere = folders.root() / "elsewhere";
+  WriteBytes(elsewhere / "keep.txt", "must stay");
+  fs::create_directory_symlink(elsewhere, assetFolder / "link_to_elsewhere");
+  WriteBytes(folders.modFolder() / "readme.txt", "beside the manifest");
+
+  GenerateMod(TownhallAt40(), folders.Input());
+
+  EXPECT_FALSE(fs::exists(assetFolder / "players_own.xml"));
+  EXPECT_FALSE(fs::exists(assetFolder / "locked"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(assetFolder / "link_to_elsewhere")));
+  EXPECT_EQ(ReadBytes(elsewhere / "keep.txt"), "must stay");
+  EXPECT_EQ(ReadBytes(folders.modFolder() / "readme.txt"), "beside the manifest");
+  EXPECT_TRUE(fs::exists(folders.assetsFile()));
+}
+
+TEST(GenerateMod, ManifestCarriesTheStoredPictureAll) {
+  const ModFolders folders;
+  QImage picture(128, 128, QImage::Format_RGBA8888);
+  picture.fill(QColor(30, 90, 160, 200));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(picture.save(&buffer, "PNG"));
+  ModGenerationInput input = folders.Input();
+  input.allImagePng = png.toStdString();
+
+  GenerateMod(TownhallAt40(), input);
+
+  const std::string manifest = ReadBytes(folders.modFolder() / "modinfo.json");
+  EXPECT_EQ(CrLfLines(manifest).size(), 44u);
+  QJsonParseError error;
+  const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(manifest), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  const QByteArray image = QByteArray::fromBase64(json.object().value("Image").toString().toLatin1(),
+                                                  QByteArray::AbortOnBase64DecodingErrors);
+  EXPECT_EQ(image, png);
+  EXPECT_EQ(QImage::fromData(image).size(), QSize(128, 128));
+  EXPECT_EQ(json.object().value("ModID").toString(), "Quaystead Ranges and Capacities");
+  EXPECT_FALSE(fs::exists(folders.templateFolder() / "Active.png"));
+}
+
+// Line 4 of the header, "<!-- * by: " and the name, is padded to 119 characters before "* -->"; from 108
+// characters on the name fills it alone.
+TEST(ModHeader, LoginNameLinePadsUpTo119Characters) {
+  const struct {
+    std::string name;
+    std::string expected;
+  } cases[] = {
+      {"spieler", "<!-- * by: spieler" + std::string(101, ' ') + "* -->"},
+      {std::string(107, 'n'), "<!-- * by: " + std::string(107, 'n') + " * -->"},
+      {std::string(108, 'n'), "<!-- * by: " + std::string(108, 'n') + "* -->"},
+      {std::string(130, 'n'), "<!-- * by: " + std::string(130, 'n') + "* -->"},
+      {" \t spieler\r\n", "<!-- * by: spieler" + std::string(101, ' ') + "* -->"},
+      {"Jürgen", "<!-- * by: Jürgen" + std::string(102, ' ') + "* -->"},
+      {"a--b---", "<!-- * by: a- -b- - -" + std::string(98, ' ') + "* -->"},
+  };
+  for (const auto& example : cases) {
+    const ModOpsLines header = ModHeaderLines("20.12.2026 04:28:00", example.name);
+    ASSERT_EQ(header.size(), 6u);
+    EXPECT_EQ(header[3], example.expected) << example.name;
+  }
+}
+
+// A login name or a row name from the settings document must not be able to make assets.xml invalid or add
+// structure to it.
+TEST(GenerateMod, HyphensAndMarkupFromNamesCannotBreakTheFile) {
+  const ModFolders folders;
+  const fs::path settings = folders.templateFolder() / "BuildingsShort.xml";
+  {
+    BuildingsDocument document = LoadBuildingsDocument(settings);
+    const BuildingRow school = RowByPos(document, 5);
+    SetAttributeAt(school, kNamePosition, "Sch--ule --> <ModOp Type=\"remove\"> &amp; -");
+    SetAttributeAt(school, 5, "1010360\" Path=\"/Values/Standard");
+    SaveBuildingsDocument(document, settings);
+  }
+  EditorValues values = ShippedValues();
+  values.publicService[5] = {50, true};
+
+  GenerateMod(values, folders.Input("--spieler--"));
+
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_file(folders.assetsFile().c_str(), pugi::parse_default | pugi::parse_comments));
+  int comments = 0;
+  for (const pugi::xml_node node : document.children()) {
+    if (node.type() == pugi::node_comment) ++comments;
+  }
+  EXPECT_EQ(comments, 6);
+  const pugi::xml_node root = document.child("ModOps");
+  ASSERT_EQ(std::distance(root.children("ModOp").begin(), root.children("ModOp").end()), 1);
+  const pugi::xml_node operation = root.child("ModOp");
+  EXPECT_STREQ(operation.attribute("GUID").value(), "1010360\" Path=\"/Values/Standard");
+  EXPECT_STREQ(operation.attribute("Path").value(), "/Values");
+  EXPECT_STREQ(root.first_child().value(),
+               " Neue Einflussreichweite Sch- -ule - -> <ModOp Type=\"remove\"> &amp; - ");
+}
+
+// Each case makes one step fail; an earlier manifest stays and nothing after the step is written.
+struct FailureCase {
+  const char* name;
+  std::function<void(const ModFolders&, ModGenerationInput&)> arrange;
+  const char* messagePart;  // shows that the step meant to fail is the one that failed
+};
+
+const FailureCase kFailureCases[] = {
+    {"login_name_unknown",
+     [](const ModFolders&, ModGenerationInput& input) {
+       input.seams.currentUserName = []() -> std::string { throw Error("Der Anmeldename ist unbekannt."); };
+     },
+     "Anmeldename"},
+    {"settings_document_missing",
+     [](const ModFolders& folders, ModGenerationInput&) {
+       fs::remove(folders.templateFolder() / "BuildingsShort.xml");
+     },
+     "BuildingsShort.xml“ wurde nicht gefunden"},
+    {"asset_folder_cannot_be_created",
+     [](const ModFolders& folders, ModGenerationInput&) {
+       WriteBytes(folders.modFolder() / "data", "a file");
+     },
+     "asset“ konnte nicht angelegt werden"},
+    {"assets_file_cannot_be_written",
+     [](const ModFolders& folders, ModGenerationInput& input) {
+       // The asset folder's path is just short enough for the system, the file's path inside it is not.
+       // (Linux allows 4095 bytes.)
+       fs::path mods = folders.modsFolder();
+       const size_t assetTail = AssetFolderPath(ModFolderPath("")).string().size();
+       while (mods.string().size() + 102 + assetTail <= 4045) mods /= std::string(100, 'm');
+       mods /= std::string(4093 - assetTail - mods.string().size(), 'm');
+       ASSERT_EQ(AssetFolderPath(ModFolderPath(mods)).string().size(), 4095u);
+       input.modsFolder = mods;
+     },
+     "assets.xml“ konnte nicht geschrieben werden"},
+};
+
+class FailedRun : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailedRun, ReportsTheErrorAndLeavesTheEarlierManifest) {
+  const ModFolders folders;
+  ModGenerationInput input = folders.Input();
+  GetParam().arrange(folders, input);
+  WriteBytes(ModFolderPath(input.modsFolder) / "modinfo.json", "earlier manifest");
+  const fs::path older = input.modsFolder / std::string(kOlderModFolderName);
+  WriteBytes(older / "modinfo.json", "older mod");
+
+  try {
+    GenerateMod(TownhallAt40(), input);
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().messagePart), std::string::npos) << error.what();
+  }
+
+  EXPECT_FALSE(fs::exists(older));
+  EXPECT_EQ(ReadBytes(ModFolderPath(input.modsFolder) / "modinfo.json"), "earlier manifest");
+  EXPECT_FALSE(fs::exists(folders.templateFolder() / "ModTestFile.xml"));
+  EXPECT_FALSE(fs::exists(folders.templateFolder() / "Active.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FailedRun, ::testing::ValuesIn(kFailureCases),
+                         [](const ::testing::TestParamInfo<FailureCase>& case_info) {
+                           return case_info.param.name;
+                         });
+
+TEST(ReformatXmlFile, IndentsByTwoSpacesWithCrLfAndKeepsCommentsAndDeclaration) {
+  const ModFolders folders;
+  const fs::path file = folders.root() / "plain.xml";
+  WriteBytes(file,
+             "<?xml version=\"1.0\"?>\r\n<!-- head -->\r\n<A>\r\n<!-- in A -->\r\n<B>\r\n<C>7</C>\r\n"
+             "</B>\r\n   \r\n<D x=\"1\">text</D>\r\n</A>\r\n");
+  ReformatXmlFile(file);
+  EXPECT_EQ(ReadBytes(file),
+            "<?xml version=\"1.0\"?>\r\n<!-- head -->\r\n<A>\r\n  <!-- in A -->\r\n  <B>\r\n    <C>7</C>\r\n"
+            "  </B>\r\n  <D x=\"1\">text</D>\r\n</A>\r\n");
+
+  const fs::path generated = folders.root() / "generated.xml";
+  WriteBytes(generated, "<!-- x -->\r\n<ModOps>\r\n</ModOps>\r\n");
+  ReformatXmlFile(generated);
+  EXPECT_EQ(ReadBytes(generated).rfind("<?xml", 0), std::string::npos) << "no declaration may be added";
+}
+
+TEST(ReformatXmlFile, LeavesAFileThatDoesNotParseAsItWas) {
+  const ModFolders folders;
+  const fs::path file = folders.root() / "broken.xml";
+  const std::string broken = "<!-- a -->\r\n<ModOps>\r\n<ModOp>\r\n</ModOps>\r\n";
+  WriteBytes(file, broken);
+  EXPECT_THROW(ReformatXmlFile(file), Error);
+  EXPECT_EQ(ReadBytes(file), broken);
+}
+
+TEST(FileToBase64, EncodesTheStandardTestVectors) {
+  const ModFolders folders;
+  const std::pair<std::string, std::string> vectors[] = {
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {std::string("\xff\xfe\x00", 3), "//4A"},
+  };
+  for (const auto& [bytes, expected] : vectors) {
+    const fs::path file = folders.root() / "bytes";
+    WriteBytes(file, bytes);
+    EXPECT_EQ(FileToBase64(file), expected) << bytes;
+  }
+}
+
+TEST(WriteGoodsControlOps, KontorStorageByExpansionLevelAndPostService) {
+  const struct {
+    std::string storage;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"75", {"75", "150", "225", "300", "75"}},
+      {"350", {"350", "700", "1050", "1400", "350"}},
+      {"5000", {"5000", "10000", "15000", "20000", "5000"}},
+  };
+  for (const auto& example : cases) {
+    EditorValues values = ShippedValues();
+    values.kontorStorage = {example.storage, true};
+    ModOpsLines lines;
+    WriteGoodsControlOps(lines, values);
+    std::vector<std::string> storages;
+    for (const std::string& line : lines) {
+      if (line.rfind("<StorageMax>", 0) == 0) storages.push_back(line.substr(12, line.size() - 12 - 13));
+    }
+    EXPECT_EQ(storages, example.expected);
+  }
+  EditorValues values = ShippedValues();
+  values.kontorStorage = {"viel", true};
+  ModOpsLines lines;
+  EXPECT_THROW(WriteGoodsControlOps(lines, values), Error);
+}
+
+}  // namespace
+}  // namespace quaystead::testing

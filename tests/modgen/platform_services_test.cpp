@@ -1,0 +1,128 @@
+// The real login name, date-time text and folder deletion of the platform layer, which the generator's system
+// seams and file steps use.
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <optional>
+
+#include "platform/platform.h"
+#include "settings/error.h"
+#include "test_support.h"
+
+namespace quaystead::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::system_clock;
+
+// Sets environment variables for one test and restores them afterwards.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const std::string& value) {
+    const char* before = std::getenv(name);
+    saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second) {
+        ::setenv(it->first.c_str(), it->second->c_str(), 1);
+      } else {
+        ::unsetenv(it->first.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+system_clock::time_point At(int hour, int minute, int second, int millisecond = 0) {
+  return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20} + std::chrono::hours{hour} +
+         std::chrono::minutes{minute} + std::chrono::seconds{second} + std::chrono::milliseconds{millisecond};
+}
+
+TEST(LocalDateTimeText, FollowsLcTimeAndLeavesOutTheTimeAtExactlyMidnight) {
+  ScopedEnvironment environment;
+  environment.Set("TZ", "UTC");
+  environment.Set("LC_ALL", "C");
+  const struct {
+    system_clock::time_point moment;
+    const char* expected;
+  } cases[] = {
+      {At(4, 28, 0), "12/20/26 04:28:00"},
+      {At(0, 0, 0), "12/20/26"},
+      {At(0, 0, 0, 1), "12/20/26 00:00:00"},
+      {At(23, 59, 59), "12/20/26 23:59:59"},
+  };
+  for (const auto& example : cases) EXPECT_EQ(platform::LocalDateTimeText(example.moment), example.expected);
+
+  environment.Set("TZ", "Europe/Berlin");
+  EXPECT_EQ(platform::LocalDateTimeText(At(23, 0, 0)), "12/21/26") << "midnight of the local time zone";
+}
+
+TEST(LocalDateTimeText, GermanLocaleGivesDayMonthYearWithFullStops) {
+  // The German locale is compiled into a folder of the test's own, so no system locale needs to be installed.
+  QTemporaryDir locales;
+  const std::string folder = locales.path().toStdString();
+  const std::string command = "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0 || !fs::exists(folder + "/de_DE.UTF-8")) {
+    GTEST_SKIP() << "localedef cannot compile de_DE here";
+  }
+  ScopedEnvironment environment;
+  environment.Set("TZ", "UTC");
+  environment.Set("LOCPATH", folder);
+  environment.Set("LC_ALL", "");
+  environment.Set("LANG", "en_US.UTF-8");
+  environment.Set("LC_TIME", "de_DE.UTF-8");
+  EXPECT_EQ(platform::LocalDateTimeText(At(4, 28, 0)), "20.12.2026 04:28:00");
+  EXPECT_EQ(platform::LocalDateTimeText(At(0, 0, 0)), "20.12.2026");
+}
+
+TEST(CurrentUserName, IsTheEffectiveUsersNameFromTheUserDatabase) {
+  const passwd* entry = ::getpwuid(::geteuid());
+  ASSERT_NE(entry, nullptr);
+  const std::string name = platform::CurrentUserName();
+  EXPECT_EQ(name, entry->pw_name);
+  EXPECT_FALSE(name.empty());
+  EXPECT_EQ(SystemGenerationSeams().currentUserName(), name);
+}
+
+TEST(DeleteFolderTree, RemovesALinkItselfWithoutEmptyingItsTarget) {
+  QTemporaryDir temporary;
+  const fs::path root = temporary.path().toStdString();
+  WriteBytes(root / "target/inside.txt", "stays");
+  WriteBytes(root / "tree/sub/file.txt", "goes");
+  fs::create_directory_symlink(root / "target", root / "tree/sub/link");
+  fs::create_symlink(root / "target/inside.txt", root / "tree/file_link");
+  fs::create_directory_symlink(root / "target", root / "link_as_tree");
+
+  platform::DeleteFolderTree(root / "tree");
+  platform::DeleteFolderTree(root / "link_as_tree");
+
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root / "tree")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root / "link_as_tree")));
+  EXPECT_EQ(ReadBytes(root / "target/inside.txt"), "stays");
+  platform::DeleteFolderTree(root / "never_there");
+}
+
+TEST(WriteFileBytes, ReplacesTheFileAndLeavesNoPartialFileBehind) {
+  QTemporaryDir temporary;
+  const fs::path root = temporary.path().toStdString();
+  platform::WriteFileBytes(root / "a.txt", "first");
+  platform::WriteFileBytes(root / "a.txt", std::string("second\0with zero", 16));
+  EXPECT_EQ(ReadBytes(root / "a.txt"), std::string("second\0with zero", 16));
+  EXPECT_THROW(platform::WriteFileBytes(root / "missing/a.txt", "x"), Error);
+  fs::create_directory(root / "a_folder");
+  EXPECT_THROW(platform::WriteFileBytes(root / "a_folder", "x"), Error);
+  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);
+}
+
+}  // namespace
+}  // namespace quaystead::testing

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <string>
+
+#include "modgen/editor_values.h"
+#include "modgen/mod_generator.h"
+
+namespace quaystead::testing {
+
+inline const std::filesystem::path kSourceDir = QUAYSTEAD_SOURCE_DIR;
+
+// The values the window shows right after a start with the shipped template: nothing differs from the game.
+EditorValues ShippedValues();
+
+// A fixed login name and a fixed moment, 20.12.2026 04:28:00, shown in the German form.
+ModGenerationSeams FixedSeams(std::string userName = "spieler");
+
+std::string ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+
+// A fresh mods folder and a template folder holding the shipped settings document.
+class ModFolders {
+ public:
+  ModFolders();
+  std::filesystem::path root() const { return root_; }
+  std::filesystem::path modsFolder() const { return root_ / "mods"; }
+  std::filesystem::path templateFolder() const { return root_ / "XMLG"; }
+  std::filesystem::path modFolder() const { return ModFolderPath(modsFolder()); }
+  std::filesystem::path assetsFile() const { return AssetFolderPath(modFolder()) / "assets.xml"; }
+  ModGenerationInput Input(std::string userName = "spieler") const;
+
+ private:
+  QTemporaryDir temporary_;
+  std::filesystem::path root_;
+};
+
+}  // namespace quaystead::testing
