@@ -110,7 +110,7 @@ TEST_F(InfoFormTest, CentresOverTheMainWindowWithTheLayoutsClientArea) {
   }
 }
 
-TEST(ShippedHelpTextTest, IsUtf8WithoutByteOrderMarkWithCrLfLineEnds) {
+TEST(ShippedHelpTextTest, IsUtf8WithoutByteOrderMarkWithCrLfLineEndsAndCarriesTheCredits) {
   const std::string bytes = ReadBytes(kShippedHelp);
   ASSERT_FALSE(bytes.empty());
   EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF"));
@@ -123,6 +123,9 @@ TEST(ShippedHelpTextTest, IsUtf8WithoutByteOrderMarkWithCrLfLineEnds) {
   }
   const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   EXPECT_EQ(text.toUtf8().toStdString(), bytes) << "not valid UTF-8";
+  // The icons' licence asks for the credit where the player can read it.
+  EXPECT_THAT(bytes, testing::HasSubstr("game-icons.net"));
+  EXPECT_THAT(bytes, testing::HasSubstr("CC BY 3.0"));
 }
 
 }  // namespace
