@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Cross-compiles the Windows side (platform, environment and their tests) with mingw-w64 and runs the tests
+# under Wine, headless, in a fresh Wine prefix under a German user locale: bash tools/wine-tests.sh
+# Ends with the line "N passed, N failed" and a non-zero status when any test failed or none ran.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/ensure-packages.sh --wine
+
+cmake --preset mingw >/dev/null
+cmake --build --preset mingw
+
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/quaystead-wine.XXXXXX")"
+export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The date and time texts follow the user's locale: run Wine under German settings, built here so that the
+# locale need not be installed system-wide.
+if localedef -i de_DE -f UTF-8 "$scratch/locale/de_DE.UTF-8" >/dev/null 2>&1; then
+  export LOCPATH="$scratch/locale" LANG=de_DE.UTF-8
+  unset LC_ALL LC_CTYPE LC_MESSAGES LC_TIME
+fi
+unset DISPLAY WAYLAND_DISPLAY
+
+wineboot -i >/dev/null 2>&1 </dev/null
+wineserver -w
+# One persistent server, and Wine's own services started here with their output detached: otherwise the first
+# test process would start them, and they would hold ctest's output pipe open.
+wineserver -p
+/usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 </dev/null
+
+log="$scratch/ctest.log"
+status=0
+ctest --preset mingw 2>&1 | tee "$log" || status=$?
+
+summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1 || true)"
+if [ -z "$summary" ]; then
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+failed="$(sed -E 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")"
+total="$(sed -E 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$summary")"
+echo "$((total - failed)) passed, $failed failed"
+[ "$status" -eq 0 ] && [ "$failed" -eq 0 ] && [ "$total" -gt 0 ]
