@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,5 +123,22 @@ bool TakeSingleInstanceLock(const std::string& name);
 // (comm) and the first word of the command line (argv[0]), which for a game run through Wine or Proton is a
 // Windows path such as "C:\Games\Anno 1800\Bin\Win64\Anno1800.exe". Empty when the list cannot be read.
 std::vector<std::string> RunningExecutableNames();
+
+#ifdef _WIN32
+// ---- Windows only ----
+// On Linux the window side provides these itself (the build's version, Qt's folder dialog and message box).
+
+// The numeric file version of the running executable's version record, "major.minor.release.build"
+// ("18.7.3.4"). An Error carrying the system's message when the record is missing or cannot be read.
+std::string ExecutableFileVersion();
+
+// The shell's folder picker in its new style over the whole namespace: no starting folder, no button for a
+// new folder, only file-system folders selectable; modal to the active window. The chosen folder's full
+// path, nothing when the player cancels.
+std::optional<std::string> PickFolder(const std::string& instruction);
+
+// The system's modal message box with the error icon and one OK button.
+void ShowErrorBox(const std::string& text, const std::string& caption);
+#endif
 
 }  // namespace quaystead::platform
