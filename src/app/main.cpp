@@ -1,0 +1,32 @@
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/program_services.h"
+#include "ui/info_form.h"
+#include "ui/main_form.h"
+#include "ui/message_form.h"
+
+// The program block. It takes no command line.
+//
+// Test seam: with the environment variable QUAYSTEAD_TEST_REPORT_WINDOW=1 the program writes one line to the
+// standard output once the main window is shown ("window shown, Version=<the Version label>"), so that a test
+// that starts the real program knows that start-up is over and what the window shows.
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  quaystead::ProgramServices services;
+  quaystead::MainForm window(services);
+  quaystead::MessageForm messageForm(&window);
+  quaystead::InfoForm infoForm(window.state().templateFolder, &window);
+  window.show();
+  if (qEnvironmentVariable("QUAYSTEAD_TEST_REPORT_WINDOW") == "1") {
+    QTimer::singleShot(0, &window, [&window] {
+      const auto* version = window.findChild<QLabel*>("Version");
+      std::printf("window shown, Version=%s\n",
+                  version != nullptr ? version->text().toUtf8().constData() : "");
+      std::fflush(stdout);
+    });
+  }
+  return application.exec();
+}

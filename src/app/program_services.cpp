@@ -1,0 +1,242 @@
+#include "app/program_services.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <typeinfo>
+
+#if defined(__GNUC__)
+#include <cxxabi.h>
+#endif
+
+#include "app/template_archive.h"
+#include "environment/game_location.h"
+#include "platform/platform.h"
+#include "settings/error.h"
+#include "ui/image_collection.h"
+
+namespace quaystead {
+
+namespace {
+
+constexpr char kSingleInstanceName[] = "Quaystead";
+
+bool BoxesGoToStandardError() {
+  return qEnvironmentVariable("QUAYSTEAD_TEST_BOXES") == "stderr";
+}
+
+void WriteBoxToStandardError(const QString& caption, const QString& text) {
+  std::fprintf(stderr, "[%s] %s\n", caption.toUtf8().constData(), text.toUtf8().constData());
+  std::fflush(stderr);
+}
+
+// The texts carry single carriage returns as line breaks; Qt's labels break lines at line feeds.
+QString ForDisplay(const QString& text) {
+  QString shown = text;
+  shown.replace("\r\n", "\n");
+  shown.replace('\r', '\n');
+  return shown;
+}
+
+std::filesystem::path PathFromQString(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string TextFromPath(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+QByteArray ResourceBytes(const char* path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+QString VersionString() {
+  return QString::asprintf("%d.%d.%d.%d", QUAYSTEAD_VERSION_MAJOR, QUAYSTEAD_VERSION_MINOR,
+                           QUAYSTEAD_VERSION_PATCH, QUAYSTEAD_VERSION_TWEAK);
+}
+
+QString ErrorTypeName(const std::exception& error) {
+  std::string name = typeid(error).name();
+#if defined(__GNUC__)
+  int status = 0;
+  if (char* demangled = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status); status == 0) {
+    name = demangled;
+    std::free(demangled);
+  }
+#endif
+  if (const size_t colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+  return QString::fromStdString(name);
+}
+
+std::filesystem::path ProgramServices::ProgramFolder() {
+  return PathFromQString(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())) / "";
+}
+
+bool ProgramServices::EnsureSingleInstance() {
+  if (platform::TakeSingleInstanceLock(kSingleInstanceName)) return true;
+  ShowErrorBox(QString::fromUtf8(kAlreadyRunning), QString::fromUtf8(environment::kStartupErrorCaption));
+  EndProcess();
+  return false;
+}
+
+bool ProgramServices::LocateGame(EditorState& state) {
+  environment::GameLocationDialogs dialogs;
+  dialogs.pickFolder = [this](const std::string& instruction) {
+    return PickFolder(QString::fromStdString(instruction));
+  };
+  dialogs.showError = [this](const std::string& text, const std::string& caption) {
+    ShowErrorBox(QString::fromStdString(text), QString::fromStdString(caption));
+  };
+  const std::optional<environment::GameFolders> folders =
+      environment::LocateGame(TextFromPath(state.programFolder), VersionString().toStdString(), dialogs);
+  if (!folders) {
+    EndProcess();
+    return false;
+  }
+  state.gameLocation =
+      std::filesystem::path(std::u8string(folders->gameLocation.begin(), folders->gameLocation.end()));
+  state.modsFolder =
+      std::filesystem::path(std::u8string(folders->modsFolder.begin(), folders->modsFolder.end()));
+  return true;
+}
+
+bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder) {
+  const std::filesystem::path archive = programFolder / "xmlg.zip";
+  bool succeeded = true;
+  const auto showAbort = [this, &succeeded](const std::exception& error) {
+    succeeded = false;
+    ShowErrorBox(ErrorTypeName(error) + QString::fromUtf8(error.what()), QString::fromUtf8(kAbortCaption));
+  };
+  try {
+    const QByteArray bytes = TemplateArchive();
+    if (bytes.isEmpty()) throw Error("Das Vorlagenarchiv fehlt im Programm.");
+    platform::WriteFileBytes(archive, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  } catch (const std::exception& error) {
+    showAbort(error);
+  }
+  QCoreApplication::processEvents();
+  // Even after a failed write: an older archive file may still be there.
+  try {
+    ExtractArchive(archive, programFolder);
+  } catch (const std::exception& error) {
+    showAbort(error);
+  }
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  if (!platform::RemoveFile(archive)) {
+    throw Error("Die Datei „" + TextFromPath(archive) + "“ kann nicht gelöscht werden.");
+  }
+  return succeeded;
+}
+
+bool ProgramServices::LoadDisplayFont(QWidget& window) {
+  QFont font;
+  if (QFontDatabase::addApplicationFontFromData(DisplayFont()) != -1) {
+    // The bold face, where the pictures' labels and the warning use it, instead of a thickened regular one.
+    QFontDatabase::addApplicationFontFromData(ResourceBytes(artwork::kBoldFont));
+    font = QFont("Heuristica");
+  } else {
+    ShowPlainMessage(QString::fromUtf8(kFontReplaced));
+    font = QFont("MS Sans Serif");
+  }
+  font.setPointSize(10);
+  window.setFont(font);
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::WindowText, QColor(65, 55, 40));
+  window.setPalette(palette);
+  return true;
+}
+
+QString ProgramServices::VersionString() {
+  return quaystead::VersionString();
+}
+
+void ProgramServices::ShowError(const QString& message) {
+  if (BoxesGoToStandardError()) {
+    WriteBoxToStandardError("Quaystead", message);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, "Quaystead", ForDisplay(message), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+std::optional<std::string> ProgramServices::PickFolder(const QString& instruction) {
+  if (BoxesGoToStandardError()) {
+    WriteBoxToStandardError("Ordnerauswahl", instruction);
+    return std::nullopt;
+  }
+  QFileDialog dialog(nullptr, "Quaystead");
+  dialog.setFileMode(QFileDialog::Directory);
+  // Qt's own dialog, so that the instruction can stand in it; read-only: no button for making a new folder.
+  dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    auto* label = new QLabel(ForDisplay(instruction).trimmed(), &dialog);
+    label->setTextFormat(Qt::PlainText);
+    grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+}
+
+void ProgramServices::ShowErrorBox(const QString& text, const QString& caption) {
+  if (BoxesGoToStandardError()) {
+    WriteBoxToStandardError(caption, text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, caption, ForDisplay(text), QMessageBox::Ok);
+  // "<Quaystead>" must show as it stands, not as markup.
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void ProgramServices::ShowPlainMessage(const QString& text) {
+  if (BoxesGoToStandardError()) {
+    WriteBoxToStandardError("Quaystead", text);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, "Quaystead", ForDisplay(text), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.adjustSize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = box.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    box.move(frame.topLeft());
+  }
+  box.exec();
+}
+
+void ProgramServices::EndProcess() {
+  std::fflush(nullptr);
+  // Nothing of the half-made window is torn down: the process ends here, as it would on a failed start.
+  std::_Exit(0);
+}
+
+QByteArray ProgramServices::TemplateArchive() {
+  return ResourceBytes(kTemplateArchiveResource);
+}
+
+QByteArray ProgramServices::DisplayFont() {
+  return ResourceBytes(artwork::kRegularFont);
+}
+
+}  // namespace quaystead

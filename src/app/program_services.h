@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "ui/main_form.h"
+
+namespace quaystead {
+
+inline constexpr char kAbortCaption[] = "Programmabbruch";
+inline constexpr char kAlreadyRunning[] = "Das Programm <Quaystead> läuft bereits!";
+inline constexpr char kFontReplaced[] = "Die Anzeigeschriftart wurde geändert.";
+inline constexpr char kTemplateArchiveResource[] = ":/template/xmlg.zip";
+
+// The program's own version, set once for the whole build: "18.7.3.4".
+QString VersionString();
+
+// The start-up services as the program block uses them: the executable's folder, the single-instance lock,
+// the game's location in the registry record, the embedded template and font, and real modal boxes.
+//
+// Test seam: with the environment variable QUAYSTEAD_TEST_BOXES=stderr every box writes its caption and text
+// as one line to the standard error output and returns at once, as if OK had been clicked, and the folder
+// picker answers as if cancelled. Tests that start the real program set it so that no box waits for a click.
+// Tests inside one process override the protected members below instead.
+class ProgramServices : public StartupServices {
+ public:
+  std::filesystem::path ProgramFolder() override;
+  bool EnsureSingleInstance() override;
+  bool LocateGame(EditorState& state) override;
+  bool UnpackTemplate(const std::filesystem::path& programFolder) override;
+  bool LoadDisplayFont(QWidget& window) override;
+  QString VersionString() override;
+  void ShowError(const QString& message) override;
+
+ protected:
+  // The directory dialog with the instruction: the chosen folder, nothing when the player cancels.
+  virtual std::optional<std::string> PickFolder(const QString& instruction);
+  // A modal box with the error icon and one OK button.
+  virtual void ShowErrorBox(const QString& text, const QString& caption);
+  // The plain message dialog: no icon, one OK button, centred on the screen.
+  virtual void ShowPlainMessage(const QString& text);
+  // Ends the process at once with exit status 0.
+  virtual void EndProcess();
+  // The embedded template archive and display font.
+  virtual QByteArray TemplateArchive();
+  virtual QByteArray DisplayFont();
+};
+
+// The type name of an error, without namespaces ("Error" for quaystead::Error): the "Programmabbruch" box
+// shows it directly before the message.
+QString ErrorTypeName(const std::exception& error);
+
+}  // namespace quaystead

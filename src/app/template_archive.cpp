@@ -1,0 +1,120 @@
+#include "app/template_archive.h"
+
+#include <zip.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "settings/error.h"
+
+namespace quaystead {
+
+namespace {
+
+// Far above the shipped template; keeps a damaged or tampered archive from filling the disk.
+constexpr zip_uint64_t kLargestEntry = 64u << 20;
+
+std::string PathText(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::string ArchiveError(zip_t* archive) {
+  return zip_error_strerror(zip_get_error(archive));
+}
+
+struct ArchiveCloser {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct EntryCloser {
+  void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+};
+
+}  // namespace
+
+std::optional<std::filesystem::path> SafeEntryPath(std::string_view entryName) {
+  if (entryName.empty()) return std::nullopt;
+  if (entryName.front() == '/' || entryName.front() == '\\') return std::nullopt;
+  std::filesystem::path relative;
+  size_t start = 0;
+  while (start <= entryName.size()) {
+    const size_t end = std::min(entryName.find_first_of("/\\", start), entryName.size());
+    const std::string_view part = entryName.substr(start, end - start);
+    // A colon names a drive ("C:x") or a Windows stream; neither belongs in the template.
+    if (part == ".." || part.find(':') != std::string_view::npos) return std::nullopt;
+    if (!part.empty() && part != ".")
+      relative /= std::filesystem::path(std::u8string(part.begin(), part.end()));
+    start = end + 1;
+  }
+  if (relative.empty()) return std::nullopt;
+  return relative;
+}
+
+void ExtractArchive(const std::filesystem::path& archivePath, const std::filesystem::path& destination) {
+  const std::string archiveText = "„" + PathText(archivePath) + "“";
+  int openError = 0;
+  std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &openError));
+  if (!archive) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, openError);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw Error("Das Archiv " + archiveText + " kann nicht geöffnet werden: " + reason);
+  }
+
+  struct Entry {
+    zip_uint64_t index;
+    std::filesystem::path target;
+    bool folder;
+  };
+  std::vector<Entry> entries;
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  for (zip_int64_t index = 0; index < count; ++index) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
+      throw Error("Das Archiv " + archiveText + " kann nicht gelesen werden: " + ArchiveError(archive.get()));
+    }
+    const std::string_view name = stat.name;
+    const std::optional<std::filesystem::path> relative = SafeEntryPath(name);
+    if (!relative) {
+      throw Error("Das Archiv " + archiveText + " enthält den Eintrag „" + std::string(name) +
+                  "“, der außerhalb des Programmordners landen würde; es wird nichts entpackt.");
+    }
+    if (stat.size > kLargestEntry) {
+      throw Error("Der Eintrag „" + std::string(name) + "“ des Archivs " + archiveText +
+                  " ist zu groß; es wird nichts entpackt.");
+    }
+    const bool folder = name.back() == '/' || name.back() == '\\';
+    entries.push_back({static_cast<zip_uint64_t>(index), destination / *relative, folder});
+  }
+
+  for (const Entry& entry : entries) {
+    if (entry.folder) {
+      platform::CreateFolders(entry.target);
+      continue;
+    }
+    platform::CreateFolders(entry.target.parent_path());
+    std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive.get(), entry.index, 0));
+    if (!file) {
+      throw Error("Das Archiv " + archiveText + " kann nicht gelesen werden: " + ArchiveError(archive.get()));
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+      // Reading to the end also checks the entry's checksum.
+      const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
+      if (read < 0) {
+        throw Error("Das Archiv " + archiveText +
+                    " kann nicht gelesen werden: " + zip_error_strerror(zip_file_get_error(file.get())));
+      }
+      if (read == 0) break;
+      bytes.append(buffer, static_cast<size_t>(read));
+      if (bytes.size() > kLargestEntry) throw Error("Das Archiv " + archiveText + " ist beschädigt.");
+    }
+    platform::WriteFileBytes(entry.target, bytes);
+  }
+}
+
+}  // namespace quaystead

@@ -1,0 +1,141 @@
+#include "ui/main_form.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <exception>
+#include <system_error>
+
+#include "environment/process_monitor.h"
+#include "ui/image_collection.h"
+
+namespace quaystead {
+
+namespace {
+
+// The layout's client area; start-up cuts the window to kWidth by kHeight, which loses nothing that is used.
+constexpr int kLayoutWidth = 1602;
+constexpr int kLayoutHeight = 927;
+
+constexpr char kGameWarning[] =
+    "Das Spiel ist aktiv. Änderungen an den Modifikationen zeigen erst Wirkung nach einem erneuten "
+    "Spielstart.";
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget.setPalette(palette);
+}
+
+}  // namespace
+
+MainForm::MainForm(StartupServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      services_(services) {
+  setObjectName("MainForm");
+  setWindowTitle("Quaystead");
+  setFixedSize(kLayoutWidth, kLayoutHeight);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(240, 223, 191));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  QFont font("Heuristica");
+  font.setPixelSize(13);
+  setFont(font);
+
+  // A missing picture leaves the label empty; the window colour shows instead.
+  backImage_ = new QLabel(this);
+  backImage_->setObjectName("BackImage");
+  backImage_->setPixmap(QPixmap(artwork::kMainBackground));
+
+  annoLabel_ = new QLabel(kGameWarning, this);
+  annoLabel_->setObjectName("AnnoLabel");
+  annoLabel_->setGeometry(25, 710, 200, 69);
+  annoLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  annoLabel_->setWordWrap(true);
+  QFont bold;
+  bold.setBold(true);  // family and size come from the window
+  annoLabel_->setFont(bold);
+  SetTextColour(*annoLabel_, QColor(128, 0, 0));
+  annoLabel_->hide();
+
+  version_ = new QLabel("Version", this);
+  version_->setObjectName("Version");
+  version_->setGeometry(25, 860, 200, 15);
+  version_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  prozessTimer_ = new QTimer(this);
+  prozessTimer_->setObjectName("ProzessTimer");
+  prozessTimer_->setInterval(kTimerInterval);
+  connect(prozessTimer_, &QTimer::timeout, this, &MainForm::ProzessTimerTimer);
+  prozessTimer_->start();
+
+  RunStartupSequence();
+}
+
+MainForm::~MainForm() {
+  if (arrowCursorOverride_) QApplication::restoreOverrideCursor();
+}
+
+void MainForm::RunStartupSequence() {
+  try {
+    state_.programFolder = services_.ProgramFolder();
+    if (!services_.EnsureSingleInstance()) return;
+    if (!services_.LocateGame(state_)) return;
+
+    state_.templateFolder = state_.programFolder / "XMLG" / "";
+    // An existing template folder is used as it is, even when files in it are missing.
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(state_.templateFolder, ignored))
+      services_.UnpackTemplate(state_.programFolder);
+
+    services_.LoadDisplayFont(*this);
+    LoadPanels();
+    // The loads raise change events that set the flag.
+    state_.unsavedChanges = false;
+
+    backImage_->move(0, 0);
+    backImage_->resize(backImage_->pixmap().isNull() ? QSize(0, 0) : backImage_->pixmap().size());
+    backImage_->lower();
+    setFixedSize(kWidth, kHeight);
+
+    // The arrow everywhere, text fields included, for the life of the window.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    arrowCursorOverride_ = true;
+    version_->setText(services_.VersionString());
+  } catch (const std::exception& error) {
+    // The rest of the sequence is skipped; the window opens as far as it was prepared.
+    services_.ShowError(QString::fromUtf8(error.what()));
+  }
+}
+
+void MainForm::LoadPanels() {
+  // The three panels load here, in this order: the item buildings; the public service, with
+  // state_.publicServicePanelReady cleared before its load and set after it; the goods control.
+}
+
+void MainForm::ProzessTimerTimer() {
+  annoLabel_->setVisible(environment::IsProcessRunning(environment::kGameExecutable));
+}
+
+void MainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    if (const QScreen* screen = this->screen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+  if (auto* closeButton = findChild<QPushButton*>("CloseBtn")) closeButton->setFocus();
+}
+
+}  // namespace quaystead

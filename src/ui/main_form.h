@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+
+#include "ui/editor_state.h"
+
+class QLabel;
+class QShowEvent;
+class QTimer;
+
+namespace quaystead {
+
+// What the main window's start-up sequence and its actions need from the program around the window. The
+// program block passes the real services (app/program_services.h); tests pass ones with a temporary program
+// folder and boxes that record instead of waiting for a click.
+class StartupServices {
+ public:
+  virtual ~StartupServices() = default;
+
+  // The folder of the running executable, ending in a path delimiter.
+  virtual std::filesystem::path ProgramFolder() = 0;
+
+  // False when another instance runs: the error box has been shown and the process told to end.
+  virtual bool EnsureSingleInstance() = 0;
+
+  // Finds the game, sets state.gameLocation and state.modsFolder, makes sure the mods folder exists and
+  // writes the registry record. False when no folder holds the game: the error box has been shown and the
+  // process told to end. A registry value that cannot be written is thrown as quaystead::Error.
+  virtual bool LocateGame(EditorState& state) = 0;
+
+  // Writes the shipped template archive as programFolder/xmlg.zip, unpacks it there (TemplateFolder then
+  // holds BuildingsShort.xml, BuildingsShortOrg.xml and Info.txt) and deletes the archive file. False when
+  // writing or unpacking failed; each such failure has been shown in a "Programmabbruch" box. An archive file
+  // that cannot be deleted afterwards is thrown as quaystead::Error.
+  virtual bool UnpackTemplate(const std::filesystem::path& programFolder) = 0;
+
+  // Registers the display font for this process and gives the window its font and text colour.
+  virtual bool LoadDisplayFont(QWidget& window) = 0;
+
+  // The program's version, four numbers joined by points.
+  virtual QString VersionString() = 0;
+
+  // The standard error box for an error that ends the start-up sequence or an event handler; the program
+  // keeps running.
+  virtual void ShowError(const QString& message) = 0;
+};
+
+// The program's only working window. Creating it runs the start-up sequence; the process may end inside it (a
+// second instance, no game folder).
+class MainForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 1510;
+  static constexpr int kHeight = 940;
+  static constexpr int kTimerInterval = 1000;
+
+  explicit MainForm(StartupServices& services, QWidget* parent = nullptr);
+  ~MainForm() override;
+
+  EditorState& state() { return state_; }
+  const EditorState& state() const { return state_; }
+  StartupServices& services() { return services_; }
+
+ protected:
+  // FormShow: "Beenden" takes the keyboard focus; the first showing centres the window on the desktop.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // FormCreate: the start-up sequence.
+  void RunStartupSequence();
+  // Steps 7 to 9 of the start-up sequence.
+  void LoadPanels();
+  // The process monitor's tick: AnnoLabel shows while the game runs.
+  void ProzessTimerTimer();
+
+  StartupServices& services_;
+  EditorState state_;
+  QLabel* backImage_ = nullptr;
+  QLabel* version_ = nullptr;
+  QLabel* annoLabel_ = nullptr;
+  QTimer* prozessTimer_ = nullptr;
+  bool arrowCursorOverride_ = false;
+  bool shownBefore_ = false;
+};
+
+}  // namespace quaystead
