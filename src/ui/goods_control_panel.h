@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "modgen/editor_values.h"
+#include "settings/buildings_document.h"
+#include "ui/editor_state.h"
+
+class QLabel;
+class QWidget;
+
+namespace quaystead {
+
+class ClickableImage;
+class ImageCollection;
+class NumberBox;
+
+// The right panel "Warensteuerung": seven logistics values that apply to every building of their kind, each
+// with caption, icon, number box, change marker and reset image.
+class GoodsControlPanel {
+ public:
+  // In the order the panel reads, checks and writes them.
+  enum class Value {
+    kKontorStorage,
+    kLogisticRamp,
+    kPierLoadingSpeed,
+    kDepotStorage,
+    kOilStorageDepot,
+    kOilStorage,
+    kHarbourBuildingRange
+  };
+  static constexpr int kValueCount = 7;
+
+  // Creates the controls with their design values. The form, the collection and the state outlive the panel.
+  GoodsControlPanel(QWidget* form, const ImageCollection& images, EditorState& state);
+  GoodsControlPanel(const GoodsControlPanel&) = delete;
+  GoodsControlPanel& operator=(const GoodsControlPanel&) = delete;
+
+  // Start-up and full reset: icons, ReadGoodsControlValues, then CheckGoodsValue for the seven values. Throws
+  // Error when a document lacks a row or holds a bad value.
+  void LoadGoodsControlPanel();
+  void ReadGoodsControlValues();
+  void CheckGoodsValue(Value value);
+  void ResetGoodsValue(Value value);
+  // Third writer of a save: writes the seven box texts into `settings` and saves it to the settings file.
+  void SaveGoodsControlValues(BuildingsDocument& settings);
+
+  // The change handlers: check the value, then set UnsavedChanges.
+  void KontorStorageValueChange();
+  void LogisticRampValueChange();
+  void LoadingSpeedValueChangeValue();
+  void DepotStorageValueChange();
+  void OilStorageDepotValueChange();
+  void OilStorageValueChange();
+  void HarbourBuildingRangeChange();
+  // The reset handlers: reset the value from the original document, then set UnsavedChanges; the oil depot's
+  // leaves the flag to the change the reset causes.
+  void KontorStorageResetImgClick();
+  void LogisticRampResetImgClick();
+  void PierLoadingSpeedResetImgClick();
+  void DepotStorageResetImgClick();
+  void OilStorageDepotValueResetImgClick();
+  void OilHarbourStorageResetImgClick();
+  void HarbourBuildingRangeResetImgClick();
+
+  GoodsValue Snapshot(Value value) const;
+  void TakeValues(EditorValues& values) const;
+
+ private:
+  struct Controls {
+    QLabel* caption = nullptr;
+    QLabel* image = nullptr;
+    NumberBox* box = nullptr;
+    QLabel* dot = nullptr;
+    ClickableImage* reset = nullptr;
+    QString original;  // OriginalGoodsValues
+  };
+
+  void ValueChanged(Value value);
+  void ResetClicked(Value value);
+  Controls& Of(Value value) { return values_[static_cast<int>(value)]; }
+  const Controls& Of(Value value) const { return values_[static_cast<int>(value)]; }
+
+  QWidget* form_;
+  const ImageCollection& images_;
+  EditorState& state_;
+  std::array<Controls, kValueCount> values_;
+};
+
+}  // namespace quaystead

@@ -1,0 +1,410 @@
+#include "ui/item_building_panel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "ui/clickable_image.h"
+#include "ui/image_collection.h"
+#include "ui/number_box.h"
+#include "ui/panel_widgets.h"
+
+namespace quaystead {
+namespace {
+
+constexpr std::array<ItemBuildingPanel::Building, ItemBuildingPanel::kBuildingCount> kBuildingOrder = {
+    ItemBuildingPanel::Building::kGuildHouse, ItemBuildingPanel::Building::kTownHall,
+    ItemBuildingPanel::Building::kHarbourOffice, ItemBuildingPanel::Building::kLodge};
+
+// The window designer's names and places of one building's controls.
+struct Layout {
+  const char* type;
+  const char* nameLabel;
+  const char* caption;
+  QPoint nameAt;
+  const char* image;
+  const char* picture;
+  QPoint imageAt;
+  const char* groupBox;
+  QRect groupBoxAt;
+  const char* useRadius;
+  int useRadiusLeft;
+  const char* useArea;
+  const char* radius;
+  int minimumRadius;
+  QPoint radiusAt;
+  const char* dot;
+  QRect dotAt;
+  const char* reset;
+  QPoint resetAt;
+  const char* itemsLabel;
+  QPoint itemsLabelAt;
+  std::array<const char*, 4> items;
+  QPoint firstItemAt;
+  int secondItemTop;  // the town hall's second check box stands 24 below its first, the others 23
+};
+
+const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
+    {"GHR",
+     "GuildHouseLabel1",
+     "Handelskammer",
+     {25, 65},
+     "GuildHouseImage",
+     "icon_guildhouse",
+     {25, 105},
+     "GuildHouseGroupBox",
+     {101, 105, 101, 72},
+     "GuildHouseUseRadiusValue",
+     14,
+     "GuildHouseUseAreaValue",
+     "GuildHouseRadius",
+     15,
+     {206, 116},
+     "GuildHouseRadiusDot",
+     {289, 116, 23, 23},
+     "GuildHouseResetImage",
+     {321, 116},
+     "Label2",
+     {356, 99},
+     {"GuildHouseUseGuildhouseItems", "GuildHouseUseTownhallItems", "GuildHouseUseHarbourItems",
+      "GuildHouseUseLodgeItems"},
+     {355, 119},
+     142},
+    {"TOR",
+     "TownhallLabel1",
+     "Rathaus",
+     {25, 224},
+     "TownhallImage",
+     "icon_townhall",
+     {25, 267},
+     "TownHallGroupBox",
+     {96, 267, 105, 72},
+     "TownhallUseRadiusValue",
+     15,
+     "TownhallUseAreaValue",
+     "TownHallRadius",
+     17,
+     {206, 279},
+     "TownhallRadiusDot",
+     {289, 279, 23, 23},
+     "TownHallResetImage",
+     {316, 279},
+     "Label3",
+     {356, 261},
+     {"TownHallUseGuildhouseItems", "TownHallUseTownhallItems", "TownHallUseHarbourItems",
+      "TownhallUseLodgeItems"},
+     {356, 282},
+     306},
+    {"HAR",
+     "HarbourOfficeLabel1",
+     "Hafenmeisterei",
+     {26, 388},
+     "HarbourOfficeImage",
+     "icon_harbour_kontor",
+     {25, 431},
+     "HarbourOfficeGroupBpx",
+     {95, 431, 105, 75},
+     "HarbourUseRadiusValue",
+     15,
+     "HarbourUseAreaValue",
+     "HarbourRadius",
+     28,
+     {206, 443},
+     "HarbourRadiusDot",
+     {289, 444, 23, 23},
+     "HarbourOfficeResetImage",
+     {317, 444},
+     "Label4",
+     {355, 426},
+     {"HarbourOfficeUseGuildhouseItems", "HarbourOfficeUseTownhallItems", "HarbourOfficeUseHarbourItems",
+      "HarbourOfficeUseLodgeItems"},
+     {357, 447},
+     470},
+    {"LOR",
+     "LodgeLabel1",
+     "Quartier",
+     {25, 548},
+     "LodgeImage",
+     "icon_community_lodge",
+     {25, 591},
+     "LodgeGroupBox",
+     {94, 591, 105, 75},
+     "LodgeUseRadiusValue",
+     15,
+     "LodgeUseAreaValue",
+     "LodgeRadius",
+     15,
+     {206, 602},
+     "LodgeRadiusDot",
+     {289, 603, 22, 22},
+     "LodgeArcticResetImage",
+     {316, 602},
+     "Label5",
+     {355, 584},
+     {"LodgeUseGuildhouseItems", "LodgeUseTownhallItems", "LodgeUseHarbourItems", "LodgeUseLodgeItems"},
+     {354, 605},
+     628},
+}};
+
+constexpr int kMaximumRadius = 125;
+constexpr QSize kIconSize{64, 64};
+constexpr QSize kResetSize{23, 23};
+constexpr int kItemSpacing = 23;
+constexpr int kNamePixels = 15;
+constexpr int kChoicePixels = 13;
+
+// Captions of the four item check boxes; the town hall's own family reads "RathausItems".
+constexpr std::array<const char*, 4> kItemCaptions = {"Handelskammer", "Rathaus", "Hafenmeisterei",
+                                                      "Quartier"};
+
+QString Name(const char* text) {
+  return QString::fromLatin1(text);
+}
+
+int Index(ItemBuildingPanel::Building building) {
+  return static_cast<int>(building);
+}
+
+void SetRadiusFromDocument(NumberBox* box, const BuildingRow& row) {
+  box->setValue(TextToInt(AttributeAt(row, kFirstValuePosition)));
+}
+
+}  // namespace
+
+ItemBuildingPanel::ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state)
+    : form_(form), images_(images), state_(state) {
+  auto* heading =
+      panel::MakeLabel(form_, Name("Label1"), QStringLiteral("Itemgebäude"), QRect(25, 26, 150, 17));
+  panel::SetFontPixels(heading, kNamePixels);
+  panel::SetTextColour(heading, Qt::black);
+  for (Building building : kBuildingOrder) CreateControls(building);
+}
+
+void ItemBuildingPanel::CreateControls(Building building) {
+  const Layout& layout = kLayouts[Index(building)];
+  Controls& controls = Of(building);
+  controls.type = layout.type;
+
+  controls.nameLabel = panel::MakeLabel(form_, Name(layout.nameLabel), QString::fromUtf8(layout.caption),
+                                        QRect(layout.nameAt, QSize()));
+  panel::SetFontPixels(controls.nameLabel, kNamePixels);
+  controls.nameLabel->adjustSize();
+
+  controls.image = panel::MakeImage(form_, Name(layout.image), QRect(layout.imageAt, kIconSize));
+
+  controls.groupBox = new QGroupBox(form_);
+  controls.groupBox->setObjectName(Name(layout.groupBox));
+  controls.groupBox->setGeometry(layout.groupBoxAt);
+  controls.useRadius = new QRadioButton(QStringLiteral("Radius"), controls.groupBox);
+  controls.useRadius->setObjectName(Name(layout.useRadius));
+  controls.useRadius->setGeometry(layout.useRadiusLeft, 15, 80, 17);
+  controls.useArea = new QRadioButton(QStringLiteral("Inselweit"), controls.groupBox);
+  controls.useArea->setObjectName(Name(layout.useArea));
+  controls.useArea->setGeometry(15, 40, 80, 17);
+  for (QRadioButton* choice : {controls.useRadius, controls.useArea}) {
+    choice->setFocusPolicy(Qt::ClickFocus);
+    panel::SetFontPixels(choice, kChoicePixels);
+    panel::SetTextColour(choice, panel::kControlTextColour);
+  }
+  controls.useRadius->setChecked(true);
+
+  controls.radius = panel::MakeNumberBox(form_, Name(layout.radius), QRect(layout.radiusAt, QSize(80, 23)),
+                                         {.minimum = layout.minimumRadius,
+                                          .maximum = kMaximumRadius,
+                                          .smallStep = 1,
+                                          .largeStep = 10,
+                                          .maxCharacters = 3,
+                                          .value = layout.minimumRadius},
+                                         panel::kValueBackground);
+
+  controls.dot = panel::MakeImage(form_, Name(layout.dot), layout.dotAt);
+  panel::ShowPicture(controls.dot, images_, Name(panel::kMarkerPicture), layout.dotAt.size());
+  controls.dot->hide();
+
+  controls.reset =
+      panel::MakeResetImage(form_, Name(layout.reset), QRect(layout.resetAt, kResetSize), images_, true);
+
+  controls.itemsLabel = panel::MakeLabel(form_, Name(layout.itemsLabel), QStringLiteral("verwendbare Items"),
+                                         QRect(layout.itemsLabelAt, QSize(140, 16)));
+
+  for (int item = 0; item < kItemCount; ++item) {
+    const bool ownFamily = item == Index(building);
+    QString caption = QString::fromUtf8(kItemCaptions[item]);
+    if (building == Building::kTownHall && ownFamily) caption = QStringLiteral("RathausItems");
+    const int top = item == 0 ? layout.firstItemAt.y() : layout.secondItemTop + kItemSpacing * (item - 1);
+    QCheckBox* box = panel::MakeCheckBox(form_, Name(layout.items[item]), caption,
+                                         QRect(layout.firstItemAt.x(), top, 140, 17));
+    panel::SetFontPixels(box, kChoicePixels);
+    panel::SetTextColour(box, panel::kControlTextColour);
+    box->setChecked(ownFamily);
+    controls.items[item] = box;
+  }
+
+  // Connected after the initial state is set, so building the panel raises no handler.
+  QObject::connect(controls.radius, &NumberBox::changed, form_,
+                   [this, building] { BuildingChanged(building); });
+  for (QRadioButton* choice : {controls.useRadius, controls.useArea}) {
+    QObject::connect(choice, &QRadioButton::toggled, form_, [this, building](bool selected) {
+      if (selected) BuildingChanged(building);
+    });
+  }
+  for (QCheckBox* box : controls.items) {
+    QObject::connect(box, &QCheckBox::toggled, form_, [this, building] { BuildingChanged(building); });
+  }
+  QObject::connect(controls.reset, &ClickableImage::clicked, form_,
+                   [this, building] { ResetClicked(building); });
+}
+
+void ItemBuildingPanel::LoadItemBuildings() {
+  const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
+  for (Building building : kBuildingOrder) {
+    Controls& controls = Of(building);
+    panel::ShowPicture(controls.image, images_, Name(kLayouts[Index(building)].picture), kIconSize);
+  }
+  std::array<QString, kBuildingCount> radii;
+  for (Building building : kBuildingOrder) {
+    radii[Index(building)] =
+        panel::ToQString(AttributeAt(RowByType(original, Of(building).type), kFirstValuePosition));
+  }
+  std::array<std::array<bool, kItemCount>, kBuildingCount> items{};
+  for (Building building : kBuildingOrder) {
+    const BuildingRow row = RowByType(original, Of(building).type);
+    for (int item = 0; item < kItemCount; ++item) {
+      items[Index(building)][item] = TextToFlag(AttributeAt(row, kFirstItemPosition + item));
+    }
+  }
+  for (Building building : kBuildingOrder) {
+    Of(building).originalRadius = radii[Index(building)];
+    Of(building).originalItems = items[Index(building)];
+  }
+  FillItemBuildings();
+  for (Building building : kBuildingOrder) EvaluateItemBuilding(building);
+}
+
+void ItemBuildingPanel::FillItemBuildings() {
+  const BuildingsDocument settings = LoadBuildingsDocument(panel::SettingsFile(state_.templateFolder));
+  for (Building building : kBuildingOrder) {
+    SetRadiusFromDocument(Of(building).radius, RowByType(settings, Of(building).type));
+  }
+  for (Building building : kBuildingOrder) {
+    Controls& controls = Of(building);
+    const BuildingRow row = RowByType(settings, controls.type);
+    for (int item = 0; item < kItemCount; ++item) {
+      controls.items[item]->setChecked(TextToFlag(AttributeAt(row, kFirstItemPosition + item)));
+    }
+    if (TextToFlag(AttributeAt(row, kAreaPosition))) {
+      controls.useArea->setChecked(true);
+    } else {
+      controls.useRadius->setChecked(true);
+    }
+  }
+}
+
+void ItemBuildingPanel::EvaluateItemBuilding(Building building) {
+  Controls& controls = Of(building);
+  bool changed = controls.radius->text() != controls.originalRadius;
+  if (controls.useArea->isChecked()) changed = true;
+  for (int item = 0; item < kItemCount; ++item) {
+    if (controls.items[item]->isChecked() != controls.originalItems[item]) changed = true;
+  }
+  controls.dot->setVisible(changed);
+}
+
+void ItemBuildingPanel::ResetItemBuilding(Building building) {
+  const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
+  Controls& controls = Of(building);
+  const BuildingRow row = RowByType(original, controls.type);
+  SetRadiusFromDocument(controls.radius, row);
+  for (int item = 0; item < kItemCount; ++item) {
+    controls.items[item]->setChecked(TextToFlag(AttributeAt(row, kFirstItemPosition + item)));
+  }
+  controls.useRadius->setChecked(true);
+  EvaluateItemBuilding(building);
+}
+
+void ItemBuildingPanel::SaveItemBuildings(BuildingsDocument& settings) {
+  // The number the box shows within its bounds: its text, except while the player is still typing in it.
+  for (Building building : kBuildingOrder) {
+    const Controls& controls = Of(building);
+    SetAttributeAt(RowByType(settings, controls.type), kFirstValuePosition,
+                   std::to_string(controls.radius->value()));
+  }
+  for (Building building : kBuildingOrder) {
+    const Controls& controls = Of(building);
+    const BuildingRow row = RowByType(settings, controls.type);
+    for (int item = 0; item < kItemCount; ++item) {
+      SetAttributeAt(row, kFirstItemPosition + item, FlagToText(controls.items[item]->isChecked()));
+    }
+  }
+  for (Building building : kBuildingOrder) {
+    const Controls& controls = Of(building);
+    SetAttributeAt(RowByType(settings, controls.type), kAreaPosition,
+                   FlagToText(controls.useArea->isChecked()));
+  }
+  const std::filesystem::path file = panel::SettingsFile(state_.templateFolder);
+  SaveBuildingsDocument(settings, file);
+  settings = LoadBuildingsDocument(file);
+  FillItemBuildings();
+  for (Building building : kBuildingOrder) EvaluateItemBuilding(building);
+}
+
+void ItemBuildingPanel::BuildingChanged(Building building) {
+  EvaluateItemBuilding(building);
+  state_.unsavedChanges = true;
+}
+
+void ItemBuildingPanel::ResetClicked(Building building) {
+  panel::RunHandler(form_, [this, building] {
+    ResetItemBuilding(building);
+    state_.unsavedChanges = true;
+  });
+}
+
+void ItemBuildingPanel::GuildHouseUseRadiusValueClick() {
+  BuildingChanged(Building::kGuildHouse);
+}
+void ItemBuildingPanel::TownhallUseRadiusValueClick() {
+  BuildingChanged(Building::kTownHall);
+}
+void ItemBuildingPanel::HarbourUseRadiusValueClick() {
+  BuildingChanged(Building::kHarbourOffice);
+}
+void ItemBuildingPanel::LodgeUseRadiusValueClick() {
+  BuildingChanged(Building::kLodge);
+}
+void ItemBuildingPanel::GuildHouseResetImageClick() {
+  ResetClicked(Building::kGuildHouse);
+}
+void ItemBuildingPanel::TownhallResetImageClick() {
+  ResetClicked(Building::kTownHall);
+}
+void ItemBuildingPanel::HarbourOfficeResetClick() {
+  ResetClicked(Building::kHarbourOffice);
+}
+void ItemBuildingPanel::LodgeArcticResetClick() {
+  ResetClicked(Building::kLodge);
+}
+
+ItemBuildingValues ItemBuildingPanel::Values(Building building) const {
+  const Controls& controls = Of(building);
+  ItemBuildingValues values;
+  values.radiusText = panel::ToStdString(controls.radius->text());
+  values.useAreaValue = controls.useArea->isChecked();
+  values.useGuildhouseItems = controls.items[0]->isChecked();
+  values.useTownhallItems = controls.items[1]->isChecked();
+  values.useHarbourItems = controls.items[2]->isChecked();
+  values.useLodgeItems = controls.items[3]->isChecked();
+  values.radiusDotVisible = !controls.dot->isHidden();
+  return values;
+}
+
+void ItemBuildingPanel::TakeValues(EditorValues& values) const {
+  values.guildHouse = Values(Building::kGuildHouse);
+  values.townHall = Values(Building::kTownHall);
+  values.harbourOffice = Values(Building::kHarbourOffice);
+  values.lodge = Values(Building::kLodge);
+}
+
+}  // namespace quaystead

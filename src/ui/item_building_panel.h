@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "modgen/editor_values.h"
+#include "settings/buildings_document.h"
+#include "ui/editor_state.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QWidget;
+
+namespace quaystead {
+
+class ClickableImage;
+class ImageCollection;
+class NumberBox;
+
+// The left panel "Itemgebäude": reach and accepted item families of the trade union, the town hall, the
+// harbourmaster's office and the Arctic lodge. The controls are children of the form, placed in its client
+// area.
+class ItemBuildingPanel {
+ public:
+  enum class Building { kGuildHouse, kTownHall, kHarbourOffice, kLodge };
+  static constexpr int kBuildingCount = 4;
+
+  // Creates the controls in their initial state. The form, the collection and the state outlive the panel.
+  ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state);
+  ItemBuildingPanel(const ItemBuildingPanel&) = delete;
+  ItemBuildingPanel& operator=(const ItemBuildingPanel&) = delete;
+
+  // Start-up and full reset: keeps the original document's radii and item flags, fills from the settings
+  // document and evaluates the four buildings. Throws Error when a document lacks a row or holds a bad value.
+  void LoadItemBuildings();
+  void FillItemBuildings();
+  void EvaluateItemBuilding(Building building);
+  void ResetItemBuilding(Building building);
+  // First of the three writers of a save: writes every value of the panel into `settings`, saves it to the
+  // settings file, then replaces `settings` with the file loaded afresh (the next writers continue on that),
+  // and refills and re-evaluates the panel.
+  void SaveItemBuildings(BuildingsDocument& settings);
+
+  // The event handlers: each evaluates its building, then sets UnsavedChanges.
+  void GuildHouseUseRadiusValueClick();
+  void TownhallUseRadiusValueClick();
+  void HarbourUseRadiusValueClick();
+  void LodgeUseRadiusValueClick();
+  // Each resets its building from the original document, then sets UnsavedChanges (also when nothing
+  // changed).
+  void GuildHouseResetImageClick();
+  void TownhallResetImageClick();
+  void HarbourOfficeResetClick();
+  void LodgeArcticResetClick();
+
+  ItemBuildingValues Values(Building building) const;
+  void TakeValues(EditorValues& values) const;
+
+ private:
+  // Items in the order of the row's flags: trade union (GHI), town hall (TOI), harbour (HAI), lodge (LOI).
+  static constexpr int kItemCount = 4;
+  static constexpr int kFirstItemPosition = kFirstValuePosition + 1;
+  static constexpr int kAreaPosition = kFirstItemPosition + kItemCount;
+
+  struct Controls {
+    const char* type = "";
+    QLabel* nameLabel = nullptr;
+    QLabel* image = nullptr;
+    QGroupBox* groupBox = nullptr;
+    QRadioButton* useRadius = nullptr;
+    QRadioButton* useArea = nullptr;
+    NumberBox* radius = nullptr;
+    QLabel* dot = nullptr;
+    ClickableImage* reset = nullptr;
+    QLabel* itemsLabel = nullptr;
+    std::array<QCheckBox*, kItemCount> items{};
+    QString originalRadius;
+    std::array<bool, kItemCount> originalItems{};
+  };
+
+  void CreateControls(Building building);
+  void BuildingChanged(Building building);
+  void ResetClicked(Building building);
+  Controls& Of(Building building) { return buildings_[static_cast<int>(building)]; }
+  const Controls& Of(Building building) const { return buildings_[static_cast<int>(building)]; }
+
+  QWidget* form_;
+  const ImageCollection& images_;
+  EditorState& state_;
+  std::array<Controls, kBuildingCount> buildings_;
+};
+
+}  // namespace quaystead

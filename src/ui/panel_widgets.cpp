@@ -1,0 +1,113 @@
+#include "ui/panel_widgets.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPixmap>
+#include <QWidget>
+
+#include <exception>
+
+#include "ui/clickable_image.h"
+#include "ui/image_collection.h"
+#include "ui/number_box.h"
+
+namespace quaystead::panel {
+
+std::filesystem::path SettingsFile(const std::filesystem::path& templateFolder) {
+  return templateFolder / kSettingsFileName;
+}
+
+std::filesystem::path OriginalFile(const std::filesystem::path& templateFolder) {
+  return templateFolder / kOriginalFileName;
+}
+
+void SetFontPixels(QWidget* widget, int pixels) {
+  QFont font = widget->font();
+  font.setFamily(QString::fromLatin1(kFontFamily));
+  font.setPixelSize(pixels);
+  widget->setFont(font);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette colours = widget->palette();
+  colours.setColor(QPalette::WindowText, colour);
+  colours.setColor(QPalette::ButtonText, colour);
+  colours.setColor(QPalette::Text, colour);
+  widget->setPalette(colours);
+}
+
+QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, const QRect& geometry) {
+  auto* label = new QLabel(caption, form);
+  label->setObjectName(name);
+  if (geometry.isEmpty()) {
+    label->move(geometry.topLeft());
+    label->adjustSize();
+  } else {
+    label->setGeometry(geometry);
+  }
+  return label;
+}
+
+QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry) {
+  auto* image = new QLabel(form);
+  image->setObjectName(name);
+  image->setGeometry(geometry);
+  return image;
+}
+
+void ShowPicture(QLabel* image, const ImageCollection& images, const QString& pictureName,
+                 const QSize& size) {
+  image->setPixmap(QPixmap::fromImage(images.ScaledImage(pictureName, size.width(), size.height())));
+}
+
+ClickableImage* MakeResetImage(QWidget* form, const QString& name, const QRect& geometry,
+                               const ImageCollection& images, bool withHint) {
+  auto* image = new ClickableImage(form);
+  image->setObjectName(name);
+  image->setGeometry(geometry);
+  ShowPicture(image, images, QString::fromLatin1(kResetPicture), geometry.size());
+  if (withHint) image->setToolTip(QString::fromLatin1(kResetHint));
+  return image;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  box->setGeometry(geometry);
+  box->setFocusPolicy(Qt::ClickFocus);
+  return box;
+}
+
+NumberBox* MakeNumberBox(QWidget* form, const QString& name, const QRect& geometry,
+                         const NumberBoxSettings& settings, const QColor& background) {
+  auto* box = new NumberBox(form);
+  box->setObjectName(name);
+  box->setGeometry(geometry);
+  box->setRange(settings.minimum, settings.maximum);
+  box->setSteps(settings.smallStep, settings.largeStep);
+  if (settings.maxCharacters > 0) box->setMaxCharacters(settings.maxCharacters);
+  box->setValue(settings.value);
+  box->setBackgroundColor(background);
+  return box;
+}
+
+void RunHandler(QWidget* form, const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    QMessageBox::critical(form, QStringLiteral("Quaystead"), QString::fromUtf8(error.what()));
+  }
+}
+
+QString ToQString(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToStdString(const QString& text) {
+  return text.toUtf8().toStdString();
+}
+
+}  // namespace quaystead::panel

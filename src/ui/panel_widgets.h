@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+namespace quaystead {
+
+class ClickableImage;
+class ImageCollection;
+class NumberBox;
+
+// The controls the three panels place on the main window, with the looks they share.
+namespace panel {
+
+inline const QColor kControlTextColour{78, 62, 48};      // radio buttons and check boxes
+inline const QColor kValueBackground{235, 212, 170};     // the number boxes of the fixed layout
+inline const QColor kRowValueBackground{232, 216, 189};  // the public-service rows' number boxes
+inline constexpr char kFontFamily[] = "Heuristica";
+inline constexpr char kMarkerPicture[] = "MiniDotRed";
+inline constexpr char kMarkerFramePicture[] = "Minidot";
+inline constexpr char kResetPicture[] = "Reset";
+inline constexpr char kResetHint[] = "Reset";
+
+inline constexpr char kSettingsFileName[] = "BuildingsShort.xml";
+inline constexpr char kOriginalFileName[] = "BuildingsShortOrg.xml";
+
+std::filesystem::path SettingsFile(const std::filesystem::path& templateFolder);
+std::filesystem::path OriginalFile(const std::filesystem::path& templateFolder);
+
+// "Heuristica" at the character height in pixels.
+void SetFontPixels(QWidget* widget, int pixels);
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+// A label with the caption; its size is the rectangle's unless the rectangle is empty, then it fits the text.
+QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, const QRect& geometry);
+// A picture box showing the collection's picture at the given size (a null picture leaves it empty).
+QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry);
+void ShowPicture(QLabel* image, const ImageCollection& images, const QString& pictureName, const QSize& size);
+ClickableImage* MakeResetImage(QWidget* form, const QString& name, const QRect& geometry,
+                               const ImageCollection& images, bool withHint);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry);
+
+struct NumberBoxSettings {
+  int minimum = 0;
+  int maximum = 0;
+  int smallStep = 1;
+  int largeStep = 10;
+  int maxCharacters = 0;  // 0: the box's own limit
+  int value = 0;
+};
+NumberBox* MakeNumberBox(QWidget* form, const QString& name, const QRect& geometry,
+                         const NumberBoxSettings& settings, const QColor& background);
+
+// Runs an event handler's work; an error ends it and is shown in the standard error box with its message.
+void RunHandler(QWidget* form, const std::function<void()>& work);
+
+// The text of a settings value as the program writes and the box shows it.
+QString ToQString(const std::string& text);
+std::string ToStdString(const QString& text);
+
+}  // namespace panel
+}  // namespace quaystead

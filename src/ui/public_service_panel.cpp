@@ -1,0 +1,298 @@
+#include "ui/public_service_panel.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QWidget>
+
+#include "ui/clickable_image.h"
+#include "ui/image_collection.h"
+#include "ui/number_box.h"
+#include "ui/panel_widgets.h"
+
+namespace quaystead {
+namespace {
+
+constexpr int kRowsPerColumn = 16;
+constexpr int kSlotHeight = 44;
+constexpr int kIconTop = 116;   // images and names
+constexpr int kValueTop = 119;  // boxes, markers, frames and reset images
+constexpr QSize kIconSize{32, 32};
+constexpr QSize kMarkerSize{23, 23};
+constexpr int kNamePixels = 13;
+constexpr int kRowMinimum = 12;
+constexpr int kRowMaximum = 150;
+constexpr int kWaterPumpMinimum = 250;
+constexpr int kWaterPumpMaximum = 750;
+// Five canal elements of the water pump for every unit of the all-buildings value.
+constexpr int kWaterPumpFactor = 5;
+
+struct Column {
+  int iconLeft;
+  int nameLeft;
+  int nameWidth;
+  int valueLeft;
+  int dotLeft;
+  int resetLeft;
+};
+constexpr Column kLeftColumn{560, 602, 105, 709, 791, 816};
+constexpr Column kRightColumn{870, 912, 100, 1014, 1096, 1121};
+
+QString RowName(const char* prefix, int row) {
+  return QString::fromLatin1(prefix) + QString::number(row);
+}
+
+int SlotTop(int top, int row) {
+  return top + kSlotHeight * (row % kRowsPerColumn);
+}
+
+}  // namespace
+
+PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& images, EditorState& state)
+    : form_(form), images_(images), state_(state) {
+  auto* heading = panel::MakeLabel(form_, QStringLiteral("PublicBuildingsInfluenceLabel"),
+                                   QStringLiteral("Gebäude Einflussbereiche"), QRect(544, 26, 200, 17));
+  panel::SetFontPixels(heading, 15);
+  panel::SetTextColour(heading, Qt::black);
+
+  useForAll_ = panel::MakeCheckBox(form_, QStringLiteral("PSBUseForAll"),
+                                   QStringLiteral("für alle Gebäude auf "), QRect(546, 65, 149, 22));
+  panel::SetTextColour(useForAll_, panel::kControlTextColour);
+  useForAllValue_ = panel::MakeNumberBox(form_, QStringLiteral("PSBUseForAllValue"), QRect(709, 65, 80, 23),
+                                         {.minimum = kRowMinimum,
+                                          .maximum = kRowMaximum,
+                                          .smallStep = 1,
+                                          .largeStep = 10,
+                                          .maxCharacters = 3,
+                                          .value = 15},
+                                         panel::kValueBackground);
+  useForAllBlank_ =
+      panel::MakeImage(form_, QStringLiteral("PSBUseForAllBlank"), QRect(QPoint(791, 65), kMarkerSize));
+  panel::ShowPicture(useForAllBlank_, images_, QString::fromLatin1(panel::kMarkerFramePicture), kMarkerSize);
+  useForAllDot_ =
+      panel::MakeImage(form_, QStringLiteral("PsbUseForAllDot"), QRect(QPoint(791, 65), kMarkerSize));
+  panel::ShowPicture(useForAllDot_, images_, QString::fromLatin1(panel::kMarkerPicture), kMarkerSize);
+  useForAllDot_->hide();
+  allResetImage_ = panel::MakeResetImage(form_, QStringLiteral("PSBAllResetImg"),
+                                         QRect(QPoint(816, 65), kMarkerSize), images_, false);
+
+  QObject::connect(useForAll_, &QCheckBox::toggled, form_, [this] { PSBUseForAllClick(); });
+  QObject::connect(useForAllValue_, &NumberBox::changed, form_, [this] { PSBUseForAllValueChange(); });
+  QObject::connect(allResetImage_, &ClickableImage::clicked, form_,
+                   [this] { panel::RunHandler(form_, [this] { PSBAllResetImgClick(); }); });
+}
+
+std::array<int, PublicServicePanel::kRowCount> PublicServicePanel::ReadOriginalValues(
+    const BuildingsDocument& original) {
+  std::array<int, kRowCount> values{};
+  for (int row = 0; row < kRowCount; ++row) {
+    values[row] = TextToInt(AttributeAt(RowOfTypeAt(original, "PSB", row), kFirstValuePosition));
+  }
+  return values;
+}
+
+void PublicServicePanel::LoadPublicServicePanel() {
+  const BuildingsDocument settings = LoadBuildingsDocument(panel::SettingsFile(state_.templateFolder));
+  std::vector<BuildingRow> settingsRows;
+  for (int row = 0; row < kRowCount; ++row) settingsRows.push_back(RowOfTypeAt(settings, "PSB", row));
+
+  const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
+  originalValues_ = ReadOriginalValues(original);
+
+  const BuildingRow allBuildings = RowByPos(settings, kAllBuildingsPos);
+  useForAllValue_->setValue(TextToInt(AttributeAt(allBuildings, kFirstValuePosition)));
+  useForAll_->setChecked(TextToFlag(AttributeAt(allBuildings, kFirstValuePosition + 1)));
+
+  CreatePublicServiceRows(settingsRows);
+  CheckPublicServiceRows();
+}
+
+void PublicServicePanel::CreatePublicServiceRows(const std::vector<BuildingRow>& settingsRows) {
+  if (settingsRows.size() < static_cast<size_t>(kRowCount)) {
+    throw Error("Die Einstellungsdatei enthält weniger als " + std::to_string(kRowCount) +
+                " öffentliche Gebäude (Type „PSB“).");
+  }
+  if (rowsCreated_) {
+    // The rows live for the whole run; loading again only gives them the document's texts and values.
+    for (int row = 0; row < kRowCount; ++row) FillRow(row, settingsRows[row]);
+    return;
+  }
+  CreateColumn(settingsRows, 0);
+  CreateColumn(settingsRows, kRowsPerColumn);
+  rowsCreated_ = true;
+}
+
+void PublicServicePanel::CreateColumn(const std::vector<BuildingRow>& settingsRows, int firstRow) {
+  const Column& column = firstRow == 0 ? kLeftColumn : kRightColumn;
+  const int endRow = firstRow + kRowsPerColumn;
+  // Read everything first, so that a bad row creates nothing of its column.
+  std::array<std::string, kRowsPerColumn> icons;
+  std::array<std::string, kRowsPerColumn> names;
+  std::array<int, kRowsPerColumn> values{};
+  for (int row = firstRow; row < endRow; ++row) {
+    names[row - firstRow] = AttributeAt(settingsRows[row], kNamePosition);
+    icons[row - firstRow] = AttributeAt(settingsRows[row], kIconPosition);
+    values[row - firstRow] = TextToInt(AttributeAt(settingsRows[row], kFirstValuePosition));
+  }
+
+  for (int row = firstRow; row < endRow; ++row) {
+    QLabel* image = panel::MakeImage(form_, RowName("PSBImage", row),
+                                     QRect(QPoint(column.iconLeft, SlotTop(kIconTop, row)), kIconSize));
+    panel::ShowPicture(image, images_, panel::ToQString(icons[row - firstRow]), kIconSize);
+    image->show();
+    rows_[row].image = image;
+  }
+  for (int row = firstRow; row < endRow; ++row) {
+    QLabel* name = panel::MakeLabel(form_, RowName("PSBName", row), panel::ToQString(names[row - firstRow]),
+                                    QRect(column.nameLeft, SlotTop(kIconTop, row), column.nameWidth, 32));
+    name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panel::SetFontPixels(name, kNamePixels);
+    name->show();
+    rows_[row].name = name;
+  }
+  for (int row = firstRow; row < endRow; ++row) {
+    const bool waterPump = row == kWaterPumpRow;
+    NumberBox* value = panel::MakeNumberBox(form_, RowName("PSBValue", row),
+                                            QRect(column.valueLeft, SlotTop(kValueTop, row), 80, 28),
+                                            {.minimum = waterPump ? kWaterPumpMinimum : kRowMinimum,
+                                             .maximum = waterPump ? kWaterPumpMaximum : kRowMaximum,
+                                             .smallStep = 1,
+                                             .largeStep = 10,
+                                             .maxCharacters = 0,
+                                             .value = values[row - firstRow]},
+                                            panel::kRowValueBackground);
+    value->show();
+    rows_[row].value = value;
+    // Attached after the text is set, so creating a row raises no handler.
+    QObject::connect(value, &NumberBox::changed, form_, [this] { PSBNumBoxCheck(); });
+    QObject::connect(value, &NumberBox::clicked, form_, [this, row] { PSBSingleNumBoxCheck(row); });
+  }
+  for (int row = firstRow; row < endRow; ++row) {
+    QLabel* dot = panel::MakeImage(form_, RowName("PSBDot", row),
+                                   QRect(QPoint(column.dotLeft, SlotTop(kValueTop, row)), kMarkerSize));
+    panel::ShowPicture(dot, images_, QString::fromLatin1(panel::kMarkerPicture), kMarkerSize);
+    dot->hide();
+    rows_[row].dot = dot;
+  }
+  for (int row = firstRow; row < endRow; ++row) {
+    // Created after the marker, so the empty frame is drawn over it and the red ball shows through.
+    QLabel* frame = panel::MakeImage(form_, RowName("PSBFrame", row),
+                                     QRect(QPoint(column.dotLeft, SlotTop(kValueTop, row)), kMarkerSize));
+    panel::ShowPicture(frame, images_, QString::fromLatin1(panel::kMarkerFramePicture), kMarkerSize);
+    frame->show();
+    rows_[row].frame = frame;
+  }
+  for (int row = firstRow; row < endRow; ++row) {
+    ClickableImage* reset = panel::MakeResetImage(
+        form_, RowName("PSBReset", row),
+        QRect(QPoint(column.resetLeft, SlotTop(kValueTop, row)), kMarkerSize), images_, true);
+    reset->show();
+    rows_[row].reset = reset;
+    QObject::connect(reset, &ClickableImage::clicked, form_,
+                     [this, row] { panel::RunHandler(form_, [this, row] { PSBSingleResetImg(row); }); });
+  }
+}
+
+void PublicServicePanel::FillRow(int row, const BuildingRow& settingsRow) {
+  const std::string name = AttributeAt(settingsRow, kNamePosition);
+  const std::string icon = AttributeAt(settingsRow, kIconPosition);
+  const int value = TextToInt(AttributeAt(settingsRow, kFirstValuePosition));
+  rows_[row].name->setText(panel::ToQString(name));
+  panel::ShowPicture(rows_[row].image, images_, panel::ToQString(icon), kIconSize);
+  rows_[row].value->setValue(value);
+}
+
+void PublicServicePanel::CheckPublicServiceRow(int row) {
+  if (!rowsCreated_ || row < 0 || row >= kRowCount) return;
+  rows_[row].dot->setVisible(rows_[row].value->value() != originalValues_[row]);
+}
+
+void PublicServicePanel::CheckPublicServiceRows() {
+  for (int row = 0; row < kRowCount; ++row) CheckPublicServiceRow(row);
+}
+
+void PublicServicePanel::ResetPublicServiceRow(int row) {
+  if (!rowsCreated_ || row < 0 || row >= kRowCount) return;
+  rows_[row].value->setValue(originalValues_[row]);
+  rows_[row].dot->hide();
+}
+
+void PublicServicePanel::ApplyPublicServiceAll() {
+  if (!rowsCreated_) return;
+  if (!useForAll_->isChecked()) {
+    useForAllDot_->hide();
+    for (int row = 0; row < kRowCount; ++row) rows_[row].value->setValue(originalValues_[row]);
+    return;
+  }
+  useForAllDot_->show();
+  const int value = useForAllValue_->value();
+  for (int row = 0; row < kWaterPumpRow; ++row) rows_[row].value->setValue(value);
+  rows_[kWaterPumpRow].value->setValue(kWaterPumpFactor * value);
+}
+
+void PublicServicePanel::SavePublicServiceValues(BuildingsDocument& settings) {
+  for (int row = 0; row < kRowCount; ++row) {
+    SetAttributeAt(RowByPos(settings, row), kFirstValuePosition, std::to_string(rows_[row].value->value()));
+  }
+  const BuildingRow allBuildings = RowByPos(settings, kAllBuildingsPos);
+  SetAttributeAt(allBuildings, kFirstValuePosition, std::to_string(useForAllValue_->value()));
+  SetAttributeAt(allBuildings, kFirstValuePosition + 1, FlagToText(useForAll_->isChecked()));
+  SaveBuildingsDocument(settings, panel::SettingsFile(state_.templateFolder));
+}
+
+void PublicServicePanel::ResetPublicServicePanel() {
+  const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
+  originalValues_ = ReadOriginalValues(original);
+  useForAllDot_->hide();
+  if (rowsCreated_) {
+    for (int row = 0; row < kRowCount; ++row) rows_[row].value->setValue(originalValues_[row]);
+  }
+  useForAllValue_->setValue(kDefaultAllBuildingsValue);
+  useForAll_->setChecked(false);
+}
+
+void PublicServicePanel::PSBNumBoxCheck() {
+  CheckPublicServiceRows();
+  state_.unsavedChanges = true;
+}
+
+void PublicServicePanel::PSBSingleNumBoxCheck(int row) {
+  CheckPublicServiceRow(row);
+}
+
+void PublicServicePanel::PSBSingleResetImg(int row) {
+  ResetPublicServiceRow(row);
+  state_.unsavedChanges = true;
+}
+
+void PublicServicePanel::PSBUseForAllClick() {
+  if (!state_.publicServicePanelReady) return;
+  ApplyPublicServiceAll();
+  state_.unsavedChanges = true;
+}
+
+void PublicServicePanel::PSBUseForAllValueChange() {
+  if (!state_.publicServicePanelReady) return;
+  ApplyPublicServiceAll();
+  state_.unsavedChanges = true;
+}
+
+void PublicServicePanel::PSBAllResetImgClick() {
+  useForAll_->setChecked(false);
+  useForAllValue_->setValue(kDefaultAllBuildingsValue);
+  ApplyPublicServiceAll();
+  state_.unsavedChanges = true;
+}
+
+void PublicServicePanel::TakeValues(EditorValues& values) const {
+  for (int row = 0; row < kRowCount; ++row) {
+    if (!rowsCreated_) {
+      values.publicService[row] = {};
+      continue;
+    }
+    values.publicService[row].value = rows_[row].value->value();
+    values.publicService[row].dotVisible = !rows_[row].dot->isHidden();
+  }
+  values.psbUseForAllDotVisible = !useForAllDot_->isHidden();
+}
+
+}  // namespace quaystead
