@@ -39,8 +39,8 @@ def read_icon_table():
         for line in table:
             if line.startswith("#") or not line.strip():
                 continue
-            name, glyph, sizes, _author = line.rstrip("\n").split("\t")
-            rows.append((name, glyph, [int(size) for size in sizes.split(",")]))
+            name, glyph, sizes, bold, _author = line.rstrip("\n").split("\t")
+            rows.append((name, glyph, [int(size) for size in sizes.split(",")], int(bold)))
     return rows
 
 
@@ -62,6 +62,15 @@ def glyph_mask(icons, glyph, pixels):
 
     image = Image.open(BytesIO(png)).convert("RGBA")
     return np.asarray(image, dtype=np.float64)[:, :, 3] / 255.0
+
+
+def embolden(mask, pixels):
+    """Thickens a glyph's strokes by about `pixels` on each side, so thin lines survive at 32 pixels."""
+    if pixels <= 0:
+        return mask
+    image = Image.fromarray(np.uint8(np.clip(mask * 255.0, 0, 255)))
+    grown = image.filter(ImageFilter.MaxFilter(2 * pixels + 1)).filter(ImageFilter.GaussianBlur(pixels * 0.5))
+    return np.maximum(mask, np.asarray(grown, dtype=np.float64) / 255.0)
 
 
 def fit_glyph(mask, canvas, box_limit, radius_limit):
@@ -146,7 +155,7 @@ def medallion(mask_source, size, glyph_scale=1.0):
     rgb, alpha = over(rgb, alpha, RIM_DARK, outer_line * 0.9)
 
     # Face: sunk into the rim, so its bevel is lit the other way round.
-    face_radius = radius * 0.88
+    face_radius = radius * 0.9
     face, _ = disc(n, centre_y, centre_x, face_radius)
     off_y = centre_y - face_radius * 0.3
     off_x = centre_x - face_radius * 0.3
@@ -155,7 +164,7 @@ def medallion(mask_source, size, glyph_scale=1.0):
     bevel = np.clip(1.0 - np.abs(distance - face_radius) / (1.1 * px), 0.0, 1.0)
     rgb, alpha = over(rgb, alpha, lerp(HIGHLIGHT, INK, np.clip(0.5 + 0.5 * light, 0.0, 1.0)), bevel * 0.85)
 
-    glyph = fit_glyph(mask_source, n, face_radius * 1.56 * glyph_scale, face_radius * 0.95 * glyph_scale)
+    glyph = fit_glyph(mask_source, n, face_radius * 1.66 * glyph_scale, face_radius * 0.97 * glyph_scale)
     glyph = shifted(glyph, int(round((centre_y - n / 2.0))), int(round((centre_x - n / 2.0))))
     step = int(round(px))
     rgb, alpha = over(rgb, alpha, HIGHLIGHT, shifted(glyph, step, step) * face * 0.9)
@@ -256,8 +265,8 @@ def main():
         icons = json.load(source)
 
     mask_pixels = 1024
-    for name, glyph, sizes in read_icon_table():
-        mask = glyph_mask(icons, glyph, mask_pixels)
+    for name, glyph, sizes, bold in read_icon_table():
+        mask = embolden(glyph_mask(icons, glyph, mask_pixels), bold)
         for size in sizes:
             save(medallion(mask, size), os.path.join(out_dir, f"{name.lower()}_{size}.png"))
 

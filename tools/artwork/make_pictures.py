@@ -71,7 +71,7 @@ def parchment(rng, width, height, visible_width, visible_height):
     y, x = np.mgrid[0:height, 0:width].astype(np.float64)
     dx = np.abs(x - visible_width / 2.0) / (visible_width / 2.0)
     dy = np.abs(y - visible_height / 2.0) / (visible_height / 2.0)
-    edge = np.clip(np.maximum(dx, dy) ** 6 * 0.8 + (dx * dx + dy * dy) ** 2 * 0.12, 0.0, 1.2)
+    edge = np.clip(np.maximum(dx, dy) ** 9 * 0.8 + (dx * dx + dy * dy) ** 2 * 0.10, 0.0, 1.2)
     edge_noise = 1.0 + 0.35 * fractal_noise(rng, width, height, (90, 25), (1.0, 0.5))
     rgb *= (1.0 - 0.30 * edge * edge_noise)[..., None]
     rgb -= np.array([0.0, 8.0, 22.0]) * edge[..., None]
