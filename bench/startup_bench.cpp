@@ -1,0 +1,204 @@
+// Start-up cost: the editor against a bare Qt Widgets window with one label, in paired runs on one machine.
+// Each iteration starts both programs (alternating which goes first) and measures, per process, the time from
+// the spawn to the line that says the window is shown, and the peak resident memory the kernel reports for
+// it.
+//
+// The editor runs from a program folder of its own holding a copy of the executable, pointed at a fake game
+// folder through its registry file, offscreen. "Later start" keeps the unpacked template folder between runs,
+// as every start after the first does; "first start" deletes it before each run.
+//
+// Counters (medians over the iterations): bare_ms, editor_ms, time_ratio, bare_rss_kb, editor_rss_kb,
+// rss_ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StartMeasure {
+  double milliseconds = 0;
+  double peakKilobytes = 0;
+};
+
+void WriteFile(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// A scratch place: the program folder with the editor's executable, a fake game folder and the registry file
+// that points at it.
+class Scratch {
+ public:
+  Scratch() {
+    root_ = fs::temp_directory_path() / ("quaystead-startup-bench-" + std::to_string(getpid()));
+    fs::remove_all(root_);
+    programFolder_ = root_ / "program";
+    fs::create_directories(programFolder_);
+    fs::copy_file(QUAYSTEAD_EXECUTABLE, programFolder_ / "quaystead");
+    WriteFile(root_ / "game" / "Bin" / "Win64" / "Anno1800.exe", "");
+    fs::create_directories(root_ / "runtime");
+    fs::permissions(root_ / "runtime", fs::perms::owner_all);
+    WriteFile(
+        root_ / "config" / "Quaystead" / "registry.xml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Registry>\n"
+        "<Key hive=\"HKEY_CURRENT_USER\" path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">"
+        "<Value name=\"GameLocation\">" +
+            (root_ / "game").string() + "</Value></Key>\n</Registry>\n");
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  fs::path editor() const { return programFolder_ / "quaystead"; }
+  fs::path templateFolder() const { return programFolder_ / "XMLG"; }
+
+  std::vector<std::string> Environment() const {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      const std::string text = *entry;
+      const std::string name = text.substr(0, text.find('='));
+      if (name == "QT_QPA_PLATFORM" || name == "XDG_CONFIG_HOME" || name == "XDG_RUNTIME_DIR") continue;
+      entries.push_back(text);
+    }
+    entries.push_back("QT_QPA_PLATFORM=offscreen");
+    entries.push_back("XDG_CONFIG_HOME=" + (root_ / "config").string());
+    entries.push_back("XDG_RUNTIME_DIR=" + (root_ / "runtime").string());
+    entries.push_back("QUAYSTEAD_TEST_REPORT_WINDOW=1");
+    entries.push_back("QUAYSTEAD_TEST_BOXES=stderr");
+    return entries;
+  }
+
+ private:
+  fs::path root_;
+  fs::path programFolder_;
+};
+
+// Starts the program, waits for its "window shown" line, ends it and collects its peak resident memory.
+StartMeasure MeasureStart(const fs::path& program, const std::vector<std::string>& environment) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+  std::vector<char*> envp;
+  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+  const std::string path = program.string();
+  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+
+  const auto started = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  if (spawned != 0) {
+    close(pipeEnds[0]);
+    throw std::runtime_error("cannot start " + path);
+  }
+
+  std::string output;
+  bool shown = false;
+  while (!shown) {
+    pollfd waiting{pipeEnds[0], POLLIN, 0};
+    if (poll(&waiting, 1, 30000) <= 0) break;
+    char buffer[256];
+    const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(got));
+    shown = output.find("window shown") != std::string::npos && output.find('\n') != std::string::npos;
+  }
+  const auto reported = std::chrono::steady_clock::now();
+  close(pipeEnds[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  if (!shown) throw std::runtime_error(path + " did not report its window: " + output);
+
+  StartMeasure measure;
+  measure.milliseconds = std::chrono::duration<double, std::milli>(reported - started).count();
+  measure.peakKilobytes = static_cast<double>(usage.ru_maxrss);
+  return measure;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void PairedStartup(benchmark::State& state, bool firstStart) {
+  Scratch scratch;
+  const std::vector<std::string> environment = scratch.Environment();
+  // One start beforehand unpacks the template for the later starts and warms the file cache for both.
+  MeasureStart(scratch.editor(), environment);
+  MeasureStart(BARE_WINDOW_EXECUTABLE, environment);
+
+  std::vector<double> bareTimes, editorTimes, bareMemory, editorMemory, timeRatios, memoryRatios;
+  bool editorFirst = false;
+  for (auto _ : state) {
+    if (firstStart) fs::remove_all(scratch.templateFolder());
+    StartMeasure bare;
+    StartMeasure editor;
+    if (editorFirst) {
+      editor = MeasureStart(scratch.editor(), environment);
+      bare = MeasureStart(BARE_WINDOW_EXECUTABLE, environment);
+    } else {
+      bare = MeasureStart(BARE_WINDOW_EXECUTABLE, environment);
+      editor = MeasureStart(scratch.editor(), environment);
+    }
+    editorFirst = !editorFirst;
+    state.SetIterationTime(editor.milliseconds / 1000.0);
+    bareTimes.push_back(bare.milliseconds);
+    editorTimes.push_back(editor.milliseconds);
+    bareMemory.push_back(bare.peakKilobytes);
+    editorMemory.push_back(editor.peakKilobytes);
+    timeRatios.push_back(editor.milliseconds / bare.milliseconds);
+    memoryRatios.push_back(editor.peakKilobytes / bare.peakKilobytes);
+  }
+  state.counters["bare_ms"] = Median(bareTimes);
+  state.counters["editor_ms"] = Median(editorTimes);
+  state.counters["time_ratio"] = Median(timeRatios);
+  state.counters["bare_rss_kb"] = Median(bareMemory);
+  state.counters["editor_rss_kb"] = Median(editorMemory);
+  state.counters["rss_ratio"] = Median(memoryRatios);
+}
+
+void LaterStart(benchmark::State& state) {
+  PairedStartup(state, false);
+}
+void FirstStart(benchmark::State& state) {
+  PairedStartup(state, true);
+}
+
+}  // namespace
+
+BENCHMARK(LaterStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstStart)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
