@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/program_services.h"
+
+namespace quaystead {
+
+// The program's services with a temporary program folder, boxes that record instead of waiting, and an end of
+// the process that is only counted.
+class RecordingServices : public ProgramServices {
+ public:
+  std::filesystem::path programFolder;
+  std::optional<std::string> pickedFolder;
+  std::optional<QByteArray> archive;                    // instead of the embedded template archive
+  std::optional<QByteArray> font;                       // instead of the embedded font
+  std::vector<std::pair<QString, QString>> errorBoxes;  // caption, text
+  std::vector<QString> plainMessages;
+  std::vector<QString> standardErrors;
+  int pickerCalls = 0;
+  int endProcessCalls = 0;
+
+  std::filesystem::path ProgramFolder() override { return programFolder; }
+  void ShowError(const QString& message) override { standardErrors.push_back(message); }
+
+ protected:
+  std::optional<std::string> PickFolder(const QString&) override {
+    ++pickerCalls;
+    return pickedFolder;
+  }
+  void ShowErrorBox(const QString& text, const QString& caption) override {
+    errorBoxes.emplace_back(caption, text);
+  }
+  void ShowPlainMessage(const QString& text) override { plainMessages.push_back(text); }
+  void EndProcess() override { ++endProcessCalls; }
+  QByteArray TemplateArchive() override { return archive ? *archive : ProgramServices::TemplateArchive(); }
+  QByteArray DisplayFont() override { return font ? *font : ProgramServices::DisplayFont(); }
+};
+
+inline void WriteFile(const std::filesystem::path& file, const std::string& content) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+}
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+// A temporary place: prog/ the program folder, game/ a game folder with its executable, config/ the registry
+// file's folder (XDG_CONFIG_HOME), run/ the single-instance lock's folder (XDG_RUNTIME_DIR). The registry
+// holds a record pointing to game/.
+class StartupFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temporary_.isValid());
+    root_ = temporary_.path().toStdString();
+    services_.programFolder = root_ / "prog" / "";
+    std::filesystem::create_directories(services_.programFolder);
+    WriteFile(root_ / "game" / "Bin" / "Win64" / "Anno1800.exe", "MZ");
+    std::filesystem::create_directories(root_ / "run");
+    ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (root_ / "run").c_str(), 1);
+    WriteRegistry(
+        "<Key hive=\"HKEY_CURRENT_USER\" path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">"
+        "<Value name=\"GameLocation\">" +
+        (root_ / "game").string() + "</Value></Key>");
+  }
+
+  void WriteRegistry(const std::string& keys) {
+    WriteFile(RegistryFile(), "<Registry>" + keys + "</Registry>\n");
+  }
+  std::filesystem::path RegistryFile() const { return root_ / "config" / "Quaystead" / "registry.xml"; }
+  std::filesystem::path ProgramFolder() const { return services_.programFolder; }
+
+  QTemporaryDir temporary_;
+  std::filesystem::path root_;
+  RecordingServices services_;
+};
+
+}  // namespace quaystead

@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/program_services.h"
+#include "platform/platform.h"
+#include "startup_fixture.h"
+#include "ui/main_form.h"
+
+namespace quaystead {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::Field;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+
+const fs::path kShippedTemplate = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources" / "template" / "XMLG";
+const char* const kTemplateFiles[] = {"BuildingsShort.xml", "BuildingsShortOrg.xml", "Info.txt"};
+
+QString VersionLabel(const MainForm& window) {
+  return window.findChild<QLabel*>("Version")->text();
+}
+
+// A zip archive holding the folder entry "XMLG/", one good file and the entries given.
+QByteArray ArchiveWith(const fs::path& scratch, const std::vector<std::string>& extraEntries) {
+  const fs::path file = scratch / "built.zip";
+  int error = 0;
+  zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  EXPECT_NE(archive, nullptr);
+  zip_dir_add(archive, "XMLG", ZIP_FL_ENC_UTF_8);
+  std::vector<std::string> names = {"XMLG/BuildingsShort.xml"};
+  names.insert(names.end(), extraEntries.begin(), extraEntries.end());
+  static const char kContent[] = "<Buildings/>";
+  for (const std::string& name : names) {
+    zip_source_t* source = zip_source_buffer(archive, kContent, sizeof kContent - 1, 0);
+    EXPECT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE), 0) << name;
+  }
+  EXPECT_EQ(zip_close(archive), 0);
+  const std::string bytes = ReadFile(file);
+  fs::remove(file);
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+using StartupTest = StartupFixture;
+
+TEST_F(StartupTest, FirstStartInAFreshFolderUnpacksTheTemplateAndOpensTheWindow) {
+  MainForm window(services_);
+
+  EXPECT_THAT(services_.errorBoxes, IsEmpty());
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+  EXPECT_THAT(services_.plainMessages, IsEmpty());
+  EXPECT_EQ(window.state().templateFolder, ProgramFolder() / "XMLG" / "");
+  for (const char* name : kTemplateFiles) {
+    EXPECT_EQ(ReadFile(ProgramFolder() / "XMLG" / name), ReadFile(kShippedTemplate / name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
+  EXPECT_EQ(window.state().gameLocation, root_ / "game");
+  EXPECT_EQ(window.state().modsFolder, root_ / "game" / "mods");
+  EXPECT_TRUE(fs::is_directory(root_ / "game" / "mods"));
+  EXPECT_FALSE(window.state().unsavedChanges);
+
+  EXPECT_EQ(VersionLabel(window), "18.7.3.4");
+  EXPECT_EQ(window.size(), QSize(1510, 940));
+  EXPECT_EQ(window.windowTitle(), "Quaystead");
+  const auto* background = window.findChild<QLabel*>("BackImage");
+  EXPECT_EQ(background->geometry(), QRect(0, 0, 1602, 1000));
+  EXPECT_EQ(window.children().indexOf(background), 0) << "the background lies behind every other control";
+  EXPECT_EQ(QFontInfo(window.font()).family(), "Heuristica");
+  EXPECT_EQ(window.font().pointSize(), 10);
+  const auto* timer = window.findChild<QTimer*>("ProzessTimer");
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 1000);
+  EXPECT_TRUE(window.findChild<QLabel*>("AnnoLabel")->isHidden());
+}
+
+TEST_F(StartupTest, ExistingTemplateFolderIsUsedAsItIs) {
+  WriteFile(ProgramFolder() / "XMLG" / "BuildingsShort.xml", "edited");
+  WriteFile(ProgramFolder() / "xmlg.zip", "leftover");
+
+  MainForm window(services_);
+
+  EXPECT_EQ(ReadFile(ProgramFolder() / "XMLG" / "BuildingsShort.xml"), "edited");
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG" / "Info.txt"));
+  EXPECT_EQ(ReadFile(ProgramFolder() / "xmlg.zip"), "leftover");
+  EXPECT_EQ(VersionLabel(window), "18.7.3.4");
+}
+
+TEST_F(StartupTest, LeftoverArchiveIsReplacedAndDeleted) {
+  WriteFile(ProgramFolder() / "xmlg.zip", "not an archive");
+
+  MainForm window(services_);
+
+  EXPECT_THAT(services_.errorBoxes, IsEmpty());
+  for (const char* name : kTemplateFiles) {
+    EXPECT_EQ(ReadFile(ProgramFolder() / "XMLG" / name), ReadFile(kShippedTemplate / name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
+}
+
+TEST_F(StartupTest, ProgramFolderThatCannotBeWrittenShowsTheAbortBoxAndStartUpGoesOn) {
+  // Below a plain file nothing can be created, not even by root.
+  WriteFile(root_ / "blocker", "");
+  services_.programFolder = root_ / "blocker" / "prog" / "";
+
+  MainForm window(services_);
+
+  // Writing the archive fails, and so does opening it.
+  ASSERT_EQ(services_.errorBoxes.size(), 2u);
+  EXPECT_THAT(services_.errorBoxes, Each(Field(&std::pair<QString, QString>::first, "Programmabbruch")));
+  EXPECT_TRUE(services_.errorBoxes[0].second.startsWith("ErrorDie Datei „"))
+      << services_.errorBoxes[0].second.toStdString();
+  EXPECT_THAT(services_.errorBoxes[0].second.toStdString(), HasSubstr("xmlg.zip"));
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+  EXPECT_EQ(VersionLabel(window), "18.7.3.4");
+}
+
+class TamperedArchiveTest : public StartupFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TamperedArchiveTest, EntryOutsideTheProgramFolderRefusesTheWholeArchive) {
+  std::string entry = GetParam();
+  if (entry == "{absolute}") entry = (root_ / "absolute.txt").string();
+  services_.archive = ArchiveWith(root_, {entry});
+
+  EXPECT_FALSE(services_.UnpackTemplate(ProgramFolder()));
+
+  ASSERT_EQ(services_.errorBoxes.size(), 1u);
+  EXPECT_EQ(services_.errorBoxes[0].first, "Programmabbruch");
+  EXPECT_THAT(services_.errorBoxes[0].second.toStdString(), HasSubstr(entry));
+  // Nothing written anywhere: not the good entry, not the bad one, and the archive file is gone again.
+  std::vector<std::string> written;
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(root_)) {
+    if (file.is_regular_file()) written.push_back(fs::relative(file.path(), root_).string());
+  }
+  EXPECT_THAT(written,
+              testing::UnorderedElementsAre("game/Bin/Win64/Anno1800.exe", "config/Quaystead/registry.xml"));
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, TamperedArchiveTest,
+                         ::testing::Values("../outside.txt", "XMLG/../../outside.txt",
+                                           "XMLG\\..\\..\\outside.txt", "{absolute}", "\\outside.txt",
+                                           "C:outside.txt", "XMLG/C:/outside.txt"));
+
+TEST_F(StartupTest, SafeArchiveEntriesLandBelowTheProgramFolder) {
+  services_.archive = ArchiveWith(root_, {"XMLG/./Info.txt", "XMLG\\Sub\\Note.txt"});
+
+  EXPECT_TRUE(services_.UnpackTemplate(ProgramFolder()));
+
+  EXPECT_THAT(services_.errorBoxes, IsEmpty());
+  EXPECT_EQ(ReadFile(ProgramFolder() / "XMLG" / "Info.txt"), "<Buildings/>");
+  EXPECT_EQ(ReadFile(ProgramFolder() / "XMLG" / "Sub" / "Note.txt"), "<Buildings/>");
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
+}
+
+TEST_F(StartupTest, NoGameFolderShowsTheErrorBoxAndEndsWithoutARecord) {
+  WriteRegistry("");
+  services_.pickedFolder = std::nullopt;
+
+  MainForm window(services_);
+
+  EXPECT_EQ(services_.pickerCalls, 1);
+  ASSERT_EQ(services_.errorBoxes.size(), 1u);
+  EXPECT_EQ(services_.errorBoxes[0].first, "Programmstartfehler");
+  EXPECT_EQ(services_.endProcessCalls, 1);
+  // The sequence went no further.
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG"));
+  EXPECT_EQ(VersionLabel(window), "Version");
+  EXPECT_FALSE(platform::RegistryKeyExists(platform::RegistryHive::CurrentUser,
+                                           "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead"));
+}
+
+TEST_F(StartupTest, SecondInstanceShowsOnlyTheErrorBoxAndTouchesNothing) {
+  ASSERT_TRUE(platform::TakeSingleInstanceLock("Quaystead"));  // the first instance
+  const std::string registry = ReadFile(RegistryFile());
+
+  MainForm window(services_);
+
+  EXPECT_THAT(services_.errorBoxes,
+              ElementsAre(Pair("Programmstartfehler", "Das Programm <Quaystead> läuft bereits!")));
+  EXPECT_EQ(services_.endProcessCalls, 1);
+  EXPECT_EQ(services_.pickerCalls, 0);
+  EXPECT_EQ(ReadFile(RegistryFile()), registry);
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG"));
+  EXPECT_FALSE(fs::exists(root_ / "game" / "mods"));
+}
+
+TEST_F(StartupTest, RefusedFontShowsTheMessageAndFallsBack) {
+  services_.font = QByteArray("not a font");
+
+  MainForm window(services_);
+
+  EXPECT_THAT(services_.plainMessages, ElementsAre("Die Anzeigeschriftart wurde geändert."));
+  EXPECT_EQ(window.font().family(), "MS Sans Serif");
+  EXPECT_EQ(window.font().pointSize(), 10);
+  EXPECT_EQ(VersionLabel(window), "18.7.3.4");
+}
+
+TEST_F(StartupTest, ErrorInTheSequenceGoesToTheStandardErrorBoxAndTheProgramKeepsRunning) {
+  // The registry file's folder cannot be made below a plain file: writing the record fails.
+  WriteFile(root_ / "blocker", "");
+  ::setenv("XDG_CONFIG_HOME", (root_ / "blocker" / "config").c_str(), 1);
+  services_.pickedFolder = (root_ / "game").string();
+
+  MainForm window(services_);
+
+  ASSERT_EQ(services_.standardErrors.size(), 1u);
+  EXPECT_THAT(services_.standardErrors[0].toStdString(), HasSubstr("konnte nicht angelegt werden"));
+  EXPECT_EQ(services_.endProcessCalls, 0);
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG"));
+  EXPECT_EQ(VersionLabel(window), "Version");
+}
+
+}  // namespace
+}  // namespace quaystead
