@@ -21,11 +21,12 @@ void SavePanels(const EditorState& state, ItemBuildingPanel& itemBuildings, Publ
   goodsControl.SaveGoodsControlValues(settings);
 }
 
-EditorPanels::EditorPanels(QWidget* form, const ImageCollection& images, EditorState& state)
+EditorPanels::EditorPanels(QWidget* form, const ImageCollection& images, EditorState& state,
+                           panel::ErrorBox showError)
     : state_(state),
-      itemBuildings_(form, images, state),
-      publicService_(form, images, state),
-      goodsControl_(form, images, state) {}
+      itemBuildings_(form, images, state, showError),
+      publicService_(form, images, state, showError),
+      goodsControl_(form, images, state, showError) {}
 
 void EditorPanels::LoadPanels() {
   itemBuildings_.LoadItemBuildings();

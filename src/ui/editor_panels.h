@@ -28,7 +28,10 @@ void SavePanels(const EditorState& state, ItemBuildingPanel& itemBuildings, Publ
 // The main window's three panels side by side, on the form they are given.
 class EditorPanels {
  public:
-  EditorPanels(QWidget* form, const ImageCollection& images, EditorState& state);
+  // Creates the panels' controls on the form in their initial state. Errors that end a panel's event handler
+  // go to `showError` (the standard error box when empty).
+  EditorPanels(QWidget* form, const ImageCollection& images, EditorState& state,
+               panel::ErrorBox showError = {});
 
   // Steps 7 to 9 of the start-up: the item buildings, the public service with PublicServicePanelReady clear
   // before and set after it, the goods control. Clearing UnsavedChanges afterwards is the caller's step.

@@ -138,8 +138,9 @@ int Index(Value value) {
 
 }  // namespace
 
-GoodsControlPanel::GoodsControlPanel(QWidget* form, const ImageCollection& images, EditorState& state)
-    : form_(form), images_(images), state_(state) {
+GoodsControlPanel::GoodsControlPanel(QWidget* form, const ImageCollection& images, EditorState& state,
+                                     panel::ErrorBox showError)
+    : form_(form), images_(images), state_(state), showError_(std::move(showError)) {
   auto* heading = panel::MakeLabel(form_, QStringLiteral("KontorPanelLabel"),
                                    QStringLiteral("Warensteuerung"), QRect(1226, 26, 150, 17));
   panel::SetFontPixels(heading, 15);
@@ -218,7 +219,7 @@ void GoodsControlPanel::ValueChanged(Value value) {
 }
 
 void GoodsControlPanel::ResetClicked(Value value) {
-  panel::RunHandler(form_, [this, value] {
+  panel::RunHandler(showError_, form_, [this, value] {
     ResetGoodsValue(value);
     // The oil depot's reset sets the flag only through the change event its reset causes.
     if (value != Value::kOilStorageDepot) state_.unsavedChanges = true;

@@ -7,6 +7,7 @@
 #include "modgen/editor_values.h"
 #include "settings/buildings_document.h"
 #include "ui/editor_state.h"
+#include "ui/panel_widgets.h"
 
 class QLabel;
 class QWidget;
@@ -34,7 +35,8 @@ class GoodsControlPanel {
   static constexpr int kValueCount = 7;
 
   // Creates the controls with their design values. The form, the collection and the state outlive the panel.
-  GoodsControlPanel(QWidget* form, const ImageCollection& images, EditorState& state);
+  GoodsControlPanel(QWidget* form, const ImageCollection& images, EditorState& state,
+                    panel::ErrorBox showError = {});
   GoodsControlPanel(const GoodsControlPanel&) = delete;
   GoodsControlPanel& operator=(const GoodsControlPanel&) = delete;
 
@@ -86,6 +88,7 @@ class GoodsControlPanel {
   QWidget* form_;
   const ImageCollection& images_;
   EditorState& state_;
+  panel::ErrorBox showError_;
   std::array<Controls, kValueCount> values_;
 };
 

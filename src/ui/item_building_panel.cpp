@@ -173,8 +173,9 @@ void SetRadiusFromDocument(NumberBox* box, const BuildingRow& row) {
 
 }  // namespace
 
-ItemBuildingPanel::ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state)
-    : form_(form), images_(images), state_(state) {
+ItemBuildingPanel::ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state,
+                                     panel::ErrorBox showError)
+    : form_(form), images_(images), state_(state), showError_(std::move(showError)) {
   auto* heading =
       panel::MakeLabel(form_, Name("Label1"), QStringLiteral("Itemgebäude"), QRect(25, 26, 150, 17));
   panel::SetFontPixels(heading, kNamePixels);
@@ -356,7 +357,7 @@ void ItemBuildingPanel::BuildingChanged(Building building) {
 }
 
 void ItemBuildingPanel::ResetClicked(Building building) {
-  panel::RunHandler(form_, [this, building] {
+  panel::RunHandler(showError_, form_, [this, building] {
     ResetItemBuilding(building);
     state_.unsavedChanges = true;
   });

@@ -7,6 +7,7 @@
 #include "modgen/editor_values.h"
 #include "settings/buildings_document.h"
 #include "ui/editor_state.h"
+#include "ui/panel_widgets.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -29,7 +30,8 @@ class ItemBuildingPanel {
   static constexpr int kBuildingCount = 4;
 
   // Creates the controls in their initial state. The form, the collection and the state outlive the panel.
-  ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state);
+  ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state,
+                    panel::ErrorBox showError = {});
   ItemBuildingPanel(const ItemBuildingPanel&) = delete;
   ItemBuildingPanel& operator=(const ItemBuildingPanel&) = delete;
 
@@ -90,6 +92,7 @@ class ItemBuildingPanel {
   QWidget* form_;
   const ImageCollection& images_;
   EditorState& state_;
+  panel::ErrorBox showError_;
   std::array<Controls, kBuildingCount> buildings_;
 };
 

@@ -94,11 +94,16 @@ NumberBox* MakeNumberBox(QWidget* form, const QString& name, const QRect& geomet
   return box;
 }
 
-void RunHandler(QWidget* form, const std::function<void()>& work) {
+void RunHandler(const ErrorBox& showError, QWidget* form, const std::function<void()>& work) {
   try {
     work();
   } catch (const std::exception& error) {
-    QMessageBox::critical(form, QStringLiteral("Quaystead"), QString::fromUtf8(error.what()));
+    const QString message = QString::fromUtf8(error.what());
+    if (showError) {
+      showError(message);
+    } else {
+      QMessageBox::critical(form, QStringLiteral("Quaystead"), message);
+    }
   }
 }
 

@@ -59,8 +59,12 @@ struct NumberBoxSettings {
 NumberBox* MakeNumberBox(QWidget* form, const QString& name, const QRect& geometry,
                          const NumberBoxSettings& settings, const QColor& background);
 
-// Runs an event handler's work; an error ends it and is shown in the standard error box with its message.
-void RunHandler(QWidget* form, const std::function<void()>& work);
+// Shows an error that ended an event handler; the program keeps running.
+using ErrorBox = std::function<void(const QString& message)>;
+
+// Runs an event handler's work; an error ends it and is shown with its message in the error box given, or in
+// the standard error box when none is given.
+void RunHandler(const ErrorBox& showError, QWidget* form, const std::function<void()>& work);
 
 // The text of a settings value as the program writes and the box shows it.
 QString ToQString(const std::string& text);

@@ -47,8 +47,9 @@ int SlotTop(int top, int row) {
 
 }  // namespace
 
-PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& images, EditorState& state)
-    : form_(form), images_(images), state_(state) {
+PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& images, EditorState& state,
+                                       panel::ErrorBox showError)
+    : form_(form), images_(images), state_(state), showError_(std::move(showError)) {
   auto* heading = panel::MakeLabel(form_, QStringLiteral("PublicBuildingsInfluenceLabel"),
                                    QStringLiteral("Gebäude Einflussbereiche"), QRect(544, 26, 200, 17));
   panel::SetFontPixels(heading, 15);
@@ -78,7 +79,7 @@ PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& ima
   QObject::connect(useForAll_, &QCheckBox::toggled, form_, [this] { PSBUseForAllClick(); });
   QObject::connect(useForAllValue_, &NumberBox::changed, form_, [this] { PSBUseForAllValueChange(); });
   QObject::connect(allResetImage_, &ClickableImage::clicked, form_,
-                   [this] { panel::RunHandler(form_, [this] { PSBAllResetImgClick(); }); });
+                   [this] { panel::RunHandler(showError_, form_, [this] { PSBAllResetImgClick(); }); });
 }
 
 std::array<int, PublicServicePanel::kRowCount> PublicServicePanel::ReadOriginalValues(
@@ -187,8 +188,9 @@ void PublicServicePanel::CreateColumn(const std::vector<BuildingRow>& settingsRo
         QRect(QPoint(column.resetLeft, SlotTop(kValueTop, row)), kMarkerSize), images_, true);
     reset->show();
     rows_[row].reset = reset;
-    QObject::connect(reset, &ClickableImage::clicked, form_,
-                     [this, row] { panel::RunHandler(form_, [this, row] { PSBSingleResetImg(row); }); });
+    QObject::connect(reset, &ClickableImage::clicked, form_, [this, row] {
+      panel::RunHandler(showError_, form_, [this, row] { PSBSingleResetImg(row); });
+    });
   }
 }
 

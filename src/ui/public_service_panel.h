@@ -6,6 +6,7 @@
 #include "modgen/editor_values.h"
 #include "settings/buildings_document.h"
 #include "ui/editor_state.h"
+#include "ui/panel_widgets.h"
 
 class QCheckBox;
 class QLabel;
@@ -32,7 +33,8 @@ class PublicServicePanel {
 
   // Creates the all-buildings controls; the rows follow at the first load. The form, the collection and the
   // state outlive the panel.
-  PublicServicePanel(QWidget* form, const ImageCollection& images, EditorState& state);
+  PublicServicePanel(QWidget* form, const ImageCollection& images, EditorState& state,
+                     panel::ErrorBox showError = {});
   PublicServicePanel(const PublicServicePanel&) = delete;
   PublicServicePanel& operator=(const PublicServicePanel&) = delete;
 
@@ -80,6 +82,7 @@ class PublicServicePanel {
   QWidget* form_;
   const ImageCollection& images_;
   EditorState& state_;
+  panel::ErrorBox showError_;
 
   QCheckBox* useForAll_ = nullptr;           // PSBUseForAll
   NumberBox* useForAllValue_ = nullptr;      // PSBUseForAllValue

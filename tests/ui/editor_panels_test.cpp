@@ -1,0 +1,205 @@
+#include "ui/editor_panels.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "panel_fixture.h"
+
+namespace quaystead {
+namespace {
+
+using testing_support::PanelFixture;
+using testing_support::ReadBytes;
+
+constexpr std::array<int, 32> kShippedValues = {35, 30, 25, 30, 40, 35, 40, 45, 35, 45, 25,
+                                                50, 44, 44, 44, 40, 30, 30, 30, 20, 50, 30,
+                                                50, 35, 18, 25, 24, 12, 12, 12, 30, 250};
+
+ItemBuildingValues Item(std::string radius, int ownItem) {
+  ItemBuildingValues values;
+  values.radiusText = std::move(radius);
+  values.useGuildhouseItems = ownItem == 0;
+  values.useTownhallItems = ownItem == 1;
+  values.useHarbourItems = ownItem == 2;
+  values.useLodgeItems = ownItem == 3;
+  return values;
+}
+
+// What the generator sees for the shipped template with nothing edited.
+EditorValues ShippedValues() {
+  EditorValues values;
+  values.guildHouse = Item("15", 0);
+  values.townHall = Item("17", 1);
+  values.harbourOffice = Item("28", 2);
+  values.lodge = Item("15", 3);
+  for (int row = 0; row < 32; ++row) values.publicService[row] = {kShippedValues[row], false};
+  values.kontorStorage = {"75", false};
+  values.logisticRamp = {"2", false};
+  values.pierLoadingSpeed = {"2", false};
+  values.depotStorage = {"50", false};
+  values.oilStorageDepot = {"200", false};
+  values.oilStorage = {"500", false};
+  values.harbourBuildingRange = {"45", false};
+  return values;
+}
+
+void ExpectItem(const ItemBuildingValues& actual, const ItemBuildingValues& expected, const char* building) {
+  EXPECT_EQ(actual.radiusText, expected.radiusText) << building;
+  EXPECT_EQ(actual.useAreaValue, expected.useAreaValue) << building;
+  EXPECT_EQ(actual.useGuildhouseItems, expected.useGuildhouseItems) << building;
+  EXPECT_EQ(actual.useTownhallItems, expected.useTownhallItems) << building;
+  EXPECT_EQ(actual.useHarbourItems, expected.useHarbourItems) << building;
+  EXPECT_EQ(actual.useLodgeItems, expected.useLodgeItems) << building;
+  EXPECT_EQ(actual.radiusDotVisible, expected.radiusDotVisible) << building;
+}
+
+void ExpectGoods(const GoodsValue& actual, const GoodsValue& expected, const char* value) {
+  EXPECT_EQ(actual.text, expected.text) << value;
+  EXPECT_EQ(actual.dotVisible, expected.dotVisible) << value;
+}
+
+void ExpectValues(const EditorValues& actual, const EditorValues& expected) {
+  ExpectItem(actual.guildHouse, expected.guildHouse, "guild house");
+  ExpectItem(actual.townHall, expected.townHall, "town hall");
+  ExpectItem(actual.harbourOffice, expected.harbourOffice, "harbour office");
+  ExpectItem(actual.lodge, expected.lodge, "lodge");
+  for (int row = 0; row < 32; ++row) {
+    EXPECT_EQ(actual.publicService[row].value, expected.publicService[row].value) << "row " << row;
+    EXPECT_EQ(actual.publicService[row].dotVisible, expected.publicService[row].dotVisible) << "row " << row;
+  }
+  EXPECT_EQ(actual.psbUseForAllDotVisible, expected.psbUseForAllDotVisible);
+  ExpectGoods(actual.kontorStorage, expected.kontorStorage, "kontor storage");
+  ExpectGoods(actual.logisticRamp, expected.logisticRamp, "ramps");
+  ExpectGoods(actual.pierLoadingSpeed, expected.pierLoadingSpeed, "pier speed");
+  ExpectGoods(actual.depotStorage, expected.depotStorage, "depot");
+  ExpectGoods(actual.oilStorageDepot, expected.oilStorageDepot, "oil depot");
+  ExpectGoods(actual.oilStorage, expected.oilStorage, "oil harbour");
+  ExpectGoods(actual.harbourBuildingRange, expected.harbourBuildingRange, "harbour area");
+}
+
+using EditorPanelsTest = PanelFixture;
+
+TEST_F(EditorPanelsTest, SnapshotOfTheShippedTemplate) {
+  Load();
+  ExpectValues(panels_->TakeEditorValues(), ShippedValues());
+}
+
+TEST_F(EditorPanelsTest, SnapshotAfterEditsInEveryPanel) {
+  Load();
+  Type("TownHallRadius", "40");
+  Leave("TownHallRadius");
+  ClickButton("HarbourUseAreaValue");
+  ClickButton("LodgeUseTownhallItems");
+  Key("PSBValue11", Qt::Key_Up);
+  Key("PSBValue31", Qt::Key_PageUp);
+  Key("KontorStorageValue", Qt::Key_PageUp);
+  Key("DepotStorageValue", Qt::Key_PageUp);
+  Type("LogisticRampValue", "4");
+  Leave("LogisticRampValue");
+
+  EditorValues expected = ShippedValues();
+  expected.townHall.radiusText = "40";
+  expected.townHall.radiusDotVisible = true;
+  expected.harbourOffice.useAreaValue = true;
+  expected.harbourOffice.radiusDotVisible = true;
+  expected.lodge.useTownhallItems = true;
+  expected.lodge.radiusDotVisible = true;
+  expected.publicService[11] = {51, true};
+  expected.publicService[31] = {260, true};
+  expected.kontorStorage = {"100", true};
+  expected.depotStorage = {"60", true};
+  expected.logisticRamp = {"4", true};
+  ExpectValues(panels_->TakeEditorValues(), expected);
+
+  // Saving changes nothing the generator sees.
+  panels_->SavePanels();
+  ExpectValues(panels_->TakeEditorValues(), expected);
+}
+
+TEST_F(EditorPanelsTest, SnapshotWithTheAllBuildingsValueInForce) {
+  Load();
+  Type("PSBUseForAllValue", "100");
+  ClickButton("PSBUseForAll");
+  EditorValues expected = ShippedValues();
+  for (int row = 0; row < 31; ++row) expected.publicService[row] = {100, true};
+  expected.publicService[31] = {500, true};
+  expected.psbUseForAllDotVisible = true;
+  ExpectValues(panels_->TakeEditorValues(), expected);
+}
+
+TEST_F(EditorPanelsTest, SaveChainKeepsEveryWritersValues) {
+  Load();
+  Type("GuildHouseRadius", "33");
+  Key("PSBValue0", Qt::Key_Up);
+  Key("OilStorageValue", Qt::Key_Up);
+  panels_->SavePanels();
+  EXPECT_EQ(StoredByType("GHR", 3), "33");
+  EXPECT_EQ(StoredByPos(0, 3), "36");
+  EXPECT_EQ(StoredByType("OEL", 3), "550");
+  // The original document is never written.
+  EXPECT_EQ(ReadBytes(OriginalFile()),
+            ReadBytes(testing_support::kShippedTemplate / "BuildingsShortOrg.xml"));
+}
+
+TEST_F(EditorPanelsTest, SavingWithoutEditsKeepsTheValuesAndRowOrder) {
+  Load();
+  const BuildingsDocument before = LoadBuildingsDocument(SettingsFile());
+  panels_->SavePanels();
+  const BuildingsDocument after = LoadBuildingsDocument(SettingsFile());
+  auto rowsOf = [](const BuildingsDocument& document) {
+    QStringList rows;
+    for (pugi::xml_node row : document.xml.child("Buildings").children("Building")) {
+      QString text;
+      for (pugi::xml_attribute attribute : row.attributes()) {
+        text += QString::fromUtf8(attribute.name()) + "=" + QString::fromUtf8(attribute.value()) + " ";
+      }
+      rows << text;
+    }
+    return rows;
+  };
+  EXPECT_EQ(rowsOf(after), rowsOf(before));
+  EXPECT_FALSE(state_.unsavedChanges);
+}
+
+TEST_F(EditorPanelsTest, FullResetReloadShowsTheShippedValues) {
+  Load();
+  Type("HarbourRadius", "90");
+  ClickButton("PSBUseForAll");
+  Key("HarbourBuildingRange", Qt::Key_PageUp);
+  panels_->SavePanels();
+  // What the full reset does: a fresh template, then the reloads.
+  for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml"}) {
+    std::filesystem::copy_file(testing_support::kShippedTemplate / name, state_.templateFolder / name,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  panels_->ReloadPanels();
+  ExpectValues(panels_->TakeEditorValues(), ShippedValues());
+  EXPECT_FALSE(Checked("PSBUseForAll"));
+  EXPECT_EQ(Text("PSBUseForAllValue"), "35");
+}
+
+TEST_F(EditorPanelsTest, AnErrorInAResetHandlerGoesToTheErrorBox) {
+  QStringList shown;
+  panels_.reset();
+  host_ = std::make_unique<QWidget>();
+  panels_ = std::make_unique<EditorPanels>(host_.get(), ImageCollection::Program(), state_,
+                                           [&shown](const QString& message) { shown << message; });
+  Load();
+  Key("KontorStorageValue", Qt::Key_PageUp);
+  state_.unsavedChanges = false;
+  std::filesystem::remove(OriginalFile());
+  Click("KontorStorageResetImg");
+  Click("TownHallResetImage");
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_TRUE(shown[0].contains("BuildingsShortOrg.xml")) << shown[0].toStdString();
+  EXPECT_EQ(Text("KontorStorageValue"), "100");
+  EXPECT_FALSE(state_.unsavedChanges);  // the handlers ended at the error
+  // Row resets use the values kept at load and need no document.
+  Click("PSBReset3");
+  EXPECT_EQ(shown.size(), 2);
+  EXPECT_TRUE(state_.unsavedChanges);
+}
+
+}  // namespace
+}  // namespace quaystead
