@@ -101,6 +101,8 @@ struct MatchCase {
   bool matches;
 };
 
+void PrintTo(const MatchCase& c, std::ostream* out) { *out << '"' << c.entry << '"'; }
+
 class ExecutableNameCases : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(ExecutableNameCases, ComparesTheFileNameOrTheWholeEntry) {
