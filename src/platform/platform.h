@@ -81,7 +81,8 @@ class RegistryKey {
   RegistryKey(const RegistryKey&) = delete;
   RegistryKey& operator=(const RegistryKey&) = delete;
 
-  // The text of the string value; empty when the key or the value is missing.
+  // The text of the string value; empty when the key or the value is missing. Linux: line breaks and tabs
+  // around the text in the file are dropped, so that a value may stand on a line of its own.
   std::string ReadString(const std::string& name) const;
 
   // Creates or replaces the string value. An Error when the key was opened for reading only or the value

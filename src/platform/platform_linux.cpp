@@ -353,7 +353,13 @@ RegistryKey::~RegistryKey() = default;
 std::string RegistryKey::ReadString(const std::string& name) const {
   pugi::xml_document document;
   LoadRegistryFile(document);
-  return FindValue(FindKey(document, hive_, path_), name).text().get();
+  // A value written by hand may stand on a line of its own; line breaks and tabs around it are layout.
+  std::string_view text = FindValue(FindKey(document, hive_, path_), name).text().get();
+  while (!text.empty() && (text.front() == '\n' || text.front() == '\r' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t'))
+    text.remove_suffix(1);
+  return std::string(text);
 }
 
 void RegistryKey::WriteString(const std::string& name, const std::string& text) {
@@ -422,7 +428,9 @@ bool TakeSingleInstanceLock(const std::string& name) {
   if (runtime != nullptr && runtime[0] == '/' && std::filesystem::is_directory(runtime, error)) {
     file = std::filesystem::path(runtime) / (name + ".lock");
   } else {
-    file = std::filesystem::temp_directory_path(error) / (name + "-" + std::to_string(::getuid()) + ".lock");
+    std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    if (error) temporary = "/tmp";
+    file = temporary / (name + "-" + std::to_string(::getuid()) + ".lock");
   }
   // O_NOFOLLOW: in a shared temporary folder a link planted under this name must not redirect the file.
   const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
