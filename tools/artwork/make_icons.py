@@ -271,11 +271,13 @@ def main():
             save(medallion(mask, size), os.path.join(out_dir, f"{name.lower()}_{size}.png"))
 
     reset = glyph_mask(icons, "anticlockwise-rotation", mask_pixels)
+    # At 23 pixels one output pixel is about 45 mask pixels: half a pixel more stroke on each side.
+    small_reset = embolden(reset, 20)
     for size in (22, 23):
-        save(plain_glyph(reset, size), os.path.join(out_dir, f"reset_{size}.png"))
+        save(plain_glyph(small_reset, size), os.path.join(out_dir, f"reset_{size}.png"))
         save(marker_frame(size, False), os.path.join(out_dir, f"minidot_{size}.png"))
         save(marker_frame(size, True), os.path.join(out_dir, f"minidotred_{size}.png"))
-    save(medallion(reset, 42), os.path.join(out_dir, "full_reset_42.png"))
+    save(medallion(embolden(reset, 8), 42), os.path.join(out_dir, "full_reset_42.png"))
     save(warning_sign(64, exclamation(mask_pixels)), os.path.join(out_dir, "achtung_64.png"))
     save(medallion(exclamation(mask_pixels), 20, 0.9), os.path.join(out_dir, "message_header_20.png"))
 

@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
   }
 
   const int extrasTop = rows * cellHeight + 10;
+  // A plain strip, so that the lettering is judged on the paper tone alone, not on the map.
+  painter.fillRect(0, extrasTop - 6, sheetWidth, backgroundsTop - extrasTop, QColor(236, 220, 184));
   painter.drawImage(QRect(10, extrasTop, 116, 42), QImage(QString::fromLatin1(quaystead::artwork::kTitle)));
   painter.drawImage(140, extrasTop, QImage(QString::fromLatin1(quaystead::artwork::kTitle)));
   painter.drawImage(350, extrasTop + 20, QImage(QString::fromLatin1(quaystead::artwork::kMakerLabel)));
