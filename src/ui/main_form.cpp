@@ -77,6 +77,9 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   connect(prozessTimer_, &QTimer::timeout, this, &MainForm::ProzessTimerTimer);
   prozessTimer_->start();
 
+  panels_ = std::make_unique<EditorPanels>(this, ImageCollection::Program(), state_,
+                                           [this](const QString& message) { services_.ShowError(message); });
+
   RunStartupSequence();
 }
 
@@ -117,8 +120,7 @@ void MainForm::RunStartupSequence() {
 }
 
 void MainForm::LoadPanels() {
-  // The three panels load here, in this order: the item buildings; the public service, with
-  // state_.publicServicePanelReady cleared before its load and set after it; the goods control.
+  panels_->LoadPanels();
 }
 
 void MainForm::ProzessTimerTimer() {

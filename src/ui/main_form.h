@@ -3,7 +3,9 @@
 #include <QString>
 #include <QWidget>
 #include <filesystem>
+#include <memory>
 
+#include "ui/editor_panels.h"
 #include "ui/editor_state.h"
 
 class QLabel;
@@ -63,6 +65,8 @@ class MainForm : public QWidget {
   EditorState& state() { return state_; }
   const EditorState& state() const { return state_; }
   StartupServices& services() { return services_; }
+  // The item-building, public-service and goods-control panels.
+  EditorPanels& panels() { return *panels_; }
 
  protected:
   // FormShow: "Beenden" takes the keyboard focus; the first showing centres the window on the desktop.
@@ -78,6 +82,7 @@ class MainForm : public QWidget {
 
   StartupServices& services_;
   EditorState state_;
+  std::unique_ptr<EditorPanels> panels_;
   QLabel* backImage_ = nullptr;
   QLabel* version_ = nullptr;
   QLabel* annoLabel_ = nullptr;

@@ -93,7 +93,9 @@ TEST_F(StartupTest, ExistingTemplateFolderIsUsedAsItIs) {
   EXPECT_EQ(ReadFile(ProgramFolder() / "XMLG" / "BuildingsShort.xml"), "edited");
   EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG" / "Info.txt"));
   EXPECT_EQ(ReadFile(ProgramFolder() / "xmlg.zip"), "leftover");
-  EXPECT_EQ(VersionLabel(window), "18.7.3.4");
+  // Without its original document the item-building panel cannot load: the sequence stops there.
+  ASSERT_EQ(services_.standardErrors.size(), 1u);
+  EXPECT_THAT(services_.standardErrors[0].toStdString(), HasSubstr("BuildingsShortOrg.xml"));
 }
 
 TEST_F(StartupTest, LeftoverArchiveIsReplacedAndDeleted) {
@@ -121,8 +123,9 @@ TEST_F(StartupTest, ProgramFolderThatCannotBeWrittenShowsTheAbortBoxAndStartUpGo
   EXPECT_TRUE(services_.errorBoxes[0].second.startsWith("ErrorDie Datei „"))
       << services_.errorBoxes[0].second.toStdString();
   EXPECT_THAT(services_.errorBoxes[0].second.toStdString(), HasSubstr("xmlg.zip"));
-  EXPECT_THAT(services_.standardErrors, IsEmpty());
-  EXPECT_EQ(VersionLabel(window), "18.7.3.4");
+  // Start-up goes on to the panels, which find no documents.
+  ASSERT_EQ(services_.standardErrors.size(), 1u);
+  EXPECT_THAT(services_.standardErrors[0].toStdString(), HasSubstr("BuildingsShortOrg.xml"));
 }
 
 class TamperedArchiveTest : public StartupFixture, public ::testing::WithParamInterface<const char*> {};
