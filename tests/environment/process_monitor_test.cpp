@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -27,7 +28,7 @@ class ProcessMonitorTest : public ::testing::Test {
     fs::create_directories(folder_);
   }
   void TearDown() override {
-    for (pid_t child : children_) End(child);
+    while (!children_.empty()) End(children_.back());
     fs::remove_all(folder_);
   }
 
@@ -48,7 +49,11 @@ class ProcessMonitorTest : public ::testing::Test {
     return child;
   }
 
-  static void End(pid_t child) {
+  // Ends a child once; a process id that has been waited for may already belong to another process.
+  void End(pid_t child) {
+    const auto found = std::find(children_.begin(), children_.end(), child);
+    if (found == children_.end()) return;
+    children_.erase(found);
     if (::kill(child, SIGKILL) == 0) ::waitpid(child, nullptr, 0);
   }
 
@@ -56,15 +61,16 @@ class ProcessMonitorTest : public ::testing::Test {
   std::vector<pid_t> children_;
 };
 
-TEST_F(ProcessMonitorTest, NoGameRunning) {
-  EXPECT_FALSE(IsProcessRunning(kGameExecutable));
+// The game's own name is only asserted to be found: a check that it is not found would also see a game
+// started by any other test run on the machine. What must not match is checked on a name of this test's own,
+// of the same shape ("Q" and eight digits, then ".exe").
+std::string OwnName() {
+  return "Q" + std::to_string(10000000 + std::random_device{}() % 90000000) + ".exe";
 }
 
 TEST_F(ProcessMonitorTest, GameExecutableFromAnyFolderCounts) {
-  const pid_t game = Start("Anno1800.exe");
+  Start("Anno1800.exe");
   EXPECT_TRUE(IsProcessRunning(kGameExecutable));
-  End(game);
-  EXPECT_FALSE(IsProcessRunning(kGameExecutable));
 }
 
 TEST_F(ProcessMonitorTest, NameInCapitalsCounts) {
@@ -80,20 +86,26 @@ TEST_F(ProcessMonitorTest, WindowsPathAsFirstWordOfTheCommandLineCounts) {
 }
 
 TEST_F(ProcessMonitorTest, NearNamesDoNotCount) {
-  Start("Anno1800");
-  Start("Anno1800.exe.bak");
-  Start("XAnno1800.exe");
-  Start("stand-in", "C:\\Games\\Anno1800.exe \\Bin");
-  EXPECT_FALSE(IsProcessRunning(kGameExecutable));
+  const std::string name = OwnName();
+  const std::string stem = name.substr(0, name.size() - 4);
+  Start(stem);
+  Start(name + ".bak");
+  Start("X" + name);
+  Start("stand-in", "C:\\Games\\" + name + " \\Bin");
+  EXPECT_FALSE(IsProcessRunning(name));
+  Start(name);
+  EXPECT_TRUE(IsProcessRunning(name));
 }
 
 TEST_F(ProcessMonitorTest, TwoInstancesOneEndedStillCounts) {
-  const pid_t first = Start("Anno1800.exe");
-  const pid_t second = Start("Anno1800.exe");
+  const std::string name = OwnName();
+  EXPECT_FALSE(IsProcessRunning(name));
+  const pid_t first = Start(name);
+  const pid_t second = Start(name);
   End(first);
-  EXPECT_TRUE(IsProcessRunning(kGameExecutable));
+  EXPECT_TRUE(IsProcessRunning(name));
   End(second);
-  EXPECT_FALSE(IsProcessRunning(kGameExecutable));
+  EXPECT_FALSE(IsProcessRunning(name));
 }
 
 struct MatchCase {
@@ -101,7 +113,9 @@ struct MatchCase {
   bool matches;
 };
 
-void PrintTo(const MatchCase& c, std::ostream* out) { *out << '"' << c.entry << '"'; }
+void PrintTo(const MatchCase& c, std::ostream* out) {
+  *out << '"' << c.entry << '"';
+}
 
 class ExecutableNameCases : public ::testing::TestWithParam<MatchCase> {};
 
