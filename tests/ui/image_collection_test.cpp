@@ -4,7 +4,9 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -225,6 +227,35 @@ TEST(ScaleCubicTest, FilteredColourNeverExceedsItsCoverage) {
   }
   EXPECT_EQ(qAlpha(scaled.pixel(0, 0)), 0);
   EXPECT_EQ(scaled.pixel(11, 11), qRgba(255, 255, 255, 255));
+}
+
+TEST(ArtworkResourcesTest, PicturesOutsideTheCollectionAreEmbeddedAtTheirSizes) {
+  const std::vector<std::pair<const char*, QSize>> pictures = {
+      {artwork::kMainBackground, {1602, 1000}},
+      {artwork::kHelpBackground, {1602, 1040}},
+      {artwork::kTitle, {194, 65}},
+      {artwork::kMakerLabel, {200, 24}},
+      {artwork::kFullReset, {42, 42}},
+      {artwork::kHelpButton, {63, 41}},
+      {artwork::kMessageHeader, {20, 20}},
+  };
+  for (const auto& [path, size] : pictures) {
+    const QImage image(QString::fromLatin1(path));
+    ASSERT_FALSE(image.isNull()) << path;
+    EXPECT_EQ(image.size(), size) << path;
+  }
+}
+
+TEST(ArtworkResourcesTest, TheEmbeddedFontsAreTheUnchangedHeuristicaFiles) {
+  const QByteArray regular = FileBytes(QString::fromLatin1(artwork::kRegularFont));
+  EXPECT_EQ(regular.size(), 205372);
+  EXPECT_EQ(QCryptographicHash::hash(regular, QCryptographicHash::Sha256).toHex(),
+            QByteArray("ff0685a555984e9036a6607d477d773581d84d2ea3bb508686b13317d8358dae"));
+  for (const char* path : {artwork::kRegularFont, artwork::kBoldFont}) {
+    const int id = QFontDatabase::addApplicationFontFromData(FileBytes(QString::fromLatin1(path)));
+    ASSERT_GE(id, 0) << path;
+    EXPECT_EQ(QFontDatabase::applicationFontFamilies(id).value(0), QStringLiteral("Heuristica")) << path;
+  }
 }
 
 }  // namespace

@@ -22,3 +22,17 @@ npm install --silent --no-save --no-package-lock --prefix "$work" "@iconify-json
 
 /usr/bin/python3 "$here/make_icons.py" "$work/node_modules/@iconify-json/game-icons/icons.json"
 /usr/bin/python3 "$here/make_pictures.py"
+
+# The resource list: every generated picture and the two font faces, in a fixed order.
+resources="$here/../../resources"
+{
+  echo '<!DOCTYPE RCC>'
+  echo '<!-- Pictures and the window font; paths relative to this folder, so images/x.png is :/images/x.png. -->'
+  echo '<RCC version="1.0">'
+  echo '  <qresource prefix="/">'
+  (cd "$resources" && ls images/*.png backgrounds/*.jpg | LC_ALL=C sort) | sed 's|.*|    <file>&</file>|'
+  echo '    <file>fonts/Heuristica-Regular.otf</file>'
+  echo '    <file>fonts/Heuristica-Bold.otf</file>'
+  echo '  </qresource>'
+  echo '</RCC>'
+} > "$resources/artwork.qrc"
