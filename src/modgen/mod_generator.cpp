@@ -53,14 +53,20 @@ std::string JoinedWithCrLf(const ModOpsLines& lines) {
 // a raw one (pugixml writes a reference).
 class CrLfWriter : public pugi::xml_writer {
  public:
+  explicit CrLfWriter(size_t expectedSize) { text_.reserve(expectedSize); }
   void write(const void* data, size_t size) override {
-    const char* bytes = static_cast<const char*>(data);
-    for (size_t index = 0; index < size; ++index) {
-      if (bytes[index] == '\n') text_ += '\r';
-      text_ += bytes[index];
+    const std::string_view bytes(static_cast<const char*>(data), size);
+    for (size_t start = 0; start < bytes.size();) {
+      const size_t lineEnd = bytes.find('\n', start);
+      if (lineEnd == std::string_view::npos) {
+        text_.append(bytes.substr(start));
+        break;
+      }
+      text_.append(bytes.substr(start, lineEnd - start)).append("\r\n");
+      start = lineEnd + 1;
     }
   }
-  const std::string& text() const { return text_; }
+  std::string& text() { return text_; }
 
  private:
   std::string text_;
@@ -140,8 +146,11 @@ ModOpsLines ModHeaderLines(std::string_view dateTimeText, std::string_view userN
           frame};
 }
 
-void ReformatXmlFile(const std::filesystem::path& file) {
-  const std::string source = platform::ReadFileBytes(file);
+namespace {
+
+// The reformat pass on text in memory: the indented form, or an Error naming the file when the text does not
+// parse.
+std::string IndentedXml(const std::string& source, const std::filesystem::path& file) {
   pugi::xml_document document;
   const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_declaration |
                            pugi::parse_pi | pugi::parse_doctype;
@@ -164,33 +173,39 @@ void ReformatXmlFile(const std::filesystem::path& file) {
                 ParseFault(result.status) + ", Zeile " + std::to_string(line) + ", Spalte " +
                 std::to_string(column) + ").");
   }
-  CrLfWriter writer;
+  CrLfWriter writer(source.size() * 2);
   document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  platform::WriteFileBytes(file, writer.text());
+  return std::move(writer.text());
+}
+
+}  // namespace
+
+void ReformatXmlFile(const std::filesystem::path& file) {
+  platform::WriteFileBytes(file, IndentedXml(platform::ReadFileBytes(file), file));
 }
 
 std::string Base64Text(std::string_view bytes) {
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
-  size_t index = 0;
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
   const auto byte = [&bytes](size_t at) {
     return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]));
   };
+  size_t out = 0;
+  size_t index = 0;
   for (; index + 3 <= bytes.size(); index += 3) {
     const unsigned group = byte(index) << 16 | byte(index + 1) << 8 | byte(index + 2);
-    text += kAlphabet[group >> 18 & 63];
-    text += kAlphabet[group >> 12 & 63];
-    text += kAlphabet[group >> 6 & 63];
-    text += kAlphabet[group & 63];
+    text[out++] = kAlphabet[group >> 18 & 63];
+    text[out++] = kAlphabet[group >> 12 & 63];
+    text[out++] = kAlphabet[group >> 6 & 63];
+    text[out++] = kAlphabet[group & 63];
   }
   const size_t rest = bytes.size() - index;
   if (rest > 0) {
+    // The '=' padding is already in place.
     const unsigned group = byte(index) << 16 | (rest == 2 ? byte(index + 1) << 8 : 0u);
-    text += kAlphabet[group >> 18 & 63];
-    text += kAlphabet[group >> 12 & 63];
-    text += rest == 2 ? kAlphabet[group >> 6 & 63] : '=';
-    text += '=';
+    text[out++] = kAlphabet[group >> 18 & 63];
+    text[out++] = kAlphabet[group >> 12 & 63];
+    if (rest == 2) text[out] = kAlphabet[group >> 6 & 63];
   }
   return text;
 }
@@ -243,7 +258,8 @@ void WriteModInfo(const std::filesystem::path& modFolder, const std::filesystem:
   const std::filesystem::path activeImage = templateFolder / "Active.png";
   std::string imageBase64;
   try {
-    platform::WriteFileBytes(activeImage, allImagePng);
+    // Deleted again right away, so it needs no protection against a half-finished write.
+    platform::WriteFileInPlace(activeImage, allImagePng);
     imageBase64 = FileToBase64(activeImage);
   } catch (...) {
     platform::RemoveFile(activeImage);
@@ -259,6 +275,7 @@ void GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
 
   const ModGenerationSeams& seams = input.seams;
   ModOpsLines lines = ModHeaderLines(seams.localDateTimeText(seams.now()), seams.currentUserName());
+  lines.reserve(640);  // every value changed gives about 600 lines
   lines.emplace_back("<ModOps>");
   WriteItemBuildingOps(lines, values);
   WritePublicServiceOps(lines, values, input.templateFolder / "BuildingsShort.xml");
@@ -269,10 +286,23 @@ void GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
   const std::filesystem::path assetFolder = AssetFolderPath(modFolder);
   if (platform::FolderExists(assetFolder)) platform::DeleteFolderTree(assetFolder);
   platform::CreateFolders(assetFolder);
+
+  // The reformat pass runs on the text before it is first written: the file on disk is the same as after
+  // writing the lines and re-indenting the file, with one write instead of two. When the text does not parse,
+  // the lines are written as they are and the run stops with the parser's error.
   const std::filesystem::path assetsFile = assetFolder / "assets.xml";
-  platform::WriteFileBytes(assetsFile, JoinedWithCrLf(lines));
-  ReformatXmlFile(assetsFile);
-  platform::WriteFileBytes(input.templateFolder / "ModTestFile.xml", platform::ReadFileBytes(assetsFile));
+  const std::string plainText = JoinedWithCrLf(lines);
+  std::string indentedText;
+  try {
+    indentedText = IndentedXml(plainText, assetsFile);
+  } catch (const Error&) {
+    platform::WriteFileInPlace(assetsFile, plainText);
+    throw;
+  }
+  // The asset folder was just created empty, so assets.xml is a new file.
+  platform::WriteFileInPlace(assetsFile, indentedText);
+  // Nothing reads the test copy: a cut-off copy costs nothing, while writing it safely would cost a rename.
+  platform::WriteFileInPlace(input.templateFolder / "ModTestFile.xml", indentedText);
   WriteModInfo(modFolder, input.templateFolder, input.allImagePng);
 }
 

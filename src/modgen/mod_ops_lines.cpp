@@ -9,37 +9,43 @@ bool IsControl(char byte) {
   return code < 0x20 || code == 0x7F;
 }
 
-std::string Escaped(std::string_view text, bool attribute) {
-  std::string result;
-  result.reserve(text.size());
-  for (const char byte : text) {
+bool NeedsEscaping(char byte, bool attribute) {
+  return byte == '&' || byte == '<' || byte == '>' || (attribute && byte == '"') || IsControl(byte);
+}
+
+// Appends the text with every character that could change the structure written as a reference. Most texts
+// (numbers, asset lists) need none, and are appended in one piece.
+void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
+  size_t plain = 0;
+  while (plain < text.size() && !NeedsEscaping(text[plain], attribute)) ++plain;
+  out.append(text.substr(0, plain));
+  for (const char byte : text.substr(plain)) {
     switch (byte) {
       case '&':
-        result += "&amp;";
+        out += "&amp;";
         break;
       case '<':
-        result += "&lt;";
+        out += "&lt;";
         break;
       case '>':
-        result += "&gt;";
+        out += "&gt;";
         break;
       case '"':
-        result += attribute ? "&quot;" : "\"";
+        out += attribute ? "&quot;" : "\"";
         break;
       case '\t':
-        result += "&#9;";
+        out += "&#9;";
         break;
       case '\n':
-        result += "&#10;";
+        out += "&#10;";
         break;
       case '\r':
-        result += "&#13;";
+        out += "&#13;";
         break;
       default:
-        result += IsControl(byte) ? ' ' : byte;
+        out += IsControl(byte) ? ' ' : byte;
     }
   }
-  return result;
 }
 
 }  // namespace
@@ -55,23 +61,37 @@ std::string CommentSafe(std::string_view text) {
 }
 
 std::string EscapedText(std::string_view text) {
-  return Escaped(text, false);
+  std::string result;
+  AppendEscaped(result, text, false);
+  return result;
 }
 
 std::string EscapedAttribute(std::string_view text) {
-  return Escaped(text, true);
+  std::string result;
+  AppendEscaped(result, text, true);
+  return result;
 }
 
 std::string TextElement(std::string_view name, std::string_view text) {
   std::string line;
   line.reserve(2 * name.size() + text.size() + 5);
-  line.append("<").append(name).append(">").append(EscapedText(text)).append("</").append(name).append(">");
+  line.append("<").append(name).append(">");
+  AppendEscaped(line, text, false);
+  line.append("</").append(name).append(">");
   return line;
 }
 
 std::string ModOpStartTag(std::string_view type, std::string_view guid, std::string_view path) {
-  return "<ModOp Type=\"" + EscapedAttribute(type) + "\" GUID=\"" + EscapedAttribute(guid) + "\" Path=\"" +
-         EscapedAttribute(path) + "\">";
+  std::string line;
+  line.reserve(type.size() + guid.size() + path.size() + 32);
+  line.append("<ModOp Type=\"");
+  AppendEscaped(line, type, true);
+  line.append("\" GUID=\"");
+  AppendEscaped(line, guid, true);
+  line.append("\" Path=\"");
+  AppendEscaped(line, path, true);
+  line.append("\">");
+  return line;
 }
 
 }  // namespace quaystead

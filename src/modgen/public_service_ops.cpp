@@ -10,10 +10,10 @@ namespace {
 constexpr int kPublicServiceGuidPosition = kFirstValuePosition + 2;  // after `Distance` and `Pos`
 
 void AppendSatisfactionDistances(ModOpsLines& lines, std::string_view element, const std::string& value) {
-  lines.push_back("<" + std::string(element) + ">");
+  lines.push_back(std::string("<").append(element).append(">"));
   lines.push_back(TextElement("FullSatisfactionDistance", value));
   lines.push_back(TextElement("NoSatisfactionDistance", value));
-  lines.push_back("</" + std::string(element) + ">");
+  lines.push_back(std::string("</").append(element).append(">"));
 }
 
 // Forms P and D: name and asset identifier come from the settings document's row.

@@ -24,9 +24,10 @@ bool FolderExists(const std::filesystem::path& folder);
 void CreateFolders(const std::filesystem::path& folder);
 
 // Deletes the folder with everything in it, bottom-up, the folder itself last. A link is removed itself and
-// never followed, so a link that points elsewhere cannot empty the folder it points to. Read-only files and
-// folders are made writable first. Whatever cannot be deleted stays where it is, without a report. A path
-// that is a link is removed as a link; a missing path is nothing to do.
+// never followed, so a link that points elsewhere cannot empty the folder it points to. Read-only entries are
+// made writable first where the system needs that to delete them (on Linux: folders without write or search
+// permission). Whatever cannot be deleted stays where it is, without a report. A path that is a link is
+// removed as a link; a missing path is nothing to do.
 void DeleteFolderTree(const std::filesystem::path& folder) noexcept;
 
 // The whole content of the file as bytes; an Error when it cannot be read.
@@ -35,6 +36,11 @@ std::string ReadFileBytes(const std::filesystem::path& file);
 // Replaces the file with exactly these bytes. The bytes go into a new file beside it that is then renamed
 // over the old one, so a write that fails leaves an earlier file as it was. An Error when that fails.
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
+
+// Writes the bytes straight into the file, creating it or cutting an existing one to nothing first. Cheaper
+// than WriteFileBytes, but a write that fails can leave part of the bytes: only for a file that does not
+// exist yet or that nothing depends on. An Error when that fails.
+void WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes);
 
 // Deletes one file (a link itself); false when it cannot, true when it is gone or was never there.
 bool RemoveFile(const std::filesystem::path& file) noexcept;

@@ -50,23 +50,24 @@ void DeleteEntry(const std::filesystem::path& entry) noexcept {
   std::error_code ignored;
   const fs::file_status status = fs::symlink_status(entry, ignored);
   if (ignored || !fs::exists(status)) return;
-  if (fs::is_symlink(status)) {
-    fs::remove(entry, ignored);
+  if (!fs::is_directory(status)) {
+    // A link goes itself, never what it points to. On Linux a file's own read-only mode does not keep it:
+    // only its folder's mode does, and folders are opened up below before their entries go.
+    ::unlink(entry.c_str());
     return;
   }
-  if (fs::is_directory(status)) {
-    // A folder without write or search permission keeps its entries even from its owner.
-    fs::permissions(entry, fs::perms::owner_all, fs::perm_options::add, ignored);
-    // The entries are listed before any is deleted: a listing that changes under the reader may skip some.
-    std::vector<fs::path> entries;
-    for (fs::directory_iterator it(entry, ignored), end; !ignored && it != end; it.increment(ignored)) {
-      entries.push_back(it->path());
-    }
-    for (const fs::path& child : entries) DeleteEntry(child);
-  } else {
-    fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add, ignored);
+  // A folder without read, write or search permission keeps its entries even from its owner.
+  constexpr fs::perms kOwnerAll = fs::perms::owner_all;
+  if ((status.permissions() & kOwnerAll) != kOwnerAll) {
+    fs::permissions(entry, kOwnerAll, fs::perm_options::add, ignored);
   }
-  fs::remove(entry, ignored);
+  // The entries are listed before any is deleted: a listing that changes under the reader may skip some.
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(entry, ignored), end; !ignored && it != end; it.increment(ignored)) {
+    entries.push_back(it->path());
+  }
+  for (const fs::path& child : entries) DeleteEntry(child);
+  ::rmdir(entry.c_str());
 }
 
 }  // namespace
@@ -125,9 +126,14 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   std::filesystem::path partial;
   int descriptor = -1;
   for (int attempt = 0; descriptor < 0 && attempt < 100; ++attempt) {
+    std::string name = ".";
+    name += file.filename().string();
+    name += ".quaystead-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(serial++);
     partial = file;
-    partial.replace_filename("." + file.filename().string() + ".quaystead-" + std::to_string(::getpid()) +
-                             "-" + std::to_string(serial++));
+    partial.replace_filename(name);
     // Mode 0666 lets the umask decide, as for any file the user creates.
     descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0 && errno != EEXIST) fail(errno);
@@ -149,6 +155,24 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
     const int error = errno;
     ::unlink(partial.c_str());
     fail(error);
+  }
+}
+
+void WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes) {
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int error = descriptor < 0 ? errno : 0;
+  for (size_t written = 0; error == 0 && written < bytes.size();) {
+    const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+    if (count >= 0) {
+      written += static_cast<size_t>(count);
+    } else if (errno != EINTR) {
+      error = errno;
+    }
+  }
+  if (descriptor >= 0 && ::close(descriptor) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    throw Error("Die Datei " + QuotedPath(file) +
+                " konnte nicht geschrieben werden: " + SystemErrorText(error));
   }
 }
 
@@ -222,7 +246,10 @@ std::string LocalDateTimeText(std::chrono::system_clock::time_point moment) {
   std::string text = FormatTime("%x", local, locale);
   const bool midnight =
       local.tm_hour == 0 && local.tm_min == 0 && local.tm_sec == 0 && moment == whole_seconds;
-  if (!midnight) text += " " + FormatTime("%X", local, locale);
+  if (!midnight) {
+    text += ' ';
+    text += FormatTime("%X", local, locale);
+  }
   ::freelocale(locale);
   return text;
 }

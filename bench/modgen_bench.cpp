@@ -1,0 +1,99 @@
+// GenerateMod with every value changed, beside plain writes of the same three files' bytes (assets.xml, the
+// test copy, modinfo.json): the file system is the floor the generator is measured against.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+#include "modgen/mod_generator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quaystead;
+
+EditorValues EveryValueChanged() {
+  EditorValues values;
+  values.guildHouse = {"125", false, true, true, true, true, true};
+  values.townHall = {"40", false, true, false, true, false, true};
+  values.harbourOffice = {"60", true, false, false, true, true, true};
+  values.lodge = {"30", false, true, true, true, false, true};
+  for (int row = 0; row < kPublicServiceRowCount; ++row) values.publicService[row] = {row == 31 ? 500 : 60, true};
+  values.psbUseForAllDotVisible = true;
+  values.kontorStorage = {"350", true};
+  values.logisticRamp = {"6", true};
+  values.pierLoadingSpeed = {"10", true};
+  values.depotStorage = {"300", true};
+  values.oilStorageDepot = {"1000", true};
+  values.oilStorage = {"2000", true};
+  values.harbourBuildingRange = {"60", true};
+  return values;
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream input(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(input), {});
+}
+
+void WritePlain(const fs::path& file, const std::string& bytes) {
+  std::ofstream output(file, std::ios::binary | std::ios::trunc);
+  output.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A mods folder and a template folder with the shipped settings document, below the temporary folder.
+struct BenchFolders {
+  fs::path root = fs::temp_directory_path() / ("quaystead-modgen-bench-" + std::to_string(::getpid()));
+  ModGenerationInput input;
+
+  BenchFolders() {
+    fs::remove_all(root);
+    fs::create_directories(root / "XMLG");
+    fs::copy_file(fs::path(QUAYSTEAD_SOURCE_DIR) / "resources/template/XMLG/BuildingsShort.xml",
+                  root / "XMLG/BuildingsShort.xml");
+    input.modsFolder = root / "mods";
+    input.templateFolder = root / "XMLG";
+    // The picture's size matters, not its pixels: a 128 by 128 RGBA PNG of the artwork is some kilobytes.
+    const fs::path artwork = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources/images/all_128.png";
+    input.allImagePng = fs::exists(artwork) ? ReadBytes(artwork) : std::string(24 * 1024, '\x5a');
+    input.seams.currentUserName = [] { return std::string("spieler"); };
+    input.seams.localDateTimeText = [](std::chrono::system_clock::time_point) {
+      return std::string("20.12.2026 04:28:00");
+    };
+  }
+  ~BenchFolders() { fs::remove_all(root); }
+};
+
+void GenerateModEveryValueChanged(benchmark::State& state) {
+  const BenchFolders folders;
+  const EditorValues values = EveryValueChanged();
+  for (auto _ : state) GenerateMod(values, folders.input);
+  state.counters["assets_xml_bytes"] =
+      static_cast<double>(fs::file_size(AssetFolderPath(ModFolderPath(folders.input.modsFolder)) / "assets.xml"));
+}
+BENCHMARK(GenerateModEveryValueChanged)->Unit(benchmark::kMicrosecond);
+
+void PlainWritesOfTheSameThreeFiles(benchmark::State& state) {
+  const BenchFolders folders;
+  GenerateMod(EveryValueChanged(), folders.input);
+  const fs::path modFolder = ModFolderPath(folders.input.modsFolder);
+  const fs::path assets = AssetFolderPath(modFolder) / "assets.xml";
+  const fs::path testCopy = folders.input.templateFolder / "ModTestFile.xml";
+  const fs::path manifest = modFolder / "modinfo.json";
+  const std::string assetsBytes = ReadBytes(assets);
+  const std::string testCopyBytes = ReadBytes(testCopy);
+  const std::string manifestBytes = ReadBytes(manifest);
+  for (auto _ : state) {
+    WritePlain(assets, assetsBytes);
+    WritePlain(testCopy, testCopyBytes);
+    WritePlain(manifest, manifestBytes);
+  }
+}
+BENCHMARK(PlainWritesOfTheSameThreeFiles)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
