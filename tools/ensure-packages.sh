@@ -10,7 +10,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(xvfb xauth)
+  # locales: the date-time test compiles a German locale with localedef from its sources.
+  packages+=(xvfb xauth locales)
 fi
 # The Windows side is cross-compiled and its tests run under Wine (tools/wine-tests.sh).
 if [ "${1:-}" = "--wine" ]; then
