@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   quaystead::MainForm window(services);
   quaystead::MessageForm messageForm(&window);
   quaystead::InfoForm infoForm(window.state().templateFolder, &window);
+  window.setAuxiliaryWindows(&messageForm, &infoForm);
   window.show();
   if (qEnvironmentVariable("QUAYSTEAD_TEST_REPORT_WINDOW") == "1") {
     QTimer::singleShot(0, &window, [&window] {

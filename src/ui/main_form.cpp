@@ -77,6 +77,8 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   connect(prozessTimer_, &QTimer::timeout, this, &MainForm::ProzessTimerTimer);
   prozessTimer_->start();
 
+  CreateActionControls();
+
   panels_ = std::make_unique<EditorPanels>(this, ImageCollection::Program(), state_,
                                            [this](const QString& message) { services_.ShowError(message); });
 

@@ -3,16 +3,21 @@
 #include <QString>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "ui/editor_panels.h"
 #include "ui/editor_state.h"
 
+class QCloseEvent;
 class QLabel;
 class QShowEvent;
 class QTimer;
 
 namespace quaystead {
+
+class InfoForm;
+class MessageForm;
 
 // What the main window's start-up sequence and its actions need from the program around the window. The
 // program block passes the real services (app/program_services.h); tests pass ones with a temporary program
@@ -68,9 +73,22 @@ class MainForm : public QWidget {
   // The item-building, public-service and goods-control panels.
   EditorPanels& panels() { return *panels_; }
 
+  // ---- The window's actions (main_form_actions.cpp) ----
+  // The confirmation and help windows the program block made; a window left without them makes its own.
+  void setAuxiliaryWindows(MessageForm* messageForm, InfoForm* infoForm);
+  // Loads the settings document afresh and runs the three panel writers; always true.
+  bool SaveAll();
+  void SaveBtnClick();       // "Modifikationen speichern"
+  void CreateModBtnClick();  // "Modifikation erzeugen"
+  void FullResetImgClick();  // "Alles zurücksetzen"
+  void HelpImgClick();
+  void CloseBtnClick();  // "Beenden": closes exactly as the title bar's close box does
+
  protected:
   // FormShow: "Beenden" takes the keyboard focus; the first showing centres the window on the desktop.
   void showEvent(QShowEvent* event) override;
+  // FormClose: every way of closing the window comes here.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // FormCreate: the start-up sequence.
@@ -79,6 +97,16 @@ class MainForm : public QWidget {
   void LoadPanels();
   // The process monitor's tick: AnnoLabel shows while the game runs.
   void ProzessTimerTimer();
+
+  // ---- The window's actions (main_form_actions.cpp) ----
+  // The logos and the row of actions along the bottom.
+  void CreateActionControls();
+  void FormClose(QCloseEvent* event);
+  // The message window with the header, the warning picture, the message, the OK caption and "Abbrechen";
+  // true only for its OK button.
+  bool Confirm(const QString& header, const QString& message, const QString& okCaption);
+  // Runs a handler; an error ends it where it was raised and goes to the standard error box.
+  void RunAction(const std::function<void()>& action);
 
   StartupServices& services_;
   EditorState state_;
@@ -89,6 +117,8 @@ class MainForm : public QWidget {
   QTimer* prozessTimer_ = nullptr;
   bool arrowCursorOverride_ = false;
   bool shownBefore_ = false;
+  MessageForm* messageForm_ = nullptr;
+  InfoForm* infoForm_ = nullptr;
 };
 
 }  // namespace quaystead

@@ -1,0 +1,215 @@
+// The editor from a player's edit to the mod in the game's folder: the built program, copied into a fresh
+// program folder and pointed at a fake game folder through its registry file, runs on a virtual X display;
+// the pointer and the keyboard are driven there as a player would drive them.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr int kTimeout = 30000;
+
+// Centres of the controls the test uses, in the window's client area (the layout's pixel positions).
+constexpr int kTownHallRadiusX = 230;
+constexpr int kTownHallRadiusY = 290;
+constexpr int kCreateModX = 957 + 100;
+constexpr int kCreateModY = 845 + 21;
+constexpr int kCloseX = 1230 + 112;
+constexpr int kCloseY = 845 + 21;
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& file, const std::string& content) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+}
+
+// The text after the first `lines` lines (CR LF ends).
+std::string AfterLines(const std::string& text, int lines) {
+  std::size_t at = 0;
+  for (int line = 0; line < lines && at != std::string::npos; ++line) {
+    at = text.find("\r\n", at);
+    if (at != std::string::npos) at += 2;
+  }
+  return at == std::string::npos ? std::string() : text.substr(at);
+}
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    xvfb_ = QStandardPaths::findExecutable("Xvfb");
+    xdotool_ = QStandardPaths::findExecutable("xdotool");
+    if (xvfb_.isEmpty() || xdotool_.isEmpty()) {
+      GTEST_SKIP() << "needs Xvfb and xdotool: bash tools/ensure-packages.sh --tests";
+    }
+    ASSERT_TRUE(temporary_.isValid());
+    root_ = temporary_.path().toStdString();
+    fs::create_directories(ProgramFolder());
+    fs::copy_file(QUAYSTEAD_EXECUTABLE, ProgramFolder() / "quaystead");
+    WriteFile(Game() / "Bin" / "Win64" / "Anno1800.exe", "MZ");
+    fs::create_directories(root_ / "run");
+    fs::permissions(root_ / "run", fs::perms::owner_all);
+    WriteFile(root_ / "config" / "Quaystead" / "registry.xml",
+              "<Registry>\n  <Key hive=\"HKEY_CURRENT_USER\" "
+              "path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">\n    <Value "
+              "name=\"GameLocation\">" +
+                  Game().string() + "</Value>\n  </Key>\n</Registry>\n");
+    StartDisplay();
+  }
+
+  void TearDown() override {
+    for (QProcess* process : {&program_, &display_}) {
+      if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished();
+      }
+    }
+  }
+
+  // Xvfb picks a free display number itself and writes it to the descriptor given (its standard output).
+  void StartDisplay() {
+    display_.start(xvfb_, {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(display_.waitForStarted(kTimeout));
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (!number.contains('\n') && clock.elapsed() < kTimeout) {
+      display_.waitForReadyRead(1000);
+      number += display_.readAllStandardOutput();
+    }
+    ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display";
+    displayName_ = ":" + QString::fromLatin1(number.trimmed());
+  }
+
+  void StartProgram() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", displayName_);
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "run").string()));
+    environment.insert("QUAYSTEAD_TEST_BOXES", "stderr");
+    environment.insert("QUAYSTEAD_TEST_REPORT_WINDOW", "1");
+    program_.setProcessEnvironment(environment);
+    program_.start(QString::fromStdString((ProgramFolder() / "quaystead").string()), {});
+    ASSERT_TRUE(program_.waitForStarted(kTimeout));
+    QElapsedTimer clock;
+    clock.start();
+    while (!output_.contains("window shown") && clock.elapsed() < kTimeout &&
+           program_.state() == QProcess::Running) {
+      program_.waitForReadyRead(1000);
+      output_ += program_.readAllStandardOutput();
+    }
+    ASSERT_TRUE(output_.contains("window shown")) << program_.readAllStandardError().toStdString();
+  }
+
+  // Runs xdotool on the display and returns its standard output.
+  QString Xdotool(const QStringList& arguments) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", displayName_);
+    tool.setProcessEnvironment(environment);
+    tool.start(xdotool_, arguments);
+    EXPECT_TRUE(tool.waitForFinished(kTimeout)) << arguments.join(' ').toStdString();
+    EXPECT_EQ(tool.exitCode(), 0) << arguments.join(' ').toStdString() << ": "
+                                  << tool.readAllStandardError().toStdString();
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+  }
+
+  void Click(const QString& window, int x, int y) {
+    Xdotool({"mousemove", "--sync", "--window", window, QString::number(x), QString::number(y)});
+    Xdotool({"click", "1"});
+  }
+
+  // Waits until the condition holds, letting the program work; false after the timeout.
+  template <typename Condition>
+  static bool Eventually(Condition condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+      if (clock.elapsed() > kTimeout) return false;
+      QThread::msleep(50);
+    }
+    return true;
+  }
+
+  fs::path ProgramFolder() const { return root_ / "program"; }
+  fs::path Game() const { return root_ / "Anno 1800"; }
+  fs::path ModFolder() const { return Game() / "mods" / "[ZZZ Quaystead] Ranges and Capacities"; }
+  fs::path SettingsFile() const { return ProgramFolder() / "XMLG" / "BuildingsShort.xml"; }
+
+  QString xvfb_;
+  QString xdotool_;
+  QTemporaryDir temporary_;
+  fs::path root_;
+  QProcess display_;
+  QString displayName_;
+  QProcess program_;
+  QByteArray output_;
+};
+
+std::string TownHallScope(const fs::path& settingsFile) {
+  pugi::xml_document document;
+  if (!document.load_file(settingsFile.c_str())) return "(unreadable)";
+  for (pugi::xml_node row : document.document_element().children("Building")) {
+    if (std::string(row.first_attribute().value()) == "TOR") {
+      pugi::xml_attribute scope = row.first_attribute().next_attribute().next_attribute().next_attribute();
+      return scope.value();
+    }
+  }
+  return "(no TOR row)";
+}
+
+TEST_F(EndToEndTest, TownHallRadiusRaisedTo40ByKeysThenCreateModWritesTheOneChange) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  const QString window =
+      Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quaystead$"}).split('\n').first();
+  ASSERT_FALSE(window.isEmpty());
+  Xdotool({"windowfocus", "--sync", window});
+
+  // 17 + 10 + 10 + 1 + 1 + 1.
+  Click(window, kTownHallRadiusX, kTownHallRadiusY);
+  Xdotool({"key", "--delay", "30", "Page_Up", "Page_Up", "Up", "Up", "Up"});
+  Click(window, kCreateModX, kCreateModY);
+
+  const fs::path assets = ModFolder() / "data" / "config" / "export" / "main" / "asset" / "assets.xml";
+  ASSERT_TRUE(Eventually([&] { return fs::exists(ModFolder() / "modinfo.json"); }))
+      << program_.readAllStandardError().toStdString();
+  EXPECT_EQ(TownHallScope(SettingsFile()), "40");
+
+  // Everything below the header (date, user, version) is the town hall's one operation.
+  const std::string written = ReadFile(assets);
+  const std::string golden =
+      ReadFile(fs::path(QUAYSTEAD_SOURCE_DIR) / "tests" / "modgen" / "golden" / "townhall_40.xml");
+  EXPECT_THAT(written, HasSubstr("<!-- * Quaystead Modifikation"));
+  EXPECT_EQ(AfterLines(written, 6), AfterLines(golden, 6));
+  EXPECT_THAT(ReadFile(ModFolder() / "modinfo.json"), HasSubstr("\"ModID\""));
+
+  // Saved with the mod: "Beenden" ends the program without a question.
+  Click(window, kCloseX, kCloseY);
+  ASSERT_TRUE(program_.waitForFinished(kTimeout));
+  EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program_.exitCode(), 0);
+  EXPECT_THAT(program_.readAllStandardError().toStdString(), IsEmpty());
+}
+
+}  // namespace

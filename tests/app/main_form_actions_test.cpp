@@ -1,0 +1,340 @@
+// The main window's actions driven through its real controls: save, create the mod, reset everything, help,
+// and closing with and without unsaved changes. Each test starts the window on a fresh program folder with
+// the embedded template unpacked into it and a fake game folder.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "startup_fixture.h"
+#include "ui/info_form.h"
+#include "ui/main_form.h"
+#include "ui/message_form.h"
+
+namespace quaystead {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const fs::path kShippedSettings =
+    fs::path(QUAYSTEAD_SOURCE_DIR) / "resources/template/XMLG/BuildingsShort.xml";
+const fs::path kShippedHelp = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources/template/XMLG/Info.txt";
+
+// Every row of a settings document as its attributes' texts in order, keyed by type and position in the file.
+std::vector<std::vector<std::string>> Rows(const fs::path& file) {
+  pugi::xml_document document;
+  EXPECT_TRUE(document.load_file(file.c_str())) << file;
+  std::vector<std::vector<std::string>> rows;
+  for (pugi::xml_node row : document.document_element().children("Building")) {
+    std::vector<std::string> attributes;
+    for (pugi::xml_attribute attribute : row.attributes()) attributes.emplace_back(attribute.value());
+    rows.push_back(attributes);
+  }
+  return rows;
+}
+
+std::string TownHallScope(const fs::path& file) {
+  for (const auto& row : Rows(file)) {
+    if (!row.empty() && row[0] == "TOR") return row.at(3);
+  }
+  return "(no TOR row)";
+}
+
+// Answers each modal window that opens with a click on the next button of the list (by object name) and
+// records the window's header (the message window) or object name (any other).
+class ModalAnswers : public QObject {
+ public:
+  explicit ModalAnswers(std::vector<const char*> buttons) : buttons_(std::move(buttons)) {
+    connect(&poll_, &QTimer::timeout, this, [this] { AnswerOpenWindow(); });
+    poll_.start(5);
+  }
+
+  QStringList asked;
+
+ private:
+  void AnswerOpenWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || modal == answered_) return;
+    answered_ = modal;
+    const auto* header = modal->findChild<QLabel*>("HeaderLabel");
+    asked << (header != nullptr ? header->text() : modal->objectName());
+    if (next_ >= buttons_.size()) return;  // not expected: left open, the test's own end closes it
+    auto* button = modal->findChild<QPushButton*>(buttons_[next_++]);
+    ASSERT_NE(button, nullptr);
+    // Clicked from the event loop, after the window has finished showing.
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+  }
+
+  std::vector<const char*> buttons_;
+  std::size_t next_ = 0;
+  QWidget* answered_ = nullptr;
+  QTimer poll_;
+};
+
+class MainFormActionsTest : public StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    window_ = std::make_unique<MainForm>(services_);
+    messageForm_ = new MessageForm(window_.get());
+    infoForm_ = new InfoForm(window_->state().templateFolder, window_.get());
+    window_->setAuxiliaryWindows(messageForm_, infoForm_);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_THAT(services_.standardErrors, IsEmpty());
+  }
+
+  void TearDown() override {
+    // A window that is still open is left without a question.
+    window_->state().unsavedChanges = false;
+    window_.reset();
+  }
+
+  template <typename T = QWidget>
+  T* Control(const char* name) {
+    T* control = window_->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  void ClickControl(const char* name) { QTest::mouseClick(Control(name), Qt::LeftButton); }
+
+  // The town-hall radius raised by keys, as a player does it.
+  void RaiseTownHallRadius(const std::vector<Qt::Key>& keys) {
+    auto* box = Control<QAbstractSpinBox>("TownHallRadius");
+    QTest::mouseClick(box, Qt::LeftButton);
+    for (Qt::Key key : keys) QTest::keyClick(box, key);
+  }
+
+  QString TownHallRadiusText() { return Control<QAbstractSpinBox>("TownHallRadius")->text(); }
+
+  std::vector<QString> VisibleMarkers() {
+    std::vector<QString> visible;
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+      if (label->objectName().endsWith("Dot") && label->isVisibleTo(window_.get()))
+        visible.push_back(label->objectName());
+    }
+    return visible;
+  }
+
+  fs::path TemplateFolder() const { return window_->state().templateFolder; }
+  fs::path SettingsFile() const { return TemplateFolder() / "BuildingsShort.xml"; }
+  fs::path ModFolder() const { return window_->state().modsFolder / "[ZZZ Quaystead] Ranges and Capacities"; }
+  fs::path AssetsFile() const { return ModFolder() / "data/config/export/main/asset/assets.xml"; }
+
+  std::unique_ptr<MainForm> window_;
+  MessageForm* messageForm_ = nullptr;
+  InfoForm* infoForm_ = nullptr;
+};
+
+TEST_F(MainFormActionsTest, SaveWithoutEditsRewritesTheSameValuesAndStaysClean) {
+  const auto before = Rows(SettingsFile());
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(SettingsFile(), longAgo);
+
+  ClickControl("SaveBtn");
+
+  EXPECT_GT(fs::last_write_time(SettingsFile()), longAgo);
+  EXPECT_EQ(Rows(SettingsFile()), before);
+  EXPECT_FALSE(window_->state().unsavedChanges);
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+}
+
+TEST_F(MainFormActionsTest, CloseWithAnEditAsksAndAbbrechenKeepsTheWindowAndTheEdit) {
+  RaiseTownHallRadius({Qt::Key_Up});
+  ASSERT_EQ(TownHallRadiusText(), "18");
+  ASSERT_TRUE(window_->state().unsavedChanges);
+
+  {
+    ModalAnswers answers({"AbortBtn"});
+    ClickControl("CloseBtn");
+    EXPECT_THAT(answers.asked, ElementsAre("Einstellungen nicht gespeichert"));
+  }
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(TownHallRadiusText(), "18");
+  EXPECT_TRUE(window_->state().unsavedChanges);
+  EXPECT_EQ(messageForm_->message(),
+            "\rEs wurden gegenüber der letzten Speicherung Änderungen vorgenommen.\r\rBeenden verwirft die "
+            "gemachten "
+            "Änderungen und beendet das Programm.\r");
+
+  {
+    ModalAnswers answers({"OKBtn"});
+    ClickControl("CloseBtn");
+    EXPECT_THAT(answers.asked, ElementsAre("Einstellungen nicht gespeichert"));
+  }
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(TownHallScope(SettingsFile()), "17");  // ended without saving
+}
+
+TEST_F(MainFormActionsTest, SavedEditsCloseWithoutAQuestion) {
+  RaiseTownHallRadius({Qt::Key_Up});
+  ClickControl("SaveBtn");
+  EXPECT_FALSE(window_->state().unsavedChanges);
+  EXPECT_EQ(TownHallScope(SettingsFile()), "18");
+
+  ModalAnswers answers({});
+  ClickControl("CloseBtn");
+  EXPECT_THAT(answers.asked, IsEmpty());
+  EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(MainFormActionsTest, CreateModSavesFirstSoDocumentAndModAgreeAndCloseAsksNothing) {
+  RaiseTownHallRadius({Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
+  ASSERT_EQ(TownHallRadiusText(), "40");
+
+  ClickControl("CreateModBtn");
+
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+  EXPECT_EQ(TownHallScope(SettingsFile()), "40");
+  EXPECT_TRUE(fs::exists(ModFolder() / "modinfo.json"));
+  EXPECT_THAT(ReadFile(AssetsFile()), HasSubstr("<SocketScopeRadius>40</SocketScopeRadius>"));
+  EXPECT_FALSE(window_->state().unsavedChanges);
+
+  ModalAnswers answers({});
+  window_->close();
+  EXPECT_THAT(answers.asked, IsEmpty());
+  EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(MainFormActionsTest, FullResetAnsweredAbbrechenChangesNothing) {
+  RaiseTownHallRadius({Qt::Key_Up});
+  ClickControl("SaveBtn");
+  RaiseTownHallRadius({Qt::Key_Up});
+  const std::string settingsBefore = ReadFile(SettingsFile());
+  const auto writtenBefore = fs::last_write_time(SettingsFile());
+
+  ModalAnswers answers({"AbortBtn"});
+  ClickControl("FullResetImg");
+
+  EXPECT_THAT(answers.asked, ElementsAre("Alle Einstellungen zurücksetzen"));
+  EXPECT_EQ(messageForm_->message(),
+            "\rDiese Aktion setzt alle Einstellungen auf die \rStandardwerte des Spiels zurück.\r");
+  EXPECT_EQ(ReadFile(SettingsFile()), settingsBefore);
+  EXPECT_EQ(fs::last_write_time(SettingsFile()), writtenBefore);
+  EXPECT_EQ(TownHallRadiusText(), "19");
+  EXPECT_TRUE(window_->state().unsavedChanges);
+}
+
+TEST_F(MainFormActionsTest, ConfirmedFullResetBringsBackTheGamesValuesAndLeavesTheModAlone) {
+  RaiseTownHallRadius({Qt::Key_PageUp});
+  auto* useForAll = Control<QCheckBox>("PSBUseForAll");
+  auto* useForAllValue = Control<QAbstractSpinBox>("PSBUseForAllValue");
+  QTest::mouseClick(useForAllValue, Qt::LeftButton);
+  QTest::keyClick(useForAllValue, Qt::Key_Up);
+  QTest::mouseClick(useForAll, Qt::LeftButton);
+  ASSERT_TRUE(useForAll->isChecked());
+  ClickControl("CreateModBtn");
+  ASSERT_THAT(services_.standardErrors, IsEmpty());
+  const std::string modInfo = ReadFile(ModFolder() / "modinfo.json");
+  const std::string assets = ReadFile(AssetsFile());
+  ASSERT_THAT(assets, HasSubstr("<SocketScopeRadius>27</SocketScopeRadius>"));
+  WriteFile(TemplateFolder() / "Info.txt", "vom Spieler geändert\r\n");
+  RaiseTownHallRadius({Qt::Key_Up});
+
+  ModalAnswers answers({"OKBtn", "OKBtn"});
+  ClickControl("FullResetImg");
+  EXPECT_THAT(answers.asked, ElementsAre("Alle Einstellungen zurücksetzen"));
+
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+  EXPECT_EQ(TownHallRadiusText(), "17");
+  EXPECT_THAT(VisibleMarkers(), IsEmpty());
+  EXPECT_EQ(useForAllValue->text(), "35");
+  EXPECT_FALSE(useForAll->isChecked());
+  EXPECT_EQ(Rows(SettingsFile()), Rows(kShippedSettings));
+  EXPECT_EQ(ReadFile(TemplateFolder() / "Info.txt"), ReadFile(kShippedHelp));
+  EXPECT_FALSE(window_->state().unsavedChanges);
+  EXPECT_EQ(ReadFile(ModFolder() / "modinfo.json"), modInfo);
+  EXPECT_EQ(ReadFile(AssetsFile()), assets);
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
+
+  // The help window shows the shipped text again.
+  ClickControl("HelpImg");
+  EXPECT_THAT(answers.asked, ElementsAre("Alle Einstellungen zurücksetzen", "InfoForm"));
+  EXPECT_EQ(infoForm_->findChild<QTextEdit*>("InfoEdit")->toPlainText().toStdString(),
+            QString::fromStdString(ReadFile(kShippedHelp)).replace("\r\n", "\n").toStdString());
+}
+
+TEST_F(MainFormActionsTest, EnterRightAfterTheWindowAppearsPressesBeenden) {
+  QWidget* focused = window_->focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->objectName(), "CloseBtn");
+  ModalAnswers answers({});
+  QTest::keyClick(focused, Qt::Key_Return);
+  EXPECT_THAT(answers.asked, IsEmpty());
+  EXPECT_FALSE(window_->isVisible());
+}
+
+// A settings document that cannot be written: the disk takes no more than a few bytes per file (as root, a
+// read-only folder would not stop the write).
+class UnwritableSettings {
+ public:
+  UnwritableSettings(const fs::path& folder) : folder_(folder) {
+    fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous_;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~UnwritableSettings() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, oldHandler_);
+    fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
+  }
+
+ private:
+  fs::path folder_;
+  rlimit previous_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+class UnwritableSettingsTest : public MainFormActionsTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnwritableSettingsTest, ShowsTheErrorKeepsTheEditAndTheDocumentAndTheWindowStaysUsable) {
+  RaiseTownHallRadius({Qt::Key_Up});
+  const std::string before = ReadFile(SettingsFile());
+  {
+    UnwritableSettings unwritable(TemplateFolder());
+    ClickControl(GetParam());
+  }
+  ASSERT_EQ(services_.standardErrors.size(), 1u);
+  EXPECT_FALSE(services_.standardErrors.front().isEmpty());
+  EXPECT_TRUE(window_->state().unsavedChanges);
+  EXPECT_EQ(ReadFile(SettingsFile()), before);
+  EXPECT_FALSE(fs::exists(ModFolder()));
+
+  // Still usable: the next try, with room on the disk, saves.
+  ClickControl(GetParam());
+  EXPECT_EQ(services_.standardErrors.size(), 1u);
+  EXPECT_EQ(TownHallScope(SettingsFile()), "18");
+  EXPECT_FALSE(window_->state().unsavedChanges);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveAndCreate, UnwritableSettingsTest, ::testing::Values("SaveBtn", "CreateModBtn"));
+
+}  // namespace
+}  // namespace quaystead
