@@ -11,7 +11,7 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
   # locales: the date-time test compiles a German locale with localedef from its sources.
-  packages+=(xvfb xauth locales)
+  packages+=(xvfb xauth xdotool locales)
 fi
 # The Windows side is cross-compiled and its tests run under Wine (tools/wine-tests.sh).
 if [ "${1:-}" = "--wine" ]; then
