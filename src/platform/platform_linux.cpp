@@ -16,12 +16,12 @@
 #include "settings/error.h"
 
 // Registry, single instance, processes
+#include <dirent.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <pugixml.hpp>
 #include <sstream>
@@ -481,10 +481,18 @@ bool TakeSingleInstanceLock(const std::string& name) {
 
 namespace {
 
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+// Up to the first `limit` bytes of a file of /proc; nothing when it cannot be read (the process has ended).
+std::optional<std::string> ReadProcFile(const char* path, size_t limit) {
+  const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  std::string content(limit, '\0');
+  ssize_t count;
+  do {
+    count = ::read(descriptor, content.data(), limit);
+  } while (count < 0 && errno == EINTR);
+  ::close(descriptor);
+  if (count < 0) return std::nullopt;
+  content.resize(static_cast<size_t>(count));
   return content;
 }
 
@@ -492,22 +500,28 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
 
 std::vector<std::string> RunningExecutableNames() {
   std::vector<std::string> names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end;
-       it.increment(error)) {
-    const std::string pid = it->path().filename().string();
+  DIR* processes = ::opendir("/proc");
+  if (processes == nullptr) return names;
+  // argv[0] of a Windows program may be a long path; more than the first few kilobytes are never needed.
+  constexpr size_t kLongestFirstWord = 4096;
+  while (const dirent* entry = ::readdir(processes)) {
+    const std::string_view pid = entry->d_name;
     if (pid.empty() || !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
-    // A process that ends while it is read simply gives no names.
-    if (std::optional<std::string> comm = ReadSmallFile(it->path() / "comm"); comm && !comm->empty()) {
+    const std::string folder = "/proc/" + std::string(pid);
+    if (std::optional<std::string> comm = ReadProcFile((folder + "/comm").c_str(), 64);
+        comm && !comm->empty()) {
       if (comm->back() == '\n') comm->pop_back();
       names.push_back(std::move(*comm));
     }
-    if (std::optional<std::string> commandLine = ReadSmallFile(it->path() / "cmdline");
+    if (std::optional<std::string> commandLine =
+            ReadProcFile((folder + "/cmdline").c_str(), kLongestFirstWord);
         commandLine && !commandLine->empty()) {
-      names.push_back(commandLine->substr(0, commandLine->find('\0')));
+      commandLine->resize(std::min(commandLine->find('\0'), commandLine->size()));
+      names.push_back(std::move(*commandLine));
     }
   }
+  ::closedir(processes);
   return names;
 }
 
