@@ -13,7 +13,7 @@
 namespace quaystead {
 
 // The parts of a run that depend on the machine and the moment. SystemGenerationSeams() gives the real ones;
-// tests put fixed ones in.
+// tests put fixed ones in. All three must be set.
 struct ModGenerationSeams {
   // The login name of the current user; throws quaystead::Error when the system cannot tell it.
   std::function<std::string()> currentUserName;
@@ -46,8 +46,8 @@ std::filesystem::path AssetFolderPath(const std::filesystem::path& modFolder);
 //  2. stops there when no change marker of the snapshot is visible (ModFolder stays as it is);
 //  3. builds the header, the `ModOps` element and the three sections in memory (reads the settings document
 //     templateFolder/BuildingsShort.xml for the public-service section);
-//  4. replaces the asset folder (only it: other files in ModFolder stay), writes assets.xml and re-indents
-//  it;
+//  4. replaces the asset folder (only it: other files in ModFolder stay) and writes assets.xml re-indented by
+//     the reformat pass (when the text does not parse, assets.xml keeps the plain lines and the run stops);
 //  5. copies assets.xml to templateFolder/ModTestFile.xml;
 //  6. writes ModFolder/modinfo.json (WriteModInfo).
 // The first step that fails throws quaystead::Error with a German message; the steps after it do not run and

@@ -63,7 +63,7 @@ TEST(LocalDateTimeText, FollowsLcTimeAndLeavesOutTheTimeAtExactlyMidnight) {
   };
   for (const auto& example : cases) EXPECT_EQ(platform::LocalDateTimeText(example.moment), example.expected);
 
-  environment.Set("TZ", "Europe/Berlin");
+  environment.Set("TZ", "CET-1");  // one hour ahead of UTC, without the time zone database
   EXPECT_EQ(platform::LocalDateTimeText(At(23, 0, 0)), "12/21/26") << "midnight of the local time zone";
 }
 
