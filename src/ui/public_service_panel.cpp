@@ -112,38 +112,36 @@ void PublicServicePanel::CreatePublicServiceRows(const std::vector<BuildingRow>&
     throw Error("Die Einstellungsdatei enthält weniger als " + std::to_string(kRowCount) +
                 " öffentliche Gebäude (Type „PSB“).");
   }
+  // Everything is read first, so that a bad element creates or changes no row.
+  RowContents contents;
+  for (int row = 0; row < kRowCount; ++row) {
+    contents[row].name = AttributeAt(settingsRows[row], kNamePosition);
+    contents[row].icon = AttributeAt(settingsRows[row], kIconPosition);
+    contents[row].value = TextToInt(AttributeAt(settingsRows[row], kFirstValuePosition));
+  }
   if (rowsCreated_) {
     // The rows live for the whole run; loading again only gives them the document's texts and values.
-    for (int row = 0; row < kRowCount; ++row) FillRow(row, settingsRows[row]);
+    for (int row = 0; row < kRowCount; ++row) FillRow(row, contents[row]);
     return;
   }
-  CreateColumn(settingsRows, 0);
-  CreateColumn(settingsRows, kRowsPerColumn);
+  CreateColumn(contents, 0);
+  CreateColumn(contents, kRowsPerColumn);
   rowsCreated_ = true;
 }
 
-void PublicServicePanel::CreateColumn(const std::vector<BuildingRow>& settingsRows, int firstRow) {
+void PublicServicePanel::CreateColumn(const RowContents& contents, int firstRow) {
   const Column& column = firstRow == 0 ? kLeftColumn : kRightColumn;
   const int endRow = firstRow + kRowsPerColumn;
-  // Read everything first, so that a bad row creates nothing of its column.
-  std::array<std::string, kRowsPerColumn> icons;
-  std::array<std::string, kRowsPerColumn> names;
-  std::array<int, kRowsPerColumn> values{};
-  for (int row = firstRow; row < endRow; ++row) {
-    names[row - firstRow] = AttributeAt(settingsRows[row], kNamePosition);
-    icons[row - firstRow] = AttributeAt(settingsRows[row], kIconPosition);
-    values[row - firstRow] = TextToInt(AttributeAt(settingsRows[row], kFirstValuePosition));
-  }
 
   for (int row = firstRow; row < endRow; ++row) {
     QLabel* image = panel::MakeImage(form_, RowName("PSBImage", row),
                                      QRect(QPoint(column.iconLeft, SlotTop(kIconTop, row)), kIconSize));
-    panel::ShowPicture(image, images_, panel::ToQString(icons[row - firstRow]), kIconSize);
+    panel::ShowPicture(image, images_, panel::ToQString(contents[row].icon), kIconSize);
     image->show();
     rows_[row].image = image;
   }
   for (int row = firstRow; row < endRow; ++row) {
-    QLabel* name = panel::MakeLabel(form_, RowName("PSBName", row), panel::ToQString(names[row - firstRow]),
+    QLabel* name = panel::MakeLabel(form_, RowName("PSBName", row), panel::ToQString(contents[row].name),
                                     QRect(column.nameLeft, SlotTop(kIconTop, row), column.nameWidth, 32));
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panel::SetFontPixels(name, kNamePixels);
@@ -159,7 +157,7 @@ void PublicServicePanel::CreateColumn(const std::vector<BuildingRow>& settingsRo
                                              .smallStep = 1,
                                              .largeStep = 10,
                                              .maxCharacters = 0,
-                                             .value = values[row - firstRow]},
+                                             .value = contents[row].value},
                                             panel::kRowValueBackground);
     value->show();
     rows_[row].value = value;
@@ -194,13 +192,10 @@ void PublicServicePanel::CreateColumn(const std::vector<BuildingRow>& settingsRo
   }
 }
 
-void PublicServicePanel::FillRow(int row, const BuildingRow& settingsRow) {
-  const std::string name = AttributeAt(settingsRow, kNamePosition);
-  const std::string icon = AttributeAt(settingsRow, kIconPosition);
-  const int value = TextToInt(AttributeAt(settingsRow, kFirstValuePosition));
-  rows_[row].name->setText(panel::ToQString(name));
-  panel::ShowPicture(rows_[row].image, images_, panel::ToQString(icon), kIconSize);
-  rows_[row].value->setValue(value);
+void PublicServicePanel::FillRow(int row, const RowContent& content) {
+  rows_[row].name->setText(panel::ToQString(content.name));
+  panel::ShowPicture(rows_[row].image, images_, panel::ToQString(content.icon), kIconSize);
+  rows_[row].value->setValue(content.value);
 }
 
 void PublicServicePanel::CheckPublicServiceRow(int row) {

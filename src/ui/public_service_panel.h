@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "modgen/editor_values.h"
@@ -75,8 +76,16 @@ class PublicServicePanel {
     ClickableImage* reset = nullptr;
   };
 
-  void CreateColumn(const std::vector<BuildingRow>& settingsRows, int firstRow);
-  void FillRow(int row, const BuildingRow& settingsRow);
+  // What a row shows from its settings-document element: `Name`, `Icon` and the value at position 3.
+  struct RowContent {
+    std::string name;
+    std::string icon;
+    int value = 0;
+  };
+  using RowContents = std::array<RowContent, kRowCount>;
+
+  void CreateColumn(const RowContents& contents, int firstRow);
+  void FillRow(int row, const RowContent& content);
   static std::array<int, kRowCount> ReadOriginalValues(const BuildingsDocument& original);
 
   QWidget* form_;

@@ -271,5 +271,17 @@ TEST_F(PublicServicePanelTest, AMissingRowStopsTheLoadAndWritesNothing) {
   EXPECT_EQ(ReadBytes(SettingsFile()), before);
 }
 
+TEST_F(PublicServicePanelTest, ABadValueInTheRightColumnCreatesNoRowAtAll) {
+  StoreByPos(SettingsFile(), 20, kValue, "fünfzig");
+  try {
+    panels_->publicService().LoadPublicServicePanel();
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_STREQ(error.what(), "'fünfzig' ist kein gültiger Integerwert");
+  }
+  EXPECT_EQ(host_->findChild<QWidget*>("PSBValue0"), nullptr);
+  EXPECT_FALSE(panels_->publicService().rowsCreated());
+}
+
 }  // namespace
 }  // namespace quaystead
