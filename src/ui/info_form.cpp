@@ -15,6 +15,8 @@
 #include <QShowEvent>
 #include <QTextEdit>
 
+#include "ui/image_collection.h"
+
 namespace quaystead {
 
 namespace {
@@ -63,7 +65,7 @@ InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent)
 
   background_ = new QLabel(this);
   background_->setObjectName(QStringLiteral("Image1"));
-  const QPixmap parchment(QStringLiteral(":/backgrounds/help.jpg"));
+  const QPixmap parchment(QString::fromLatin1(artwork::kHelpBackground));
   background_->setPixmap(parchment);
   background_->setGeometry(0, 0, parchment.isNull() ? 1602 : parchment.width(),
                            parchment.isNull() ? 1040 : parchment.height());

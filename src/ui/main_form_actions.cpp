@@ -49,7 +49,6 @@ ClickableImage* MakeActionImage(QWidget* form, const QString& name, const char* 
   image->setGeometry(geometry);
   image->setScaledContents(true);
   image->setPixmap(QPixmap(QString::fromLatin1(picture)));
-  image->setCursor(Qt::PointingHandCursor);
   return image;
 }
 

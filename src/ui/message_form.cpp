@@ -14,6 +14,8 @@
 #include <QShowEvent>
 #include <QStringList>
 
+#include "ui/image_collection.h"
+
 namespace quaystead {
 
 namespace {
@@ -85,7 +87,7 @@ MessageForm::MessageForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
   headerIcon_->setObjectName(QStringLiteral("Image1"));
   headerIcon_->setGeometry(5, 2, 20, 20);
   headerIcon_->setScaledContents(true);
-  headerIcon_->setPixmap(QPixmap(QStringLiteral(":/images/message_header_20.png")));
+  headerIcon_->setPixmap(QPixmap(QString::fromLatin1(artwork::kMessageHeader)));
 
   headerLabel_ = new QLabel(this);
   headerLabel_->setObjectName(QStringLiteral("HeaderLabel"));
