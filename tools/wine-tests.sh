@@ -19,10 +19,17 @@ trap cleanup EXIT
 
 # The date and time texts follow the user's locale: run Wine under German settings, built here so that the
 # locale need not be installed system-wide.
-if localedef -i de_DE -f UTF-8 "$scratch/locale/de_DE.UTF-8" >/dev/null 2>&1; then
-  export LOCPATH="$scratch/locale" LANG=de_DE.UTF-8
-  unset LC_ALL LC_CTYPE LC_MESSAGES LC_TIME
+# localedef also fails on mere warnings about the locale's sources, so what counts is the locale it wrote.
+mkdir -p "$scratch/locale"
+localedef -i de_DE -f UTF-8 "$scratch/locale/de_DE.UTF-8" >/dev/null 2>&1 || true
+if [ ! -f "$scratch/locale/de_DE.UTF-8/LC_TIME" ]; then
+  echo "Die deutsche Locale für Wine konnte nicht erzeugt werden." >&2
+  exit 1
 fi
+export LOCPATH="$scratch/locale" LANG=de_DE.UTF-8
+unset LC_ALL LC_CTYPE LC_MESSAGES LC_TIME
+# The tests of the date and time texts check for this locale instead of skipping when Wine runs another.
+export QUAYSTEAD_TEST_LOCALE=de-DE
 unset DISPLAY WAYLAND_DISPLAY
 
 wineboot -i >/dev/null 2>&1 </dev/null

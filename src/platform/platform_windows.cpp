@@ -1,0 +1,562 @@
+#include "platform/platform.h"
+
+// Wide-character Win32 calls throughout; texts cross the interface as UTF-8.
+#include <windows.h>
+// After windows.h:
+#include <lmcons.h>
+#include <shlobj.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cwchar>
+#include <memory>
+
+#include "settings/error.h"
+
+namespace quaystead::platform {
+
+namespace {
+
+std::wstring Wide(std::string_view text) {
+  if (text.empty()) return {};
+  const int length =
+      ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  return wide;
+}
+
+std::string Utf8(std::wstring_view wide) {
+  if (wide.empty()) return {};
+  const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                           nullptr, nullptr);
+  std::string text(static_cast<size_t>(length), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length, nullptr,
+                        nullptr);
+  return text;
+}
+
+// The system's own description of an error code, in the user's language, without the closing line break.
+std::string SystemErrorText(DWORD error) {
+  wchar_t* buffer = nullptr;
+  const DWORD length = ::FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+      error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::wstring text = length > 0 && buffer != nullptr ? std::wstring(buffer, length) : std::wstring();
+  if (buffer != nullptr) ::LocalFree(buffer);
+  while (!text.empty() &&
+         (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' || text.back() == L'.')) {
+    text.pop_back();
+  }
+  if (text.empty()) return "Fehler " + std::to_string(error);
+  return Utf8(text);
+}
+
+std::string FilePathText(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::string QuotedPath(const std::filesystem::path& path) {
+  return "„" + FilePathText(path) + "“";
+}
+
+struct HandleCloser {
+  void operator()(HANDLE handle) const noexcept {
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
+  }
+};
+using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+
+UniqueHandle Owned(HANDLE handle) {
+  return UniqueHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
+
+}  // namespace
+
+// ---- Files and folders ----
+
+namespace {
+
+constexpr DWORD kNoAttributes = INVALID_FILE_ATTRIBUTES;
+
+// The attributes of what the path leads to: a link is followed to its target; kNoAttributes when nothing is
+// there (or the link leads nowhere).
+DWORD TargetAttributes(const std::filesystem::path& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == kNoAttributes || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return attributes;
+  const UniqueHandle target = Owned(::CreateFileW(
+      path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!target || !::GetFileInformationByHandle(target.get(), &information)) return kNoAttributes;
+  return information.dwFileAttributes;
+}
+
+void MakeWritable(const std::filesystem::path& entry, DWORD attributes) noexcept {
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    ::SetFileAttributesW(entry.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+  }
+}
+
+// Deletes the entry; a link (symbolic link or junction) is removed itself, never followed.
+void DeleteEntry(const std::filesystem::path& entry) {
+  const DWORD attributes = ::GetFileAttributesW(entry.c_str());
+  if (attributes == kNoAttributes) return;
+  MakeWritable(entry, attributes);
+  const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  if (folder && !link) {
+    // The entries are listed before any is deleted: a listing that changes under the reader may skip some.
+    std::vector<std::filesystem::path> entries;
+    WIN32_FIND_DATAW found{};
+    const std::wstring pattern = (entry / L"*").wstring();
+    HANDLE search =
+        ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        const std::wstring_view name = found.cFileName;
+        if (name != L"." && name != L"..") entries.push_back(entry / std::wstring(name));
+      } while (::FindNextFileW(search, &found));
+      ::FindClose(search);
+    }
+    for (const std::filesystem::path& child : entries) DeleteEntry(child);
+  }
+  if (folder) {
+    ::RemoveDirectoryW(entry.c_str());
+  } else {
+    ::DeleteFileW(entry.c_str());
+  }
+}
+
+}  // namespace
+
+bool FolderExists(const std::filesystem::path& folder) {
+  const DWORD attributes = TargetAttributes(folder);
+  return attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+void CreateFolders(const std::filesystem::path& folder) {
+  DWORD error = ERROR_INVALID_NAME;
+  if (!folder.empty()) {
+    // Every folder from the top down; only the result counts, so a step above that already exists or
+    // cannot be made (a drive's root, a network share) is passed over.
+    std::filesystem::path current = folder.root_path();
+    for (const std::filesystem::path& part : folder.relative_path()) {
+      if (part.empty()) continue;
+      current /= part;
+      if (::CreateDirectoryW(current.c_str(), nullptr)) {
+        error = ERROR_SUCCESS;
+      } else {
+        const DWORD failure = ::GetLastError();
+        if (failure != ERROR_ALREADY_EXISTS) error = failure;
+      }
+    }
+  }
+  if (!FolderExists(folder)) {
+    if (error == ERROR_SUCCESS) error = ERROR_DIRECTORY;
+    throw Error("Der Ordner " + QuotedPath(folder) +
+                " konnte nicht angelegt werden: " + SystemErrorText(error));
+  }
+}
+
+void DeleteFolderTree(const std::filesystem::path& folder) noexcept {
+  try {
+    DeleteEntry(folder);
+  } catch (...) {
+    // Out of memory while collecting names: what is left stays, as with any entry that cannot be deleted.
+  }
+}
+
+std::string ReadFileBytes(const std::filesystem::path& file) {
+  const auto fail = [&file](DWORD error) {
+    throw Error("Die Datei " + QuotedPath(file) + " kann nicht gelesen werden: " + SystemErrorText(error));
+  };
+  const UniqueHandle handle =
+      Owned(::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!handle) fail(::GetLastError());
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    DWORD count = 0;
+    if (!::ReadFile(handle.get(), buffer, sizeof buffer, &count, nullptr)) fail(::GetLastError());
+    if (count == 0) break;
+    bytes.append(buffer, count);
+  }
+  return bytes;
+}
+
+void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+  const auto fail = [&file](DWORD error) {
+    throw Error("Die Datei " + QuotedPath(file) +
+                " konnte nicht geschrieben werden: " + SystemErrorText(error));
+  };
+  // The new content goes into a file of its own beside the old one; only a complete file replaces it.
+  static std::atomic<unsigned> serial{0};
+  std::filesystem::path partial;
+  UniqueHandle handle;
+  for (int attempt = 0; !handle && attempt < 100; ++attempt) {
+    partial = file;
+    partial.replace_filename(L"." + file.filename().wstring() + L".quaystead-" +
+                             std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(serial++));
+    handle = Owned(::CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle && ::GetLastError() != ERROR_FILE_EXISTS) fail(::GetLastError());
+  }
+  if (!handle) fail(ERROR_FILE_EXISTS);
+  const auto abandon = [&](DWORD error) {
+    handle.reset();
+    ::DeleteFileW(partial.c_str());
+    fail(error);
+  };
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - written, 1u << 30));
+    DWORD count = 0;
+    if (!::WriteFile(handle.get(), bytes.data() + written, chunk, &count, nullptr)) abandon(::GetLastError());
+    written += count;
+  }
+  if (!::FlushFileBuffers(handle.get())) abandon(::GetLastError());
+  handle.reset();
+  if (!::MoveFileExW(partial.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const DWORD error = ::GetLastError();
+    ::DeleteFileW(partial.c_str());
+    fail(error);
+  }
+}
+
+bool RemoveFile(const std::filesystem::path& file) noexcept {
+  const DWORD attributes = ::GetFileAttributesW(file.c_str());
+  if (attributes == kNoAttributes) {
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  }
+  const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    // A folder is no file; a link to a folder is removed as the link it is.
+    return link && ::RemoveDirectoryW(file.c_str());
+  }
+  // As on Linux, a read-only file in a folder the user may change can be deleted.
+  MakeWritable(file, attributes);
+  if (::DeleteFileW(file.c_str())) return true;
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) ::SetFileAttributesW(file.c_str(), attributes);
+  return false;
+}
+
+// ---- User and clock ----
+
+namespace {
+
+bool IsBlankOrControl(wchar_t c) {
+  return c <= 0x20 || c == 0x7F;
+}
+
+// Formats with the user's regional settings; `format` is GetDateFormatEx or GetTimeFormatEx.
+template <typename Format>
+std::string FormatLocal(Format format, DWORD flags, const SYSTEMTIME& moment) {
+  const int length = format(LOCALE_NAME_USER_DEFAULT, flags, &moment, nullptr, nullptr, 0);
+  if (length <= 0) {
+    throw Error("Datum und Uhrzeit konnten nicht in den Ländereinstellungen dargestellt werden: " +
+                SystemErrorText(::GetLastError()));
+  }
+  std::wstring text(static_cast<size_t>(length), L'\0');
+  format(LOCALE_NAME_USER_DEFAULT, flags, &moment, nullptr, text.data(), length);
+  text.resize(std::wcslen(text.c_str()));
+  return Utf8(text);
+}
+
+int DateFormat(LPCWSTR locale, DWORD flags, const SYSTEMTIME* moment, LPCWSTR format, LPWSTR text,
+               int length) {
+  return ::GetDateFormatEx(locale, flags, moment, format, text, length, nullptr);
+}
+
+int TimeFormat(LPCWSTR locale, DWORD flags, const SYSTEMTIME* moment, LPCWSTR format, LPWSTR text,
+               int length) {
+  return ::GetTimeFormatEx(locale, flags, moment, format, text, length);
+}
+
+}  // namespace
+
+std::string CurrentUserName() {
+  std::wstring name(UNLEN + 1, L'\0');
+  DWORD length = static_cast<DWORD>(name.size());
+  DWORD error = ERROR_SUCCESS;
+  while (!::GetUserNameW(name.data(), &length)) {
+    error = ::GetLastError();
+    if (error != ERROR_INSUFFICIENT_BUFFER || length <= name.size()) break;
+    name.resize(length);
+  }
+  name.resize(std::wcslen(name.c_str()));
+  std::wstring_view trimmed = name;
+  while (!trimmed.empty() && IsBlankOrControl(trimmed.front())) trimmed.remove_prefix(1);
+  while (!trimmed.empty() && IsBlankOrControl(trimmed.back())) trimmed.remove_suffix(1);
+  if (trimmed.empty()) {
+    std::string message = "Der Anmeldename des Benutzers konnte nicht ermittelt werden";
+    if (error != ERROR_SUCCESS) message += ": " + SystemErrorText(error);
+    throw Error(message + ".");
+  }
+  return Utf8(trimmed);
+}
+
+std::string LocalDateTimeText(std::chrono::system_clock::time_point moment) {
+  // FILETIME counts 100-nanosecond steps since 1601-01-01 UTC; the system clock counts from 1970-01-01 UTC.
+  using Ticks = std::chrono::duration<long long, std::ratio<1, 10'000'000>>;
+  constexpr long long kTicksFrom1601To1970 = 116'444'736'000'000'000LL;
+  const auto whole_seconds = std::chrono::floor<std::chrono::seconds>(moment);
+  const long long ticks =
+      std::chrono::duration_cast<Ticks>(whole_seconds.time_since_epoch()).count() + kTicksFrom1601To1970;
+  FILETIME universal{static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
+  SYSTEMTIME utc{};
+  SYSTEMTIME local{};
+  // The current time zone with its daylight-saving rule applied to that date: a summer date keeps its summer
+  // time.
+  if (ticks < 0 || !::FileTimeToSystemTime(&universal, &utc) ||
+      !::SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) {
+    throw Error("Datum und Uhrzeit konnten nicht in Ortszeit umgerechnet werden: " +
+                SystemErrorText(::GetLastError()));
+  }
+  std::string text = FormatLocal(DateFormat, DATE_SHORTDATE, local);
+  const bool midnight =
+      local.wHour == 0 && local.wMinute == 0 && local.wSecond == 0 && moment == whole_seconds;
+  if (!midnight) text += " " + FormatLocal(TimeFormat, 0, local);
+  return text;
+}
+
+// ---- Registry ----
+
+namespace {
+
+HKEY HiveKey(RegistryHive hive) {
+  return hive == RegistryHive::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+}
+
+// The registry takes paths relative to the hive: a leading "\" (an absolute path) is dropped.
+std::wstring SubkeyPath(std::string_view path) {
+  while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
+  return Wide(path);
+}
+
+// The program's own key is reached in the 64-bit view; the game's keys, opened for reading only, in the view
+// of the running program.
+REGSAM AccessRights(RegistryAccess access) {
+  return access == RegistryAccess::Full ? KEY_ALL_ACCESS | KEY_WOW64_64KEY : KEY_READ;
+}
+
+std::string KeyName(std::string_view path) {
+  return "„" + std::string(path) + "“";
+}
+
+HKEY CreateKey(RegistryHive hive, const std::string& path, RegistryAccess access) {
+  HKEY key = nullptr;
+  const LSTATUS status =
+      ::RegCreateKeyExW(HiveKey(hive), SubkeyPath(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        AccessRights(access), nullptr, &key, nullptr);
+  if (status != ERROR_SUCCESS) {
+    throw Error("Der Registrierungsschlüssel " + KeyName(path) +
+                " konnte nicht angelegt werden: " + SystemErrorText(static_cast<DWORD>(status)));
+  }
+  return key;
+}
+
+}  // namespace
+
+RegistryKey::RegistryKey(RegistryHive hive, std::string path, RegistryAccess access, bool create)
+    : hive_(hive), path_(std::move(path)), access_(access) {
+  if (create) {
+    if (access_ != RegistryAccess::Full) {
+      throw Error("Der Registrierungsschlüssel " + KeyName(path_) + " ist nur zum Lesen geöffnet.");
+    }
+    handle_ = CreateKey(hive_, path_, access_);
+    return;
+  }
+  HKEY key = nullptr;
+  // A key that is missing (or closed to this user) reads as empty.
+  if (::RegOpenKeyExW(HiveKey(hive_), SubkeyPath(path_).c_str(), 0, AccessRights(access_), &key) ==
+      ERROR_SUCCESS) {
+    handle_ = key;
+  }
+}
+
+RegistryKey::~RegistryKey() {
+  if (handle_ != nullptr) ::RegCloseKey(static_cast<HKEY>(handle_));
+}
+
+std::string RegistryKey::ReadString(const std::string& name) const {
+  if (handle_ == nullptr) return {};
+  const std::wstring valueName = Wide(name);
+  constexpr DWORD kStrings = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND;
+  for (;;) {
+    DWORD bytes = 0;
+    if (::RegGetValueW(static_cast<HKEY>(handle_), nullptr, valueName.c_str(), kStrings, nullptr, nullptr,
+                       &bytes) != ERROR_SUCCESS) {
+      return {};  // missing, or not a text
+    }
+    std::wstring text(bytes / sizeof(wchar_t) + 1, L'\0');
+    bytes = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    const LSTATUS status = ::RegGetValueW(static_cast<HKEY>(handle_), nullptr, valueName.c_str(), kStrings,
+                                          nullptr, text.data(), &bytes);
+    if (status == ERROR_MORE_DATA) continue;  // changed in between
+    if (status != ERROR_SUCCESS) return {};
+    text.resize(std::wcslen(text.c_str()));
+    return Utf8(text);
+  }
+}
+
+void RegistryKey::WriteString(const std::string& name, const std::string& text) {
+  if (access_ != RegistryAccess::Full) {
+    throw Error("Der Registrierungsschlüssel " + KeyName(path_) + " ist nur zum Lesen geöffnet; der Wert „" +
+                name + "“ kann nicht geschrieben werden.");
+  }
+  // As with the registry file on Linux, writing into a key that was missing when it was opened creates it.
+  if (handle_ == nullptr) handle_ = CreateKey(hive_, path_, access_);
+  const std::wstring wide = Wide(text);
+  const LSTATUS status = ::RegSetValueExW(static_cast<HKEY>(handle_), Wide(name).c_str(), 0, REG_SZ,
+                                          reinterpret_cast<const BYTE*>(wide.c_str()),
+                                          static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
+  if (status != ERROR_SUCCESS) {
+    throw Error("Der Wert „" + name + "“ im Registrierungsschlüssel " + KeyName(path_) +
+                " konnte nicht geschrieben werden: " + SystemErrorText(static_cast<DWORD>(status)));
+  }
+}
+
+bool RegistryKeyExists(RegistryHive hive, const std::string& path) {
+  HKEY key = nullptr;
+  const LSTATUS status =
+      ::RegOpenKeyExW(HiveKey(hive), SubkeyPath(path).c_str(), 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key);
+  if (status == ERROR_SUCCESS) ::RegCloseKey(key);
+  // A key closed to this user is still there.
+  return status == ERROR_SUCCESS || status == ERROR_ACCESS_DENIED;
+}
+
+void DeleteRegistryKey(RegistryHive hive, const std::string& path) {
+  const std::wstring subkey = SubkeyPath(path);
+  // An empty path would name the whole hive.
+  if (subkey.empty()) {
+    throw Error("Der Registrierungsschlüssel " + KeyName(path) + " benennt keinen Schlüssel.");
+  }
+  const auto fail = [&path](LSTATUS status) {
+    throw Error("Der Registrierungsschlüssel " + KeyName(path) +
+                " konnte nicht gelöscht werden: " + SystemErrorText(static_cast<DWORD>(status)));
+  };
+  HKEY key = nullptr;
+  LSTATUS status = ::RegOpenKeyExW(
+      HiveKey(hive), subkey.c_str(), 0,
+      DELETE | KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE | KEY_SET_VALUE | KEY_WOW64_64KEY, &key);
+  if (status == ERROR_FILE_NOT_FOUND) return;
+  if (status != ERROR_SUCCESS) fail(status);
+  // Values and every key below first, then the key itself.
+  status = ::RegDeleteTreeW(key, nullptr);
+  ::RegCloseKey(key);
+  if (status != ERROR_SUCCESS) fail(status);
+  status = ::RegDeleteKeyExW(HiveKey(hive), subkey.c_str(), KEY_WOW64_64KEY, 0);
+  if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) fail(status);
+}
+
+std::filesystem::path RegistryFilePath() {
+  return {};
+}
+
+// ---- Single instance ----
+
+bool TakeSingleInstanceLock(const std::string& name) {
+  // "Local\": the namespace of the user's logon session, not the whole machine.
+  const std::wstring mutexName = L"Local\\" + Wide(name);
+  HANDLE mutex = ::CreateMutexW(nullptr, TRUE, mutexName.c_str());
+  if (mutex == nullptr) return true;  // a lock that cannot be made must not keep the player out
+  if (::GetLastError() == ERROR_ALREADY_EXISTS) {
+    ::CloseHandle(mutex);
+    return false;
+  }
+  // The handle stays open until the process ends, which removes the mutex.
+  return true;
+}
+
+// ---- Processes ----
+
+std::vector<std::string> RunningExecutableNames() {
+  std::vector<std::string> names;
+  const UniqueHandle snapshot = Owned(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot) return names;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more;
+       more = ::Process32NextW(snapshot.get(), &entry)) {
+    const size_t length = ::wcsnlen(entry.szExeFile, MAX_PATH);
+    names.push_back(Utf8(std::wstring_view(entry.szExeFile, length)));
+  }
+  return names;
+}
+
+// ---- Windows only ----
+
+namespace {
+
+std::wstring RunningExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+}  // namespace
+
+std::string ExecutableFileVersion() {
+  const auto fail = [](DWORD error) {
+    throw Error("Die Versionsangaben des Programms können nicht gelesen werden: " + SystemErrorText(error));
+  };
+  const std::wstring executable = RunningExecutablePath();
+  if (executable.empty()) fail(::GetLastError());
+  DWORD ignored = 0;
+  const DWORD size = ::GetFileVersionInfoSizeW(executable.c_str(), &ignored);
+  if (size == 0) fail(::GetLastError());
+  std::vector<BYTE> record(size);
+  if (!::GetFileVersionInfoW(executable.c_str(), 0, size, record.data())) fail(::GetLastError());
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (!::VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) ||
+      fixed == nullptr || length < sizeof(VS_FIXEDFILEINFO)) {
+    fail(ERROR_RESOURCE_DATA_NOT_FOUND);
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%d.%d.%d.%d", HIWORD(fixed->dwFileVersionMS),
+                LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS),
+                LOWORD(fixed->dwFileVersionLS));
+  return text;
+}
+
+std::optional<std::string> PickFolder(const std::string& instruction) {
+  // The new-style dialog needs COM in a single-threaded apartment; a window toolkit usually has set it up.
+  const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  const std::wstring title = Wide(instruction);
+  BROWSEINFOW browse{};
+  browse.hwndOwner = ::GetActiveWindow();
+  browse.lpszTitle = title.c_str();
+  browse.ulFlags = BIF_NEWDIALOGSTYLE | BIF_NONEWFOLDERBUTTON | BIF_RETURNONLYFSDIRS;
+  std::optional<std::string> chosen;
+  if (PIDLIST_ABSOLUTE item = ::SHBrowseForFolderW(&browse)) {
+    std::wstring path(32768, L'\0');
+    if (::SHGetPathFromIDListEx(item, path.data(), static_cast<DWORD>(path.size()), GPFIDL_DEFAULT)) {
+      path.resize(std::wcslen(path.c_str()));
+      chosen = Utf8(path);
+    }
+    ::CoTaskMemFree(item);
+  }
+  if (SUCCEEDED(com)) ::CoUninitialize();
+  return chosen;
+}
+
+void ShowErrorBox(const std::string& text, const std::string& caption) {
+  ::MessageBoxW(::GetActiveWindow(), Wide(text).c_str(), Wide(caption).c_str(),
+                MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
+}
+
+}  // namespace quaystead::platform
