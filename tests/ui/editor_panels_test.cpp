@@ -4,6 +4,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
+#include "modgen/mod_sections.h"
+
 #include "panel_fixture.h"
 
 namespace quaystead {
@@ -126,6 +130,30 @@ TEST_F(EditorPanelsTest, SnapshotWithTheAllBuildingsValueInForce) {
   expected.publicService[31] = {500, true};
   expected.psbUseForAllDotVisible = true;
   ExpectValues(panels_->TakeEditorValues(), expected);
+}
+
+TEST_F(EditorPanelsTest, TheGeneratorWritesOnlyWhatWasEditedInTheWindow) {
+  Load();
+  auto sections = [this] {
+    const EditorValues values = panels_->TakeEditorValues();
+    std::array<ModOpsLines, 3> lines;
+    WriteItemBuildingOps(lines[0], values);
+    WritePublicServiceOps(lines[1], values, SettingsFile());
+    WriteGoodsControlOps(lines[2], values);
+    return lines;
+  };
+  auto contains = [](const ModOpsLines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  for (const ModOpsLines& section : sections()) EXPECT_TRUE(section.empty());
+
+  Type("TownHallRadius", "40");
+  Leave("TownHallRadius");
+  panels_->SavePanels();
+  const std::array<ModOpsLines, 3> edited = sections();
+  EXPECT_TRUE(contains(edited[0], TextElement("SocketScopeRadius", "40")));
+  EXPECT_TRUE(edited[1].empty());
+  EXPECT_TRUE(edited[2].empty());
 }
 
 TEST_F(EditorPanelsTest, SaveChainKeepsEveryWritersValues) {
