@@ -2,14 +2,22 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program_services.h"
+#include "environment/game_location.h"
 #include "platform/platform.h"
 #include "startup_fixture.h"
 #include "ui/main_form.h"
@@ -224,5 +232,78 @@ TEST_F(StartupTest, ErrorInTheSequenceGoesToTheStandardErrorBoxAndTheProgramKeep
   EXPECT_EQ(VersionLabel(window), "Version");
 }
 
+// The real boxes, as the program shows them without the test seam.
+class RealBoxes : public ProgramServices {
+ public:
+  using ProgramServices::PickFolder;
+  using ProgramServices::ShowErrorBox;
+};
+
+// Answers the next modal window of type Window once it is open; fails the test when none opens.
+template <typename Window>
+void AnswerNextModal(std::function<void(Window&)> answer) {
+  auto* poll = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, [poll, tries, answer] {
+    if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      answer(*window);
+    } else if (++*tries > 250) {
+      poll->stop();
+      poll->deleteLater();
+      ADD_FAILURE() << "no modal window opened";
+    }
+  });
+  poll->start(20);
+}
+
+class RealBoxesTest : public StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    ::unsetenv("QUAYSTEAD_TEST_BOXES");
+  }
+  RealBoxes boxes_;
+};
+
+TEST_F(RealBoxesTest, ErrorBoxShowsItsTextAsItStandsWithTheErrorIcon) {
+  bool answered = false;
+  AnswerNextModal<QMessageBox>([&answered](QMessageBox& box) {
+    EXPECT_EQ(box.windowTitle(), "Programmstartfehler");
+    EXPECT_EQ(box.icon(), QMessageBox::Critical);
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.text(), "Das Programm <Quaystead> läuft bereits!");
+    EXPECT_EQ(box.buttons().size(), 1);
+    QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    answered = true;
+  });
+
+  boxes_.ShowErrorBox("Das Programm <Quaystead> läuft bereits!", "Programmstartfehler");
+
+  EXPECT_TRUE(answered);
+}
+
+TEST_F(RealBoxesTest, FolderPickerShowsTheInstructionAndGivesTheChosenFolder) {
+  const QString game = QString::fromStdString((root_ / "game").string());
+  AnswerNextModal<QFileDialog>([&game](QFileDialog& dialog) {
+    EXPECT_TRUE(dialog.testOption(QFileDialog::ReadOnly)) << "no button for making a new folder";
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(
+        texts.contains("Das Spiel Anno 1800 kann nicht gefunden werden\nWählen Sie aus der Liste das "
+                       "Hauptverzeichnis des Spiels Anno 1800 aus."))
+        << texts.join(" | ").toStdString();
+    dialog.setDirectory(game);
+    dialog.selectFile(game);
+    static_cast<QDialog&>(dialog).accept();  // as the dialog's own button does
+  });
+
+  EXPECT_EQ(boxes_.PickFolder(QString::fromUtf8(environment::kPickerInstruction)), game.toStdString());
+
+  AnswerNextModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(boxes_.PickFolder(QString::fromUtf8(environment::kPickerInstruction)), std::nullopt);
+}
 }  // namespace
 }  // namespace quaystead
