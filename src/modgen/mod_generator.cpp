@@ -163,7 +163,7 @@ std::string IndentedXml(const std::string& source, const std::filesystem::path& 
          ++index) {
       const char byte = source[static_cast<size_t>(index)];
       if (byte == '\n') {
-        line = line + 1;
+        ++line;
         column = 1;
       } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
         ++column;
@@ -235,11 +235,9 @@ std::string ModInfoText(std::string_view imageBase64) {
   languageBlock("\"German\": \"Values\",", false);
   lines.emplace_back("\"Description\": {");
   languageBlock(
-      "\"German\": \"Universelle Modifikation für Gebäudereichweiten und Lagerkapazitäten erzeugt mit dem "
-      "Anno "
-      "1800 Quaystead Editor. Der Name der Modifikation soll sicherstellen, das diese Modifikation als "
-      "letzte "
-      "geladen wird.\",",
+      "\"German\": \"Universelle Modifikation für Gebäudereichweiten und Lagerkapazitäten erzeugt mit "
+      "dem Anno 1800 Quaystead Editor. Der Name der Modifikation soll sicherstellen, das diese "
+      "Modifikation als letzte geladen wird.\",",
       false);
   lines.emplace_back("\"KnownIssues\": [");
   lines.emplace_back("{");
