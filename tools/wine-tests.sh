@@ -26,22 +26,24 @@ if [ ! -f "$scratch/locale/de_DE.UTF-8/LC_TIME" ]; then
   echo "Die deutsche Locale für Wine konnte nicht erzeugt werden." >&2
   exit 1
 fi
-export LOCPATH="$scratch/locale" LANG=de_DE.UTF-8
-unset LC_ALL LC_CTYPE LC_MESSAGES LC_TIME
+# Only Wine and the tests run under it get the locale (this shell would only warn that it cannot load it).
+in_german() {
+  env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LC_TIME LOCPATH="$scratch/locale" LANG=de_DE.UTF-8 "$@"
+}
 # The tests of the date and time texts check for this locale instead of skipping when Wine runs another.
 export QUAYSTEAD_TEST_LOCALE=de-DE
 unset DISPLAY WAYLAND_DISPLAY
 
-wineboot -i >/dev/null 2>&1 </dev/null
+in_german wineboot -i >/dev/null 2>&1 </dev/null
 wineserver -w
 # One persistent server, and Wine's own services started here with their output detached: otherwise the first
 # test process would start them, and they would hold ctest's output pipe open.
-wineserver -p
-/usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 </dev/null
+in_german wineserver -p
+in_german /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 </dev/null
 
 log="$scratch/ctest.log"
 status=0
-ctest --preset mingw 2>&1 | tee "$log" || status=$?
+in_german ctest --preset mingw 2>&1 | tee "$log" || status=$?
 
 summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1 || true)"
 if [ -z "$summary" ]; then
@@ -50,5 +52,6 @@ if [ -z "$summary" ]; then
 fi
 failed="$(sed -E 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")"
 total="$(sed -E 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$summary")"
-echo "$((total - failed)) passed, $failed failed"
+skipped="$(grep -cE '^[[:space:]]+[0-9]+ - .*\(Skipped\)$' "$log" || true)"
+echo "$((total - failed - skipped)) passed, $failed failed, $skipped skipped"
 [ "$status" -eq 0 ] && [ "$failed" -eq 0 ] && [ "$total" -gt 0 ]

@@ -28,6 +28,13 @@ system_clock::time_point LocalMoment(WORD year, WORD month, WORD day, WORD hour,
       std::chrono::duration<long long, std::ratio<1, 10'000'000>>(ticks)));
 }
 
+// The environment variable's value; empty when it is not set.
+std::wstring Environment(const wchar_t* name) {
+  wchar_t value[1024] = {};
+  const DWORD length = ::GetEnvironmentVariableW(name, value, 1024);
+  return length > 0 && length < 1024 ? std::wstring(value, length) : std::wstring();
+}
+
 std::wstring UserLocale() {
   wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
   ::GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
@@ -40,16 +47,14 @@ TEST(CurrentUserNameTest, IsTheLoginName) {
   EXPECT_NE(name.front(), ' ');
   EXPECT_NE(name.back(), ' ');
   // Windows (and Wine) give the login name to every process as USERNAME too.
-  if (const wchar_t* environment = ::_wgetenv(L"USERNAME"); environment != nullptr && *environment != L'\0') {
-    const std::wstring wide = environment;
-    EXPECT_EQ(name, std::string(wide.begin(), wide.end()));
+  if (const std::wstring login = Environment(L"USERNAME"); !login.empty()) {
+    EXPECT_EQ(name, std::string(login.begin(), login.end()));
   }
 }
 
 TEST(LocalDateTimeTextTest, GermanShortDateAndLongTime) {
   // tools/wine-tests.sh names the locale it starts Wine with; elsewhere another locale only skips this.
-  const wchar_t* required = ::_wgetenv(L"QUAYSTEAD_TEST_LOCALE");
-  if (required != nullptr && *required != L'\0') {
+  if (const std::wstring required = Environment(L"QUAYSTEAD_TEST_LOCALE"); !required.empty()) {
     ASSERT_EQ(UserLocale(), required);
   }
   if (UserLocale() != L"de-DE") GTEST_SKIP() << "the user's locale is not German";
