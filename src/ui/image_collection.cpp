@@ -164,50 +164,76 @@ QImage ScaleCubic(const QImage& source, int width, int height) {
 
   const int in_w = input.width();
   const int in_h = input.height();
-  const Taps across = MakeTaps(in_w, width);
-  const Taps down = MakeTaps(in_h, height);
+  // The taps flattened, with the edge repeat already applied to the indices, so the inner loops only multiply
+  // and add: the icons are scaled at every start.
+  struct FlatTaps {
+    std::vector<int> begin;  // per output position: where its taps start in index and weight
+    std::vector<int> index;
+    std::vector<float> weight;
+  };
+  const auto flatten = [](const Taps& taps, int length) {
+    FlatTaps flat;
+    flat.begin.push_back(0);
+    for (std::size_t out = 0; out < taps.weights.size(); ++out) {
+      for (std::size_t k = 0; k < taps.weights[out].size(); ++k) {
+        flat.index.push_back(std::clamp(taps.first[out] + static_cast<int>(k), 0, length - 1));
+        flat.weight.push_back(static_cast<float>(taps.weights[out][k]));
+      }
+      flat.begin.push_back(static_cast<int>(flat.index.size()));
+    }
+    return flat;
+  };
+  const FlatTaps across = flatten(MakeTaps(in_w, width), in_w);
+  const FlatTaps down = flatten(MakeTaps(in_h, height), in_h);
 
   // Horizontal pass into a float buffer of in_h rows by width columns, four channels (B, G, R, A in memory).
-  std::vector<double> rows(static_cast<std::size_t>(in_h) * width * 4, 0.0);
+  const std::size_t rowLength = static_cast<std::size_t>(width) * 4;
+  std::vector<float> rows(static_cast<std::size_t>(in_h) * rowLength, 0.0F);
+  std::vector<float> line(static_cast<std::size_t>(in_w) * 4);
   for (int y = 0; y < in_h; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(input.constScanLine(y));
+    const auto* pixels = reinterpret_cast<const QRgb*>(input.constScanLine(y));
+    for (int x = 0; x < in_w; ++x) {
+      float* channels = &line[static_cast<std::size_t>(x) * 4];
+      channels[0] = static_cast<float>(qBlue(pixels[x]));
+      channels[1] = static_cast<float>(qGreen(pixels[x]));
+      channels[2] = static_cast<float>(qRed(pixels[x]));
+      channels[3] = static_cast<float>(qAlpha(pixels[x]));
+    }
+    float* out = &rows[static_cast<std::size_t>(y) * rowLength];
     for (int x = 0; x < width; ++x) {
-      const auto& weights = across.weights[static_cast<std::size_t>(x)];
-      const int first = across.first[static_cast<std::size_t>(x)];
-      double b = 0, g = 0, r = 0, a = 0;
-      for (std::size_t k = 0; k < weights.size(); ++k) {
-        const QRgb pixel = line[std::clamp(first + static_cast<int>(k), 0, in_w - 1)];
-        b += weights[k] * qBlue(pixel);
-        g += weights[k] * qGreen(pixel);
-        r += weights[k] * qRed(pixel);
-        a += weights[k] * qAlpha(pixel);
+      float b = 0, g = 0, r = 0, a = 0;
+      for (int k = across.begin[static_cast<std::size_t>(x)];
+           k < across.begin[static_cast<std::size_t>(x) + 1]; ++k) {
+        const float weight = across.weight[static_cast<std::size_t>(k)];
+        const float* in = &line[static_cast<std::size_t>(across.index[static_cast<std::size_t>(k)]) * 4];
+        b += weight * in[0];
+        g += weight * in[1];
+        r += weight * in[2];
+        a += weight * in[3];
       }
-      double* out = &rows[(static_cast<std::size_t>(y) * width + x) * 4];
-      out[0] = b;
-      out[1] = g;
-      out[2] = r;
-      out[3] = a;
+      out[static_cast<std::size_t>(x) * 4 + 0] = b;
+      out[static_cast<std::size_t>(x) * 4 + 1] = g;
+      out[static_cast<std::size_t>(x) * 4 + 2] = r;
+      out[static_cast<std::size_t>(x) * 4 + 3] = a;
     }
   }
 
   QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+  std::vector<float> sums(rowLength);
   for (int y = 0; y < height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-    const auto& weights = down.weights[static_cast<std::size_t>(y)];
-    const int first = down.first[static_cast<std::size_t>(y)];
+    std::fill(sums.begin(), sums.end(), 0.0F);
+    for (int k = down.begin[static_cast<std::size_t>(y)]; k < down.begin[static_cast<std::size_t>(y) + 1];
+         ++k) {
+      const float weight = down.weight[static_cast<std::size_t>(k)];
+      const float* in = &rows[static_cast<std::size_t>(down.index[static_cast<std::size_t>(k)]) * rowLength];
+      for (std::size_t i = 0; i < rowLength; ++i) sums[i] += weight * in[i];
+    }
+    auto* pixels = reinterpret_cast<QRgb*>(result.scanLine(y));
     for (int x = 0; x < width; ++x) {
-      double b = 0, g = 0, r = 0, a = 0;
-      for (std::size_t k = 0; k < weights.size(); ++k) {
-        const int row = std::clamp(first + static_cast<int>(k), 0, in_h - 1);
-        const double* in = &rows[(static_cast<std::size_t>(row) * width + x) * 4];
-        b += weights[k] * in[0];
-        g += weights[k] * in[1];
-        r += weights[k] * in[2];
-        a += weights[k] * in[3];
-      }
+      const float* sum = &sums[static_cast<std::size_t>(x) * 4];
       // The cubic filter overshoots at hard edges; a premultiplied colour may not exceed its alpha.
-      const std::uint8_t alpha = ToByte(a, 255.0);
-      line[x] = qRgba(ToByte(r, alpha), ToByte(g, alpha), ToByte(b, alpha), alpha);
+      const std::uint8_t alpha = ToByte(sum[3], 255.0);
+      pixels[x] = qRgba(ToByte(sum[2], alpha), ToByte(sum[1], alpha), ToByte(sum[0], alpha), alpha);
     }
   }
   return result.convertToFormat(QImage::Format_ARGB32);
@@ -256,7 +282,11 @@ QImage ImageCollection::ScaledImage(const QString& name, int width, int height) 
   if (entry == nullptr) return {};
   const Cached* source = Load(*entry, width, height);
   if (source == nullptr || source->image.isNull()) return {};
-  return ScaleCubic(source->image, width, height);
+  auto& scaled = const_cast<Cached*>(source)->scaled;
+  const auto [at, isNew] = scaled.try_emplace({width, height});
+  if (isNew) at->second = ScaleCubic(source->image, width, height);
+  // A shared copy: whoever changes it detaches from the one kept here.
+  return at->second;
 }
 
 QByteArray ImageCollection::SourceBytes(const QString& name, int width, int height) const {

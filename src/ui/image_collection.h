@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace quaystead {
@@ -64,6 +66,9 @@ class ImageCollection {
     bool loaded = false;
     QByteArray bytes;
     QImage image;
+    // The source scaled to each width and height asked for so far: the 32 public-service rows ask for the
+    // same marker, frame and reset arrow, and scaling dominates the start-up.
+    std::map<std::pair<int, int>, QImage> scaled;
   };
 
   const Cached* Load(const Entry& entry, int width, int height) const;

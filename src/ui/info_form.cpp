@@ -63,12 +63,11 @@ InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent)
   // The layout's client area; the title bar and the border come on top of it.
   setFixedSize(686, 901);
 
+  // The parchment is decoded at the first showing: the window is made at start-up, and most starts never
+  // open it.
   background_ = new QLabel(this);
   background_->setObjectName(QStringLiteral("Image1"));
-  const QPixmap parchment(QString::fromLatin1(artwork::kHelpBackground));
-  background_->setPixmap(parchment);
-  background_->setGeometry(0, 0, parchment.isNull() ? 1602 : parchment.width(),
-                           parchment.isNull() ? 1040 : parchment.height());
+  background_->setGeometry(0, 0, 1602, 1040);
   background_->lower();
 
   auto* heading = new QLabel(QStringLiteral("Anleitung"), this);
@@ -106,6 +105,14 @@ void InfoForm::showEvent(QShowEvent* event) {
 }
 
 void InfoForm::FormShow() {
+  if (background_->pixmap().isNull()) {
+    const QPixmap parchment(QString::fromLatin1(artwork::kHelpBackground));
+    if (!parchment.isNull()) {
+      background_->setPixmap(parchment);
+      background_->resize(parchment.size());
+    }
+  }
+
   QString text;
   if (!ReadHelpText(helpFile(), text)) {
     text = QStringLiteral("Die Anleitung konnte nicht gelesen werden:\n%1").arg(PathText(helpFile()));

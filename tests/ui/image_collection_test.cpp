@@ -65,6 +65,14 @@ TEST(ImageCollectionTest, EveryRequestedPictureComesBackAtExactlyTheAskedSize) {
   }
 }
 
+TEST(ImageCollectionTest, APictureChangedByOneCallerComesBackUnchangedToTheNext) {
+  const ImageCollection& collection = ImageCollection::Program();
+  QImage first = collection.ScaledImage("MiniDotRed", 22, 22);
+  const QImage untouched = first.copy();
+  first.fill(Qt::green);
+  EXPECT_EQ(collection.ScaledImage("minidotred", 22, 22), untouched);
+}
+
 TEST(ImageCollectionTest, IconsHaveTransparentCornersAndTheMarkerFrameATransparentInside) {
   const ImageCollection& collection = ImageCollection::Program();
   for (const auto& entry : collection.Entries()) {

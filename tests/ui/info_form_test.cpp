@@ -98,7 +98,12 @@ TEST_F(InfoFormTest, CentresOverTheMainWindowWithTheLayoutsClientArea) {
   mainWindow.show();
   InfoForm form(templateFolder_, &mainWindow);
   QRect shownAt;
-  ShowAnd(form, [&shownAt](InfoForm& shown) { shownAt = shown.frameGeometry(); });
+  QSize background;
+  ShowAnd(form, [&shownAt, &background](InfoForm& shown) {
+    shownAt = shown.frameGeometry();
+    background = shown.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().size();
+  });
+  EXPECT_EQ(background, QSize(1602, 1040));
   EXPECT_LE((shownAt.center() - mainWindow.frameGeometry().center()).manhattanLength(), 1);
   EXPECT_EQ(form.size(), QSize(686, 901));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Quaystead"));
