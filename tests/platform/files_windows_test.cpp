@@ -1,0 +1,139 @@
+// Files and folders through the Win32 API, on real files in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/platform.h"
+#include "settings/error.h"
+#include "windows_test_support.h"
+
+namespace quaystead::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Content(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+void MakeFile(const fs::path& file, const std::string& content, bool readOnly = false) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+  if (readOnly) ::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY);
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  // Names beyond ASCII on purpose: the paths go to the wide-character calls.
+  fs::path Path(const std::wstring& relative) const { return folder_.path() / relative; }
+  windows_test::TemporaryFolder folder_{L"quaystead-files-\u00C4"};
+};
+
+TEST_F(FilesTest, CreateFoldersMakesEveryMissingFolderAndAcceptsAnExistingOne) {
+  const fs::path deep = Path(L"mods\\[ZZZ Quaystead] Ranges and Capacities\\data\\config\\\u00D6l");
+  CreateFolders(deep);
+  EXPECT_TRUE(FolderExists(deep));
+  EXPECT_NO_THROW(CreateFolders(deep));
+  EXPECT_TRUE(FolderExists(Path(L"mods")));
+}
+
+TEST_F(FilesTest, CreateFoldersReportsWhatCannotBeMade) {
+  MakeFile(Path(L"blocker"), "a file where a folder should go");
+  EXPECT_THROW(CreateFolders(Path(L"blocker\\mods")), Error);
+  EXPECT_THROW(CreateFolders(L""), Error);
+  // A drive letter that names no drive.
+  wchar_t drive = L'Q';
+  while (drive > L'D' && (::GetLogicalDrives() & (1u << (drive - L'A'))) != 0) --drive;
+  const fs::path onMissingDrive = std::wstring(1, drive) + L":\\Spiele\\mods";
+  try {
+    CreateFolders(onMissingDrive);
+    ADD_FAILURE() << "no error for a missing drive";
+  } catch (const Error& error) {
+    EXPECT_NE(std::string(error.what()).find("Spiele"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(FilesTest, FolderExistsOnlyForFolders) {
+  MakeFile(Path(L"datei.txt"), "x");
+  EXPECT_TRUE(FolderExists(folder_.path()));
+  EXPECT_FALSE(FolderExists(Path(L"datei.txt")));
+  EXPECT_FALSE(FolderExists(Path(L"fehlt")));
+}
+
+TEST_F(FilesTest, WriteFileBytesReplacesTheFileAndLeavesNoPartialFileBehind) {
+  const fs::path file = Path(L"assets.xml");
+  MakeFile(file, "old content that is longer than the new one");
+  const std::string bytes = std::string("<ModOps>\r\n\0\xC3\xA4</ModOps>\r\n", 23);
+  WriteFileBytes(file, bytes);
+  EXPECT_EQ(ReadFileBytes(file), bytes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(FilesTest, FailedWriteLeavesTheFolderAsItWas) {
+  EXPECT_THROW(WriteFileBytes(Path(L"fehlt\\assets.xml"), "x"), Error);
+  EXPECT_TRUE(fs::is_empty(folder_.path()));
+  // A folder of that name cannot be replaced by a file.
+  fs::create_directories(Path(L"ordner"));
+  EXPECT_THROW(WriteFileBytes(Path(L"ordner"), "x"), Error);
+  EXPECT_TRUE(FolderExists(Path(L"ordner")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(FilesTest, ReadFileBytesOfAMissingFileIsAnErrorNamingIt) {
+  try {
+    ReadFileBytes(Path(L"BuildingsShort.xml"));
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_NE(std::string(error.what()).find("BuildingsShort.xml"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(FilesTest, RemoveFile) {
+  MakeFile(Path(L"xmlg.zip"), "PK");
+  MakeFile(Path(L"schreibgeschützt.zip"), "PK", true);
+  fs::create_directories(Path(L"XMLG"));
+
+  EXPECT_TRUE(RemoveFile(Path(L"xmlg.zip")));
+  EXPECT_FALSE(fs::exists(Path(L"xmlg.zip")));
+  EXPECT_TRUE(RemoveFile(Path(L"schreibgeschützt.zip")));
+  EXPECT_FALSE(fs::exists(Path(L"schreibgeschützt.zip")));
+  EXPECT_TRUE(RemoveFile(Path(L"nie-dagewesen.zip")));
+  EXPECT_FALSE(RemoveFile(Path(L"XMLG")));
+  EXPECT_TRUE(FolderExists(Path(L"XMLG")));
+}
+
+TEST_F(FilesTest, DeleteFolderTreeRemovesEverythingBelowReadOnlyEntriesIncluded) {
+  const fs::path tree = Path(L"XMLG");
+  MakeFile(tree / L"BuildingsShort.xml", "a");
+  MakeFile(tree / L"sub" / L"deeper" / L"Info.txt", "b", true);
+  ::SetFileAttributesW((tree / L"sub").c_str(), FILE_ATTRIBUTE_READONLY);
+  MakeFile(Path(L"XMLG2\\keep.txt"), "c");  // shares the name as a prefix
+
+  DeleteFolderTree(tree);
+
+  EXPECT_FALSE(fs::exists(tree));
+  EXPECT_EQ(Content(Path(L"XMLG2\\keep.txt")), "c");
+  DeleteFolderTree(tree);  // a missing folder is nothing to do
+}
+
+TEST_F(FilesTest, DeleteFolderTreeRemovesALinkWithoutEmptyingItsTarget) {
+  MakeFile(Path(L"outside\\precious.txt"), "keep");
+  fs::create_directories(Path(L"tree"));
+  const fs::path link = Path(L"tree\\link");
+  if (!::CreateSymbolicLinkW(link.c_str(), Path(L"outside").c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY) ||
+      (::GetFileAttributesW(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) == 0 ||
+      ::GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    GTEST_SKIP() << "this system makes no folder links here";
+  }
+
+  DeleteFolderTree(Path(L"tree"));
+
+  EXPECT_FALSE(fs::exists(Path(L"tree")));
+  EXPECT_EQ(Content(Path(L"outside\\precious.txt")), "keep");
+}
+
+}  // namespace
+}  // namespace quaystead::platform
