@@ -128,11 +128,16 @@ void MainForm::CreateModBtnClick() {
 void MainForm::FullResetImgClick() {
   RunAction([this] {
     if (!Confirm(kFullResetHeader, kFullResetMessage, QStringLiteral("Zurücksetzen"))) return;
-    if (platform::FolderExists(state_.templateFolder)) {
-      platform::DeleteFolderTree(state_.templateFolder);
-      if (platform::FolderExists(state_.templateFolder)) {
+    // Without its trailing delimiter, so that a template folder that is a link is removed as the link and the
+    // folder it points to is left alone.
+    std::filesystem::path templateFolder = state_.templateFolder;
+    if (!templateFolder.has_filename()) templateFolder = templateFolder.parent_path();
+    std::error_code linkTest;
+    if (platform::FolderExists(templateFolder) || std::filesystem::is_symlink(templateFolder, linkTest)) {
+      platform::DeleteFolderTree(templateFolder);
+      if (platform::FolderExists(templateFolder)) {
         throw Error("Der Ordner \"" + PathText(state_.templateFolder) +
-                    "\" konnte nicht vollständig gelöscht werden. Es wurde nichts zurückgesetzt.");
+                    "\" konnte nicht gelöscht werden. Die Einstellungen wurden nicht zurückgesetzt.");
       }
     }
     // A failed unpacking has shown its own box; the reset goes on with what the folder then holds.

@@ -276,6 +276,22 @@ TEST_F(MainFormActionsTest, ConfirmedFullResetBringsBackTheGamesValuesAndLeavesT
             QString::fromStdString(ReadFile(kShippedHelp)).replace("\r\n", "\n").toStdString());
 }
 
+TEST_F(MainFormActionsTest, FullResetOfATemplateFolderThatIsALinkRemovesOnlyTheLink) {
+  const fs::path elsewhere = root_ / "elsewhere";
+  fs::rename(TemplateFolder().parent_path(), elsewhere);
+  fs::create_directory_symlink(elsewhere, TemplateFolder().parent_path());
+  WriteFile(elsewhere / "Notizen.txt", "vom Spieler\r\n");
+
+  ModalAnswers answers({"OKBtn"});
+  ClickControl("FullResetImg");
+
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+  EXPECT_EQ(ReadFile(elsewhere / "Notizen.txt"), "vom Spieler\r\n");
+  EXPECT_TRUE(fs::exists(elsewhere / "BuildingsShort.xml"));
+  EXPECT_FALSE(fs::is_symlink(TemplateFolder().parent_path()));
+  EXPECT_EQ(Rows(SettingsFile()), Rows(kShippedSettings));
+}
+
 TEST_F(MainFormActionsTest, EnterRightAfterTheWindowAppearsPressesBeenden) {
   QWidget* focused = window_->focusWidget();
   ASSERT_NE(focused, nullptr);
