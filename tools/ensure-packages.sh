@@ -15,7 +15,7 @@ if [ "${1:-}" = "--tests" ]; then
 fi
 # The Windows side is cross-compiled and its tests run under Wine (tools/wine-tests.sh).
 if [ "${1:-}" = "--wine" ]; then
-  packages=(cmake ninja-build googletest locales g++-mingw-w64-x86-64-posix wine wine64)
+  packages=(cmake ninja-build googletest locales xvfb g++-mingw-w64-x86-64-posix wine wine64)
 fi
 
 missing=()

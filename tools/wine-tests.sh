@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-compiles the Windows side (platform, environment and their tests) with mingw-w64 and runs the tests
-# under Wine, headless, in a fresh Wine prefix under a German user locale: bash tools/wine-tests.sh
+# under Wine in a fresh Wine prefix, on a virtual display, under a German user locale:
+# bash tools/wine-tests.sh
 # Ends with the line "N passed, N failed" and a non-zero status when any test failed or none ran.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,8 +12,10 @@ cmake --build --preset mingw
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/quaystead-wine.XXXXXX")"
 export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+xvfb_pid=""
 cleanup() {
   wineserver -k 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -32,7 +35,20 @@ in_german() {
 }
 # The tests of the date and time texts check for this locale instead of skipping when Wine runs another.
 export QUAYSTEAD_TEST_LOCALE=de-DE
-unset DISPLAY WAYLAND_DISPLAY
+
+# The folder picker and the error box are real windows: Wine draws them on a virtual display of this run's
+# own. Everything else would run without one.
+unset WAYLAND_DISPLAY
+for number in $(seq 99 199); do
+  if [ ! -e "/tmp/.X${number}-lock" ] && [ ! -e "/tmp/.X11-unix/X${number}" ]; then break; fi
+done
+Xvfb ":$number" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$number"
+for _ in $(seq 100); do
+  [ -e "/tmp/.X11-unix/X${number}" ] && break
+  sleep 0.1
+done
 
 in_german wineboot -i >/dev/null 2>&1 </dev/null
 wineserver -w

@@ -95,8 +95,9 @@ DWORD TargetAttributes(const std::filesystem::path& path) {
   return information.dwFileAttributes;
 }
 
+// Clears the read-only mark. Never on a link: setting attributes through a link could change its target.
 void MakeWritable(const std::filesystem::path& entry, DWORD attributes) noexcept {
-  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
     ::SetFileAttributesW(entry.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
   }
 }
@@ -259,7 +260,7 @@ bool RemoveFile(const std::filesystem::path& file) noexcept {
   // As on Linux, a read-only file in a folder the user may change can be deleted.
   MakeWritable(file, attributes);
   if (::DeleteFileW(file.c_str())) return true;
-  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) ::SetFileAttributesW(file.c_str(), attributes);
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0 && !link) ::SetFileAttributesW(file.c_str(), attributes);
   return false;
 }
 
