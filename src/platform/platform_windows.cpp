@@ -140,7 +140,8 @@ bool FolderExists(const std::filesystem::path& folder) {
 }
 
 void CreateFolders(const std::filesystem::path& folder) {
-  DWORD error = ERROR_INVALID_NAME;
+  // The reason given when the folder is not there at the end: the failure of the last step.
+  DWORD lastFailure = folder.empty() ? ERROR_INVALID_NAME : ERROR_DIRECTORY;
   if (!folder.empty()) {
     // Every folder from the top down; only the result counts, so a step above that already exists or
     // cannot be made (a drive's root, a network share) is passed over.
@@ -148,18 +149,12 @@ void CreateFolders(const std::filesystem::path& folder) {
     for (const std::filesystem::path& part : folder.relative_path()) {
       if (part.empty()) continue;
       current /= part;
-      if (::CreateDirectoryW(current.c_str(), nullptr)) {
-        error = ERROR_SUCCESS;
-      } else {
-        const DWORD failure = ::GetLastError();
-        if (failure != ERROR_ALREADY_EXISTS) error = failure;
-      }
+      lastFailure = ::CreateDirectoryW(current.c_str(), nullptr) ? ERROR_DIRECTORY : ::GetLastError();
     }
   }
   if (!FolderExists(folder)) {
-    if (error == ERROR_SUCCESS) error = ERROR_DIRECTORY;
     throw Error("Der Ordner " + QuotedPath(folder) +
-                " konnte nicht angelegt werden: " + SystemErrorText(error));
+                " konnte nicht angelegt werden: " + SystemErrorText(lastFailure));
   }
 }
 

@@ -24,8 +24,9 @@ class ProcessMonitorTest : public ::testing::Test {
     if (!fs::exists(executable)) {
       fs::copy_file(windows_test::ExecutableFolder() / L"platform_windows_probe.exe", executable);
     }
-    children_.push_back(std::make_unique<ChildProcess>(executable, L"sleep"));
+    children_.push_back(std::make_unique<ChildProcess>(executable, L"sleep", true));
     EXPECT_TRUE(children_.back()->Started()) << executable;
+    EXPECT_EQ(children_.back()->Wait(0), -1) << "ended at once: " << executable;
     return *children_.back();
   }
 

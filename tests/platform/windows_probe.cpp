@@ -1,7 +1,8 @@
 // A second process for the Windows tests. It carries no version record.
 //   windows_probe take-lock NAME         exit 0 when it got the single-instance lock NAME, 1 when not
 //   windows_probe hold-lock NAME EVENT   takes the lock, signals the event EVENT, then waits to be ended
-//   windows_probe sleep                  waits to be ended (started under the game's name)
+//   windows_probe sleep EVENT            signals the event EVENT, then waits to be ended (started under the
+//                                        game's name)
 //   windows_probe version                exit 0 with the file version printed, 2 when there is none
 #include <windows.h>
 
@@ -29,7 +30,9 @@ int main(int argc, char** argv) {
     ::Sleep(kLongestWait);
     return 0;
   }
-  if (mode == "sleep") {
+  if (mode == "sleep" && argc == 3) {
+    HANDLE ready = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, argv[2]);
+    if (ready == nullptr || !::SetEvent(ready)) return 3;
     ::Sleep(kLongestWait);
     return 0;
   }

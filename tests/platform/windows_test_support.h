@@ -49,19 +49,39 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
-// A process started from `executable` with `arguments`; ended (if still running) when the object goes.
+// A process started from `executable` with `arguments`; ended (if still running) when the object goes. Its
+// standard handles lead to NUL: a child left running must not hold the test runner's output open.
+// With `awaitReady` the name of an event is appended to the arguments, and the constructor returns once the
+// child has signalled it (up to 30 seconds), so the child runs fully before the test looks at it or ends it.
 class ChildProcess {
  public:
-  ChildProcess(const std::filesystem::path& executable, const std::wstring& arguments) {
+  ChildProcess(const std::filesystem::path& executable, std::wstring arguments, bool awaitReady = false) {
+    HANDLE ready = nullptr;
+    if (awaitReady) {
+      const std::wstring readyName = L"QuaysteadTestReady-" + UniqueSuffix();
+      ready = ::CreateEventW(nullptr, TRUE, FALSE, readyName.c_str());
+      arguments += L" " + readyName;
+    }
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE nul = ::CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               &inheritable, OPEN_EXISTING, 0, nullptr);
     std::wstring commandLine = L"\"" + executable.wstring() + L"\" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (::CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = startup.hStdOutput = startup.hStdError = nul;
+    if (::CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
                          nullptr, nullptr, &startup, &process_)) {
       ::CloseHandle(process_.hThread);
+      if (ready != nullptr) {
+        const HANDLE either[] = {ready, process_.hProcess};
+        ::WaitForMultipleObjects(2, either, FALSE, 30000);
+      }
     } else {
       process_ = {};
     }
+    if (nul != INVALID_HANDLE_VALUE) ::CloseHandle(nul);
+    if (ready != nullptr) ::CloseHandle(ready);
   }
   ~ChildProcess() { End(); }
   ChildProcess(const ChildProcess&) = delete;
