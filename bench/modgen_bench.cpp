@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "modgen/mod_generator.h"
 
@@ -22,7 +22,8 @@ EditorValues EveryValueChanged() {
   values.townHall = {"40", false, true, false, true, false, true};
   values.harbourOffice = {"60", true, false, false, true, true, true};
   values.lodge = {"30", false, true, true, true, false, true};
-  for (int row = 0; row < kPublicServiceRowCount; ++row) values.publicService[row] = {row == 31 ? 500 : 60, true};
+  for (int row = 0; row < kPublicServiceRowCount; ++row)
+    values.publicService[row] = {row == 31 ? 500 : 60, true};
   values.psbUseForAllDotVisible = true;
   values.kontorStorage = {"350", true};
   values.logisticRamp = {"6", true};
@@ -71,8 +72,8 @@ void GenerateModEveryValueChanged(benchmark::State& state) {
   const BenchFolders folders;
   const EditorValues values = EveryValueChanged();
   for (auto _ : state) GenerateMod(values, folders.input);
-  state.counters["assets_xml_bytes"] =
-      static_cast<double>(fs::file_size(AssetFolderPath(ModFolderPath(folders.input.modsFolder)) / "assets.xml"));
+  state.counters["assets_xml_bytes"] = static_cast<double>(
+      fs::file_size(AssetFolderPath(ModFolderPath(folders.input.modsFolder)) / "assets.xml"));
 }
 BENCHMARK(GenerateModEveryValueChanged)->Unit(benchmark::kMicrosecond);
 
