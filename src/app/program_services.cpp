@@ -70,8 +70,14 @@ QByteArray ResourceBytes(const char* path) {
 }  // namespace
 
 QString VersionString() {
+#ifdef _WIN32
+  // The Windows executable carries a version record; its fixed file version is what the player's system shows.
+  return QString::fromStdString(platform::ExecutableFileVersion());
+#else
+  // Linux executables have no version record: the version comes from the build, set once for the project.
   return QString::asprintf("%d.%d.%d.%d", QUAYSTEAD_VERSION_MAJOR, QUAYSTEAD_VERSION_MINOR,
                            QUAYSTEAD_VERSION_PATCH, QUAYSTEAD_VERSION_TWEAK);
+#endif
 }
 
 QString ErrorTypeName(const std::exception& error) {
