@@ -71,7 +71,7 @@ QByteArray ResourceBytes(const char* path) {
 
 QString VersionString() {
 #ifdef _WIN32
-  // The Windows executable carries a version record; its fixed file version is what the player's system shows.
+  // The Windows executable carries a version record: its fixed file version is the one the system shows.
   return QString::fromStdString(platform::ExecutableFileVersion());
 #else
   // Linux executables have no version record: the version comes from the build, set once for the project.
