@@ -6,5 +6,5 @@ preset="${1:-dev}"
 bash tools/ensure-packages.sh --tests
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
-bash tools/format.sh --check
 QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "$(nproc)"
+bash tools/format.sh --check
