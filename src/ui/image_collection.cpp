@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "ui/picture_cache.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,20 +14,17 @@
 
 namespace quaystead {
 
-namespace {
-
-// The sources of `name` as stored under resources/images: lower-case name, underscore, size, ".png".
-ImageCollection::Entry Square(const char* name, std::initializer_list<int> sizes) {
-  ImageCollection::Entry entry;
-  entry.name = QString::fromLatin1(name);
-  for (const int size : sizes) {
-    entry.sources.push_back(
-        {size, size, QStringLiteral(":/images/%1_%2.png").arg(entry.name.toLower()).arg(size)});
-  }
-  return entry;
-}
-
-std::vector<ImageCollection::Entry> ProgramEntries() {
+std::vector<ImageCollection::Entry> ImageCollection::ProgramEntries(const QString& folder) {
+  // The sources of `name` as stored under resources/images: lower-case name, underscore, size, ".png".
+  const auto Square = [&folder](const char* name, std::initializer_list<int> sizes) {
+    Entry entry;
+    entry.name = QString::fromLatin1(name);
+    for (const int size : sizes) {
+      entry.sources.push_back(
+          {size, size, QStringLiteral("%1/%2_%3.png").arg(folder, entry.name.toLower()).arg(size)});
+    }
+    return entry;
+  };
   return {
       Square("icon_community_lodge", {92}),
       Square("icon_beach", {92}),
@@ -75,6 +74,8 @@ std::vector<ImageCollection::Entry> ProgramEntries() {
       Square("Achtung", {64}),
   };
 }
+
+namespace {
 
 char16_t FoldAsciiLetter(char16_t c) {
   return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
@@ -239,9 +240,10 @@ QImage ScaleCubic(const QImage& source, int width, int height) {
   return result.convertToFormat(QImage::Format_ARGB32);
 }
 
-ImageCollection::ImageCollection() : ImageCollection(ProgramEntries()) {}
+ImageCollection::ImageCollection() : ImageCollection(ProgramEntries(), &PictureCache::Program()) {}
 
-ImageCollection::ImageCollection(std::vector<Entry> entries) : entries_(std::move(entries)) {
+ImageCollection::ImageCollection(std::vector<Entry> entries, const PictureCache* cache)
+    : entries_(std::move(entries)), pictureCache_(cache) {
   cache_.resize(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) cache_[i].resize(entries_[i].sources.size());
 }
@@ -280,6 +282,12 @@ QImage ImageCollection::ScaledImage(const QString& name, int width, int height) 
   if (width <= 0 || height <= 0) return {};
   const Entry* entry = Find(name);
   if (entry == nullptr) return {};
+  if (pictureCache_ != nullptr) {
+    const QString key = PictureCache::ScaledKey(entry->name, width, height);
+    QImage prepared = pictureCache_->Find(key);
+    if (!prepared.isNull()) return prepared;
+    outsideCache_.push_back(key);
+  }
   const Cached* source = Load(*entry, width, height);
   if (source == nullptr || source->image.isNull()) return {};
   auto& scaled = const_cast<Cached*>(source)->scaled;

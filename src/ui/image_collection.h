@@ -11,6 +11,8 @@
 
 namespace quaystead {
 
+class PictureCache;
+
 // Resource paths of the pictures that are not part of the named collection.
 namespace artwork {
 inline constexpr char kMainBackground[] = ":/backgrounds/main.jpg";  // 1602 by 1000
@@ -38,16 +40,22 @@ class ImageCollection {
     std::vector<Source> sources;
   };
 
-  // The program's own collection (the building icons, markers, reset arrow and warning sign).
+  // The program's own collection (the building icons, markers, reset arrow and warning sign), with the
+  // pictures the build prepared (ui/picture_cache.h).
   ImageCollection();
-  explicit ImageCollection(std::vector<Entry> entries);
+  // A collection that scales every picture itself; `cache`, when given, is asked first and must outlive it.
+  explicit ImageCollection(std::vector<Entry> entries, const PictureCache* cache = nullptr);
+
+  // The program's entries, their sources read from `folder` (a Qt resource prefix or a folder of files
+  // named as under resources/images).
+  static std::vector<Entry> ProgramEntries(const QString& folder = QStringLiteral(":/images"));
 
   // The shared instance of the program's collection.
   static const ImageCollection& Program();
 
   // The picture `name` at exactly width by height: from the smallest source at least that large, else from
-  // the largest, scaled with a cubic filter. A null image when the name is unknown or its source cannot be
-  // read.
+  // the largest, scaled with a cubic filter (or that result as the build stored it). A null image when the
+  // name is unknown or its source cannot be read.
   QImage ScaledImage(const QString& name, int width, int height) const;
 
   // The stored file bytes of the source that ScaledImage would use for that size, unchanged (the mod's
@@ -60,6 +68,10 @@ class ImageCollection {
   const Entry* Find(QStringView name) const;
 
   const std::vector<Entry>& Entries() const { return entries_; }
+
+  // Every request, in order, that the cache given at construction did not hold (PictureCache::ScaledKey of
+  // it): those pictures are scaled while the window waits, so the build's list should name them.
+  const std::vector<QString>& RequestsOutsideCache() const { return outsideCache_; }
 
  private:
   struct Cached {
@@ -74,6 +86,8 @@ class ImageCollection {
   const Cached* Load(const Entry& entry, int width, int height) const;
 
   std::vector<Entry> entries_;
+  const PictureCache* pictureCache_ = nullptr;
+  mutable std::vector<QString> outsideCache_;
   // One slot per source, parallel to entries_ and their sources; filled on first use.
   mutable std::vector<std::vector<Cached>> cache_;
 };

@@ -15,6 +15,7 @@
 
 #include "environment/process_monitor.h"
 #include "ui/image_collection.h"
+#include "ui/picture_cache.h"
 
 namespace quaystead {
 
@@ -53,7 +54,7 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   // A missing picture leaves the label empty; the window colour shows instead.
   backImage_ = new QLabel(this);
   backImage_->setObjectName("BackImage");
-  backImage_->setPixmap(QPixmap(artwork::kMainBackground));
+  backImage_->setPixmap(QPixmap::fromImage(LoadPicture(QString::fromLatin1(artwork::kMainBackground))));
 
   annoLabel_ = new QLabel(kGameWarning, this);
   annoLabel_->setObjectName("AnnoLabel");

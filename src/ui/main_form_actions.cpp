@@ -18,6 +18,7 @@
 #include "ui/info_form.h"
 #include "ui/main_form.h"
 #include "ui/message_form.h"
+#include "ui/picture_cache.h"
 
 namespace quaystead {
 
@@ -48,7 +49,7 @@ ClickableImage* MakeActionImage(QWidget* form, const QString& name, const char* 
   image->setObjectName(name);
   image->setGeometry(geometry);
   image->setScaledContents(true);
-  image->setPixmap(QPixmap(QString::fromLatin1(picture)));
+  image->setPixmap(QPixmap::fromImage(LoadPicture(QString::fromLatin1(picture))));
   return image;
 }
 
@@ -57,7 +58,7 @@ QLabel* MakePicture(QWidget* form, const QString& name, const char* picture, con
   image->setObjectName(name);
   image->setGeometry(geometry);
   image->setScaledContents(true);
-  image->setPixmap(QPixmap(QString::fromLatin1(picture)));
+  image->setPixmap(QPixmap::fromImage(LoadPicture(QString::fromLatin1(picture))));
   return image;
 }
 

@@ -20,6 +20,7 @@
 #include "environment/game_location.h"
 #include "platform/platform.h"
 #include "startup_fixture.h"
+#include "ui/image_collection.h"
 #include "ui/main_form.h"
 
 namespace quaystead {
@@ -90,6 +91,18 @@ TEST_F(StartupTest, FirstStartInAFreshFolderUnpacksTheTemplateAndOpensTheWindow)
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 1000);
   EXPECT_TRUE(window.findChild<QLabel*>("AnnoLabel")->isHidden());
+}
+
+TEST_F(StartupTest, TheWindowAsksOnlyForPicturesTheBuildPrepared) {
+  const std::vector<QString>& outside = ImageCollection::Program().RequestsOutsideCache();
+  const std::size_t before = outside.size();
+
+  MainForm window(services_);
+
+  ASSERT_THAT(services_.standardErrors, IsEmpty());
+  EXPECT_THAT(std::vector<QString>(outside.begin() + static_cast<std::ptrdiff_t>(before), outside.end()),
+              IsEmpty())
+      << "add them to resources/startup_pictures.txt";
 }
 
 TEST_F(StartupTest, ExistingTemplateFolderIsUsedAsItIs) {
