@@ -4,14 +4,16 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <exception>
 #include <system_error>
+#include <utility>
 
 #include "environment/process_monitor.h"
 #include "ui/image_collection.h"
@@ -28,6 +30,26 @@ constexpr int kLayoutHeight = 927;
 constexpr char kGameWarning[] =
     "Das Spiel ist aktiv. Änderungen an den Modifikationen zeigen erst Wirkung nach einem erneuten "
     "Spielstart.";
+
+// The window's background picture, painted straight from the prepared image: no pixmap copy of its 6 MB.
+class BackgroundImage : public QLabel {
+ public:
+  BackgroundImage(QImage picture, QWidget* parent) : QLabel(parent), picture_(std::move(picture)) {
+    // It covers the window, so nothing beneath it needs painting.
+    if (!picture_.isNull()) setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  const QImage& picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(event->rect(), picture_, event->rect());
+  }
+
+ private:
+  QImage picture_;
+};
 
 void SetTextColour(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
@@ -52,9 +74,8 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   setFont(font);
 
   // A missing picture leaves the label empty; the window colour shows instead.
-  backImage_ = new QLabel(this);
+  backImage_ = new BackgroundImage(LoadPicture(QString::fromLatin1(artwork::kMainBackground)), this);
   backImage_->setObjectName("BackImage");
-  backImage_->setPixmap(QPixmap::fromImage(LoadPicture(QString::fromLatin1(artwork::kMainBackground))));
 
   annoLabel_ = new QLabel(kGameWarning, this);
   annoLabel_->setObjectName("AnnoLabel");
@@ -108,7 +129,7 @@ void MainForm::RunStartupSequence() {
     state_.unsavedChanges = false;
 
     backImage_->move(0, 0);
-    backImage_->resize(backImage_->pixmap().isNull() ? QSize(0, 0) : backImage_->pixmap().size());
+    backImage_->resize(static_cast<BackgroundImage*>(backImage_)->picture().size());
     backImage_->lower();
     setFixedSize(kWidth, kHeight);
 
