@@ -4,9 +4,7 @@
 #include <cstdio>
 
 #include "app/program_services.h"
-#include "ui/info_form.h"
 #include "ui/main_form.h"
-#include "ui/message_form.h"
 
 // The program block. It takes no command line.
 //
@@ -17,9 +15,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   quaystead::ProgramServices services;
   quaystead::MainForm window(services);
-  quaystead::MessageForm messageForm(&window);
-  quaystead::InfoForm infoForm(window.state().templateFolder, &window);
-  window.setAuxiliaryWindows(&messageForm, &infoForm);
+  // The message and help windows are made by the main window when it first needs them: the player waits for
+  // neither before the main window can be used.
   window.show();
   if (qEnvironmentVariable("QUAYSTEAD_TEST_REPORT_WINDOW") == "1") {
     QTimer::singleShot(0, &window, [&window] {
