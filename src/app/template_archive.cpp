@@ -4,7 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#ifdef QUAYSTEAD_LIBZIP_SONAME
+#include <QLibrary>
+#include <QString>
+#endif
 
 #include "platform/platform.h"
 #include "settings/error.h"
@@ -16,20 +22,80 @@ namespace {
 // Far above the shipped template; keeps a damaged or tampered archive from filling the disk.
 constexpr zip_uint64_t kLargestEntry = 64u << 20;
 
+// The libzip functions the unpacking uses.
+struct LibZip {
+  decltype(&::zip_open) open = nullptr;
+  decltype(&::zip_discard) discard = nullptr;
+  decltype(&::zip_get_num_entries) getNumEntries = nullptr;
+  decltype(&::zip_stat_index) statIndex = nullptr;
+  decltype(&::zip_fopen_index) fopenIndex = nullptr;
+  decltype(&::zip_fread) fread = nullptr;
+  decltype(&::zip_fclose) fclose = nullptr;
+  decltype(&::zip_get_error) getError = nullptr;
+  decltype(&::zip_file_get_error) fileGetError = nullptr;
+  decltype(&::zip_error_init_with_code) errorInitWithCode = nullptr;
+  decltype(&::zip_error_strerror) errorStrerror = nullptr;
+  decltype(&::zip_error_fini) errorFini = nullptr;
+};
+
+#ifdef QUAYSTEAD_LIBZIP_SONAME
+// Only a start that unpacks the template (the first) needs libzip, so the program does not link it: every
+// later start is spared loading it and the libraries it pulls in (libcrypto among them), some 3 ms.
+const LibZip& Zip() {
+  static const LibZip loaded = [] {
+    QLibrary library(QStringLiteral(QUAYSTEAD_LIBZIP_SONAME));
+    if (!library.load()) {
+      throw Error("Die Bibliothek " + std::string(QUAYSTEAD_LIBZIP_SONAME) +
+                  " kann nicht geladen werden: " + library.errorString().toStdString());
+    }
+    LibZip zip;
+    const auto resolve = [&library](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+      if (function == nullptr) {
+        throw Error("Der Bibliothek " + std::string(QUAYSTEAD_LIBZIP_SONAME) + " fehlt die Funktion " + name +
+                    ".");
+      }
+    };
+    resolve(zip.open, "zip_open");
+    resolve(zip.discard, "zip_discard");
+    resolve(zip.getNumEntries, "zip_get_num_entries");
+    resolve(zip.statIndex, "zip_stat_index");
+    resolve(zip.fopenIndex, "zip_fopen_index");
+    resolve(zip.fread, "zip_fread");
+    resolve(zip.fclose, "zip_fclose");
+    resolve(zip.getError, "zip_get_error");
+    resolve(zip.fileGetError, "zip_file_get_error");
+    resolve(zip.errorInitWithCode, "zip_error_init_with_code");
+    resolve(zip.errorStrerror, "zip_error_strerror");
+    resolve(zip.errorFini, "zip_error_fini");
+    return zip;  // the library stays loaded for the life of the process
+  }();
+  return loaded;
+}
+#else
+const LibZip& Zip() {
+  static const LibZip linked{
+      zip_open,           zip_discard,   zip_get_num_entries, zip_stat_index,     zip_fopen_index,
+      zip_fread,          zip_fclose,    zip_get_error,       zip_file_get_error, zip_error_init_with_code,
+      zip_error_strerror, zip_error_fini};
+  return linked;
+}
+#endif
+
 std::string PathText(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
 }
 
 std::string ArchiveError(zip_t* archive) {
-  return zip_error_strerror(zip_get_error(archive));
+  return Zip().errorStrerror(Zip().getError(archive));
 }
 
 struct ArchiveCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
+  void operator()(zip_t* archive) const { Zip().discard(archive); }
 };
 struct EntryCloser {
-  void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+  void operator()(zip_file_t* entry) const { Zip().fclose(entry); }
 };
 
 }  // namespace
@@ -54,13 +120,14 @@ std::optional<std::filesystem::path> SafeEntryPath(std::string_view entryName) {
 
 void ExtractArchive(const std::filesystem::path& archivePath, const std::filesystem::path& destination) {
   const std::string archiveText = "„" + PathText(archivePath) + "“";
+  const LibZip& zip = Zip();
   int openError = 0;
-  std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &openError));
+  std::unique_ptr<zip_t, ArchiveCloser> archive(zip.open(archivePath.c_str(), ZIP_RDONLY, &openError));
   if (!archive) {
     zip_error_t error;
-    zip_error_init_with_code(&error, openError);
-    const std::string reason = zip_error_strerror(&error);
-    zip_error_fini(&error);
+    zip.errorInitWithCode(&error, openError);
+    const std::string reason = zip.errorStrerror(&error);
+    zip.errorFini(&error);
     throw Error("Das Archiv " + archiveText + " kann nicht geöffnet werden: " + reason);
   }
 
@@ -70,10 +137,10 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
     bool folder;
   };
   std::vector<Entry> entries;
-  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  const zip_int64_t count = zip.getNumEntries(archive.get(), 0);
   for (zip_int64_t index = 0; index < count; ++index) {
     zip_stat_t stat;
-    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
+    if (zip.statIndex(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
       throw Error("Das Archiv " + archiveText + " kann nicht gelesen werden: " + ArchiveError(archive.get()));
     }
     const std::string_view name = stat.name;
@@ -96,7 +163,7 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
       continue;
     }
     platform::CreateFolders(entry.target.parent_path());
-    std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive.get(), entry.index, 0));
+    std::unique_ptr<zip_file_t, EntryCloser> file(zip.fopenIndex(archive.get(), entry.index, 0));
     if (!file) {
       throw Error("Das Archiv " + archiveText + " kann nicht gelesen werden: " + ArchiveError(archive.get()));
     }
@@ -104,10 +171,10 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
     char buffer[65536];
     for (;;) {
       // Reading to the end also checks the entry's checksum.
-      const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
+      const zip_int64_t read = zip.fread(file.get(), buffer, sizeof buffer);
       if (read < 0) {
         throw Error("Das Archiv " + archiveText +
-                    " kann nicht gelesen werden: " + zip_error_strerror(zip_file_get_error(file.get())));
+                    " kann nicht gelesen werden: " + zip.errorStrerror(zip.fileGetError(file.get())));
       }
       if (read == 0) break;
       bytes.append(buffer, static_cast<size_t>(read));
