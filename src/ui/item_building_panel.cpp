@@ -189,9 +189,7 @@ void ItemBuildingPanel::CreateControls(Building building) {
   controls.type = layout.type;
 
   controls.nameLabel = panel::MakeLabel(form_, Name(layout.nameLabel), QString::fromUtf8(layout.caption),
-                                        QRect(layout.nameAt, QSize()));
-  panel::SetFontPixels(controls.nameLabel, kNamePixels);
-  controls.nameLabel->adjustSize();
+                                        QRect(layout.nameAt, QSize()), kNamePixels);
 
   controls.image = panel::MakeImage(form_, Name(layout.image), QRect(layout.imageAt, kIconSize));
 

@@ -39,9 +39,12 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(colours);
 }
 
-QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, const QRect& geometry) {
+QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, const QRect& geometry,
+                  int fontPixels) {
   auto* label = new QLabel(caption, form);
   label->setObjectName(name);
+  // The font first: measuring the text costs a font lookup, which is wasted when the font changes afterwards.
+  if (fontPixels > 0) SetFontPixels(label, fontPixels);
   if (geometry.isEmpty()) {
     label->move(geometry.topLeft());
     label->adjustSize();

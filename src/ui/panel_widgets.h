@@ -39,8 +39,10 @@ std::filesystem::path OriginalFile(const std::filesystem::path& templateFolder);
 void SetFontPixels(QWidget* widget, int pixels);
 void SetTextColour(QWidget* widget, const QColor& colour);
 
-// A label with the caption; its size is the rectangle's unless the rectangle is empty, then it fits the text.
-QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, const QRect& geometry);
+// A label with the caption, in "Heuristica" at `fontPixels` when that is not 0; its size is the rectangle's
+// unless the rectangle is empty, then it fits the text in that font.
+QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, const QRect& geometry,
+                  int fontPixels = 0);
 // A picture box showing the collection's picture at the given size (a null picture leaves it empty).
 QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry);
 void ShowPicture(QLabel* image, const ImageCollection& images, const QString& pictureName, const QSize& size);
