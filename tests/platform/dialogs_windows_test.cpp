@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <commctrl.h>
+
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -117,17 +120,51 @@ TEST_F(DialogsTest, FolderPickerShowsTheInstructionWithoutNewFolderButtonAndCanc
   EXPECT_EQ(chosen, std::nullopt);
 }
 
+// The text of the folder the picker's tree has selected.
+std::wstring SelectedFolderName(HWND dialog) {
+  for (HWND child : Children(dialog)) {
+    if (ClassOf(child) != WC_TREEVIEWW) continue;
+    wchar_t text[MAX_PATH] = {};
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = reinterpret_cast<HTREEITEM>(::SendMessageW(child, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    item.pszText = text;
+    item.cchTextMax = MAX_PATH;
+    if (item.hItem != nullptr && ::SendMessageW(child, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) {
+      return text;
+    }
+  }
+  return {};
+}
+
+// Wine's picker finds a path in its tree by comparing the path's items with the items it lists byte for
+// byte, the folders' access times included (to two seconds), so a folder whose access time moves between the
+// two leaves the walk short of the target (seen with the Wine prefix on tmpfs). Reading each folder once
+// beforehand settles the times: a file system that updates an access time on the first read after a change
+// leaves it alone after that.
+void SettleAccessTimes(std::filesystem::path folder) {
+  for (; folder.has_relative_path(); folder = folder.parent_path()) {
+    std::error_code ignored;
+    for (auto entry = std::filesystem::directory_iterator(folder, ignored);
+         entry != std::filesystem::directory_iterator(); entry.increment(ignored)) {
+    }
+  }
+}
+
 TEST_F(DialogsTest, FolderPickerGivesTheChosenFoldersFullPath) {
   const windows_test::TemporaryFolder game(L"quaystead-picked");
+  SettleAccessTimes(game.path());
   std::optional<std::string> chosen;
+  bool selected = false;
   const bool shown = WhileShown([&] { chosen = PickFolder("Ordner"); },
                                 [&](HWND dialog) {
                                   ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
                                                  reinterpret_cast<LPARAM>(game.path().c_str()));
-                                  ::Sleep(200);
+                                  selected = SelectedFolderName(dialog) == game.path().filename().wstring();
                                 },
                                 IDOK);
   ASSERT_TRUE(shown);
+  ASSERT_TRUE(selected) << "the picker's tree did not reach the folder";
   const std::u8string expected = game.path().u8string();
   EXPECT_EQ(chosen, std::string(expected.begin(), expected.end()));
 }
