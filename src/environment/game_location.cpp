@@ -1,7 +1,6 @@
 #include "environment/game_location.h"
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -112,14 +111,9 @@ std::optional<GameFolders> LocateGame(const std::string& programFolder, const st
 }
 
 std::string TodayText() {
-  // The local midnight of today: the platform's date and time text leaves the time out for it.
-  const std::time_t now = std::time(nullptr);
-  std::tm midnight = *std::localtime(&now);
-  midnight.tm_hour = 0;
-  midnight.tm_min = 0;
-  midnight.tm_sec = 0;
-  midnight.tm_isdst = -1;
-  return platform::LocalDateTimeText(std::chrono::system_clock::from_time_t(std::mktime(&midnight)));
+  // Midnight in the platform's own local time, which its date and time text leaves as the date alone (the C
+  // runtime's local time may follow another time zone).
+  return platform::LocalDateTimeText(platform::LocalMidnight(std::chrono::system_clock::now()));
 }
 
 }  // namespace quaystead::environment

@@ -56,6 +56,10 @@ std::string CurrentUserName();
 // time is left out and the text is the date alone.
 std::string LocalDateTimeText(std::chrono::system_clock::time_point moment);
 
+// The start of the moment's day in the same local time as LocalDateTimeText, which gives it as the date
+// alone.
+std::chrono::system_clock::time_point LocalMidnight(std::chrono::system_clock::time_point moment);
+
 // ---- Registry ----
 
 // On Windows the system's registry. On Linux one XML file, RegistryFilePath(), that a player can read and

@@ -314,23 +314,59 @@ std::string CurrentUserName() {
   return Utf8(trimmed);
 }
 
-std::string LocalDateTimeText(std::chrono::system_clock::time_point moment) {
-  // FILETIME counts 100-nanosecond steps since 1601-01-01 UTC; the system clock counts from 1970-01-01 UTC.
-  using Ticks = std::chrono::duration<long long, std::ratio<1, 10'000'000>>;
-  constexpr long long kTicksFrom1601To1970 = 116'444'736'000'000'000LL;
+namespace {
+
+// FILETIME counts 100-nanosecond steps since 1601-01-01 UTC; the system clock counts from 1970-01-01 UTC.
+using FileTimeTicks = std::chrono::duration<long long, std::ratio<1, 10'000'000>>;
+constexpr long long kTicksFrom1601To1970 = 116'444'736'000'000'000LL;
+
+Error LocalTimeError() {
+  return Error("Datum und Uhrzeit konnten nicht in Ortszeit umgerechnet werden: " +
+               SystemErrorText(::GetLastError()));
+}
+
+// The whole second of the moment in the system's current time zone, with its daylight-saving rule applied to
+// that date: a summer date keeps its summer time.
+SYSTEMTIME ToLocalTime(std::chrono::system_clock::time_point moment) {
   const auto whole_seconds = std::chrono::floor<std::chrono::seconds>(moment);
   const long long ticks =
-      std::chrono::duration_cast<Ticks>(whole_seconds.time_since_epoch()).count() + kTicksFrom1601To1970;
+      std::chrono::duration_cast<FileTimeTicks>(whole_seconds.time_since_epoch()).count() +
+      kTicksFrom1601To1970;
   FILETIME universal{static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
   SYSTEMTIME utc{};
   SYSTEMTIME local{};
-  // The current time zone with its daylight-saving rule applied to that date: a summer date keeps its summer
-  // time.
   if (ticks < 0 || !::FileTimeToSystemTime(&universal, &utc) ||
       !::SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) {
-    throw Error("Datum und Uhrzeit konnten nicht in Ortszeit umgerechnet werden: " +
-                SystemErrorText(::GetLastError()));
+    throw LocalTimeError();
   }
+  return local;
+}
+
+}  // namespace
+
+std::chrono::system_clock::time_point LocalMidnight(std::chrono::system_clock::time_point moment) {
+  SYSTEMTIME local = ToLocalTime(moment);
+  local.wHour = 0;
+  local.wMinute = 0;
+  local.wSecond = 0;
+  local.wMilliseconds = 0;
+  SYSTEMTIME utc{};
+  FILETIME universal{};
+  if (!::TzSpecificLocalTimeToSystemTime(nullptr, &local, &utc) ||
+      !::SystemTimeToFileTime(&utc, &universal)) {
+    throw LocalTimeError();
+  }
+  const long long ticks =
+      static_cast<long long>((static_cast<unsigned long long>(universal.dwHighDateTime) << 32) |
+                             universal.dwLowDateTime) -
+      kTicksFrom1601To1970;
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(FileTimeTicks(ticks)));
+}
+
+std::string LocalDateTimeText(std::chrono::system_clock::time_point moment) {
+  const auto whole_seconds = std::chrono::floor<std::chrono::seconds>(moment);
+  const SYSTEMTIME local = ToLocalTime(moment);
   std::string text = FormatLocal(DateFormat, DATE_SHORTDATE, local);
   const bool midnight =
       local.wHour == 0 && local.wMinute == 0 && local.wSecond == 0 && moment == whole_seconds;

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -208,6 +210,16 @@ TEST_F(GameLocationTest, PickedGameFolderIsRecordedAndTheSecondStartGoesStraight
   EXPECT_EQ(Wide(folders->gameLocation), Folder(L"game").wstring());
   EXPECT_EQ(pickerCalls_, 0);
   EXPECT_FALSE(fs::exists(Folder(L"installer") / L"mods"));
+}
+
+TEST(TodayTextTest, IsTheSystemsDateWhateverTimeZoneTheRuntimeFollows) {
+  // A TZ variable moves the C runtime's local time, not the system's; the record's date follows the system.
+  ::_putenv_s("TZ", "XYZ-14");
+  ::_tzset();
+  const std::string today = TodayText();
+  ::_putenv_s("TZ", "");
+  ::_tzset();
+  EXPECT_EQ(Wide(today), Today());
 }
 
 }  // namespace

@@ -67,6 +67,28 @@ TEST(LocalDateTimeText, FollowsLcTimeAndLeavesOutTheTimeAtExactlyMidnight) {
   EXPECT_EQ(platform::LocalDateTimeText(At(23, 0, 0)), "12/21/26") << "midnight of the local time zone";
 }
 
+TEST(LocalMidnight, StartsTheMomentsDayInTheLocalTimeZone) {
+  ScopedEnvironment environment;
+  environment.Set("LC_ALL", "C");
+  using std::chrono::hours;
+  const struct {
+    const char* zone;
+    system_clock::time_point moment;
+    system_clock::time_point midnight;
+    const char* date;
+  } cases[] = {
+      {"UTC", At(4, 28, 0), At(0, 0, 0), "12/20/26"},
+      {"CET-1", At(23, 30, 0), At(23, 0, 0), "12/21/26"},           // already the 21st there
+      {"XYZ+5", At(3, 0, 0), At(5, 0, 0) - hours{24}, "12/19/26"},  // still the 19th there
+  };
+  for (const auto& example : cases) {
+    environment.Set("TZ", example.zone);
+    const system_clock::time_point midnight = platform::LocalMidnight(example.moment);
+    EXPECT_EQ(midnight, example.midnight) << example.zone;
+    EXPECT_EQ(platform::LocalDateTimeText(midnight), example.date) << example.zone;
+  }
+}
+
 TEST(LocalDateTimeText, GermanLocaleGivesDayMonthYearWithFullStops) {
   // The German locale is compiled into a folder of the test's own, so no system locale needs to be installed.
   QTemporaryDir locales;
