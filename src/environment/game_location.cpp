@@ -101,12 +101,12 @@ std::optional<GameFolders> LocateGame(const std::string& programFolder, const st
   CreateFolderIfMissing(folders.modsFolder);
 
   RegistryKey record(RegistryHive::CurrentUser, kRecordKeyPath, RegistryAccess::Full, true);
-  record.WriteString("GameLocation", folders.gameLocation);
-  record.WriteString("PRGPath", programFolder);
-  record.WriteString("MODPath", folders.modsFolder);
-  record.WriteString("DPVer", version);
-  record.WriteString("Company", kCompany);
-  record.WriteString("TimeStamp", TodayText());
+  record.WriteStrings({{"GameLocation", folders.gameLocation},
+                       {"PRGPath", programFolder},
+                       {"MODPath", folders.modsFolder},
+                       {"DPVer", version},
+                       {"Company", kCompany},
+                       {"TimeStamp", TodayText()}});
   return folders;
 }
 

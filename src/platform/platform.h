@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quaystead::platform {
@@ -70,11 +71,10 @@ std::chrono::system_clock::time_point LocalMidnight(std::chrono::system_clock::t
 //     </Key>
 //   </Registry>
 // Hive names, key paths and value names are compared without regard to the letter case of a to z, and a
-// leading
-// "\" of a path is ignored, as the Windows registry does. The file is replaced as a whole on every change, so
-// a change is either complete or not made. A missing file holds no keys; so does a file that cannot be read
-// as such a document, which is kept beside the new one as registry.xml.broken before the first change writes
-// anew.
+// leading "\" of a path is ignored, as the Windows registry does. The file is replaced as a whole on every
+// change, so a change is either complete or not made. A missing file holds no keys; so does a file that
+// cannot be read as such a document, which is kept beside the new one as registry.xml.broken before the first
+// change writes anew.
 
 enum class RegistryHive { CurrentUser, LocalMachine };
 
@@ -98,6 +98,10 @@ class RegistryKey {
   // Creates or replaces the string value. An Error when the key was opened for reading only or the value
   // cannot be written.
   void WriteString(const std::string& name, const std::string& text);
+
+  // Creates or replaces the string values (name, text) in the order given; on Linux the file changes once for
+  // all of them.
+  void WriteStrings(const std::vector<std::pair<std::string, std::string>>& values);
 
  private:
   RegistryHive hive_;

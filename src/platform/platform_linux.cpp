@@ -403,7 +403,12 @@ std::string RegistryKey::ReadString(const std::string& name) const {
 }
 
 void RegistryKey::WriteString(const std::string& name, const std::string& text) {
+  WriteStrings({{name, text}});
+}
+
+void RegistryKey::WriteStrings(const std::vector<std::pair<std::string, std::string>>& values) {
   if (access_ != RegistryAccess::Full) {
+    const std::string name = values.empty() ? std::string() : values.front().first;
     throw Error("Der Registrierungsschlüssel „" + path_ + "“ ist nur zum Lesen geöffnet; der Wert „" + name +
                 "“ kann nicht geschrieben werden.");
   }
@@ -411,12 +416,14 @@ void RegistryKey::WriteString(const std::string& name, const std::string& text) 
   const RegistryFileState state = LoadRegistryFile(document);
   pugi::xml_node key = FindKey(document, hive_, path_);
   if (!key) key = AppendKey(document, hive_, path_);
-  pugi::xml_node value = FindValue(key, name);
-  if (!value) {
-    value = key.append_child("Value");
-    value.append_attribute("name") = name.c_str();
+  for (const auto& [name, text] : values) {
+    pugi::xml_node value = FindValue(key, name);
+    if (!value) {
+      value = key.append_child("Value");
+      value.append_attribute("name") = name.c_str();
+    }
+    value.text().set(text.c_str());
   }
-  value.text().set(text.c_str());
   SaveRegistryFile(document, state);
 }
 

@@ -471,6 +471,10 @@ void RegistryKey::WriteString(const std::string& name, const std::string& text) 
   }
 }
 
+void RegistryKey::WriteStrings(const std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [name, text] : values) WriteString(name, text);
+}
+
 bool RegistryKeyExists(RegistryHive hive, const std::string& path) {
   HKEY key = nullptr;
   const LSTATUS status =
