@@ -65,7 +65,9 @@ class ProcessMonitorTest : public ::testing::Test {
 // started by any other test run on the machine. What must not match is checked on a name of this test's own,
 // of the same shape ("Q" and eight digits, then ".exe").
 std::string OwnName() {
-  return "Q" + std::to_string(10000000 + std::random_device{}() % 90000000) + ".exe";
+  std::string name = "Q";
+  name += std::to_string(10000000 + std::random_device{}() % 90000000);
+  return name + ".exe";
 }
 
 TEST_F(ProcessMonitorTest, GameExecutableFromAnyFolderCounts) {

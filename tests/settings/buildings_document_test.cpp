@@ -242,10 +242,10 @@ TEST_F(TempFolder, FlagsReadAnyCaseAndNumbersAndAreWrittenAsMinusOneAndZero) {
 TEST(Conversions, InvalidTextsGiveTheGermanErrors) {
   for (const char* text : {"", "ja", "1a", " 1", "wahr", "TRUE "}) {
     EXPECT_EQ(ErrorOf([&] { TextToFlag(text); }),
-              "'" + std::string(text) + "' ist kein gültiger boolescher Wert");
+              std::string("'") + text + "' ist kein gültiger boolescher Wert");
   }
   for (const char* text : {"", "4.5", "+-3", "12 ", "x", "99999999999"}) {
-    EXPECT_EQ(ErrorOf([&] { TextToInt(text); }), "'" + std::string(text) + "' ist kein gültiger Integerwert");
+    EXPECT_EQ(ErrorOf([&] { TextToInt(text); }), std::string("'") + text + "' ist kein gültiger Integerwert");
   }
   EXPECT_EQ(TextToInt("40"), 40);
   EXPECT_EQ(TextToInt("-7"), -7);
