@@ -39,16 +39,20 @@ export QUAYSTEAD_TEST_LOCALE=de-DE
 # The folder picker and the error box are real windows: Wine draws them on a virtual display of this run's
 # own. Everything else would run without one.
 unset WAYLAND_DISPLAY
-for number in $(seq 99 199); do
-  if [ ! -e "/tmp/.X${number}-lock" ] && [ ! -e "/tmp/.X11-unix/X${number}" ]; then break; fi
-done
-Xvfb ":$number" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
+# Xvfb takes a free display number itself and writes it once it accepts connections; a number chosen here
+# could be taken by another server between the check and the start.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=":$number"
 for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X${number}" ] && break
+  [ -s "$scratch/display" ] && break
   sleep 0.1
 done
+number="$(head -n 1 "$scratch/display")"
+if [ -z "$number" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+  echo "Der virtuelle Bildschirm (Xvfb) für die Dialogtests ließ sich nicht starten." >&2
+  exit 1
+fi
+export DISPLAY=":$number"
 
 in_german wineboot -i >/dev/null 2>&1 </dev/null
 wineserver -w
