@@ -263,7 +263,10 @@ void WriteModInfo(const std::filesystem::path& modFolder, const std::filesystem:
     platform::RemoveFile(activeImage);
     throw;
   }
-  platform::RemoveFile(activeImage);
+  // Active.png must not outlive a run that reports success.
+  if (!platform::RemoveFile(activeImage)) {
+    throw Error("Die Datei „" + PathText(activeImage) + "“ konnte nicht gelöscht werden.");
+  }
   platform::WriteFileBytes(modFolder / "modinfo.json", ModInfoText(imageBase64));
 }
 

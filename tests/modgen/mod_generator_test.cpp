@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -216,6 +221,40 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailedRun, ::testing::ValuesIn(kFailureCases),
                          [](const ::testing::TestParamInfo<FailureCase>& case_info) {
                            return case_info.param.name;
                          });
+
+// Sets or clears a folder's append-only mark (entries can be added to it, none removed); false where the file
+// system or the user cannot.
+bool SetAppendOnly(const fs::path& folder, bool appendOnly) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = appendOnly ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+    done = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(descriptor);
+  return done;
+}
+
+TEST(GenerateMod, PictureThatCannotBeDeletedStopsTheRunBeforeTheManifest) {
+  const ModFolders folders;
+  const ModGenerationInput input = folders.Input();
+  const fs::path manifest = ModFolderPath(input.modsFolder) / "modinfo.json";
+  WriteBytes(manifest, "earlier manifest");
+  if (!SetAppendOnly(folders.templateFolder(), true)) GTEST_SKIP() << "no append-only folders here";
+
+  std::string message = "no error";
+  try {
+    GenerateMod(TownhallAt40(), input);
+  } catch (const Error& error) {
+    message = error.what();
+  }
+  SetAppendOnly(folders.templateFolder(), false);
+
+  EXPECT_NE(message.find("Active.png“ konnte nicht gelöscht werden"), std::string::npos) << message;
+  EXPECT_EQ(ReadBytes(manifest), "earlier manifest");
+}
 
 TEST(ReformatXmlFile, IndentsByTwoSpacesWithCrLfAndKeepsCommentsAndDeclaration) {
   const ModFolders folders;
