@@ -1,5 +1,7 @@
 #include "ui/goods_control_panel.h"
 
+#include <string>
+
 #include <QLabel>
 #include <QWidget>
 
@@ -271,7 +273,8 @@ void GoodsControlPanel::HarbourBuildingRangeResetImgClick() {
 
 GoodsValue GoodsControlPanel::Snapshot(Value value) const {
   const Controls& controls = Of(value);
-  return GoodsValue{panel::ToStdString(controls.box->text()), !controls.dot->isHidden()};
+  // The number the box stands for, also while the player is still typing ("0350" is 350).
+  return GoodsValue{std::to_string(controls.box->value()), !controls.dot->isHidden()};
 }
 
 void GoodsControlPanel::TakeValues(EditorValues& values) const {

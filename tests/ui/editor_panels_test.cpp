@@ -121,6 +121,12 @@ TEST_F(EditorPanelsTest, SnapshotAfterEditsInEveryPanel) {
   ExpectValues(panels_->TakeEditorValues(), expected);
 }
 
+TEST_F(EditorPanelsTest, GoodsValueStillBeingTypedIsTakenAsItsNumber) {
+  Load();
+  Type("DepotStorageValue", "0350");
+  EXPECT_EQ(panels_->TakeEditorValues().depotStorage.text, "350");
+}
+
 TEST_F(EditorPanelsTest, SnapshotWithTheAllBuildingsValueInForce) {
   Load();
   Type("PSBUseForAllValue", "100");
