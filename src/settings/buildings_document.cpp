@@ -195,11 +195,18 @@ void SetAttributeAt(const BuildingRow& row, int position, std::string_view text)
 }
 
 bool TextToFlag(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return number != 0;
-  if (!text.empty() && error == std::errc::result_out_of_range)
-    return true;  // too large for int, so not zero
+  // Any decimal number, with sign, fraction or exponent, is true when it is not zero; one too large or too
+  // small to hold is not zero either.
+  std::string_view number = text;
+  if (!number.empty() && (number.front() == '+' || number.front() == '-')) number.remove_prefix(1);
+  if (!number.empty() && ((number.front() >= '0' && number.front() <= '9') || number.front() == '.')) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (end == number.data() + number.size()) {
+      if (error == std::errc()) return value != 0;
+      if (error == std::errc::result_out_of_range) return true;
+    }
+  }
   const QString word = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   if (word.compare(u"true", Qt::CaseInsensitive) == 0) return true;
   if (word.compare(u"false", Qt::CaseInsensitive) == 0) return false;

@@ -222,6 +222,11 @@ TEST_F(TempFolder, FlagsReadAnyCaseAndNumbersAndAreWrittenAsMinusOneAndZero) {
                                          {"true", true, "-1"},
                                          {"-1", true, "-1"},
                                          {"7", true, "-1"},
+                                         {"+1", true, "-1"},
+                                         {"1.0", true, "-1"},
+                                         {"0.0", false, "0"},
+                                         {"-0", false, "0"},
+                                         {"99999999999", true, "-1"},
                                          {"0", false, "0"},
                                          {"false", false, "0"},
                                          {"False", false, "0"}}) {
@@ -240,7 +245,8 @@ TEST_F(TempFolder, FlagsReadAnyCaseAndNumbersAndAreWrittenAsMinusOneAndZero) {
 }
 
 TEST(Conversions, InvalidTextsGiveTheGermanErrors) {
-  for (const char* text : {"", "ja", "1a", " 1", "wahr", "TRUE "}) {
+  for (const char* text :
+       {"", "ja", "1a", " 1", "wahr", "TRUE ", "99999999999x", "1.0.0", "+", ".", "inf", "nan"}) {
     EXPECT_EQ(ErrorOf([&] { TextToFlag(text); }),
               std::string("'") + text + "' ist kein gültiger boolescher Wert");
   }
