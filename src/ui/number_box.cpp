@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -100,6 +102,11 @@ void NumberBox::fixup(QString& input) const {
   input = QString::number(ok ? Bounded(number) : minimum_);
 }
 
+Qt::KeyboardModifier NumberBox::StepModifier() const {
+  return static_cast<Qt::KeyboardModifier>(
+      style()->styleHint(QStyle::SH_SpinBox_StepModifier, nullptr, this));
+}
+
 void NumberBox::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
     const long long step = event->key() == Qt::Key_PageUp ? largeStep_ : -static_cast<long long>(largeStep_);
@@ -107,7 +114,31 @@ void NumberBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // The toolkit steps ten times as far while its step modifier (Ctrl) is held; the arrow keys and the wheel
+  // always move this box by its small step.
+  const Qt::KeyboardModifier modifier = StepModifier();
+  if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && modifier != Qt::NoModifier &&
+      (event->modifiers() & modifier)) {
+    QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~modifier, event->text(),
+                    event->isAutoRepeat(), static_cast<ushort>(event->count()));
+    QAbstractSpinBox::keyPressEvent(&plain);
+    event->setAccepted(plain.isAccepted());
+    return;
+  }
   QAbstractSpinBox::keyPressEvent(event);
+}
+
+void NumberBox::wheelEvent(QWheelEvent* event) {
+  const Qt::KeyboardModifier modifier = StepModifier();
+  if (modifier == Qt::NoModifier || !(event->modifiers() & modifier)) {
+    QAbstractSpinBox::wheelEvent(event);
+    return;
+  }
+  QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(), event->angleDelta(),
+                    event->buttons(), event->modifiers() & ~modifier, event->phase(), event->inverted(),
+                    event->source());
+  QAbstractSpinBox::wheelEvent(&plain);
+  event->setAccepted(plain.isAccepted());
 }
 
 void NumberBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -58,10 +58,12 @@ class NumberBox : public QAbstractSpinBox {
  protected:
   StepEnabled stepEnabled() const override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  Qt::KeyboardModifier StepModifier() const;
   int Bounded(long long value) const;
   void BringWithinBounds();
   void ShowText(const QString& text);

@@ -56,10 +56,10 @@ QPoint SpinButtonCentre(NumberBox& box, bool up) {
       .center();
 }
 
-void Wheel(NumberBox& box, int notches) {
+void Wheel(NumberBox& box, int notches, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   const QPoint centre = box.rect().center();
   QWheelEvent wheel(centre, box.mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                    modifiers, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&box, &wheel);
 }
 
@@ -160,6 +160,16 @@ TEST(NumberBoxTest, SpinButtonsAndWheelStepBySmallStep) {
   Wheel(*box, -1);
   Wheel(*box, -1);
   EXPECT_EQ(box->text(), "50");
+}
+
+TEST(NumberBoxTest, ModifierKeysDoNotWidenTheSmallStep) {
+  auto box = MakeBox(kRadius, 40);
+  for (const Qt::KeyboardModifiers modifiers : {Qt::ControlModifier, Qt::ShiftModifier}) {
+    Wheel(*box, 1, modifiers);
+    EXPECT_EQ(box->text(), "41") << modifiers;
+    QTest::keyClick(box.get(), Qt::Key_Down, modifiers);
+    EXPECT_EQ(box->text(), "40") << modifiers;
+  }
 }
 
 TEST(NumberBoxTest, ClickedAndNoTabStop) {
