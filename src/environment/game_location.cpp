@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/platform.h"
+#include "settings/error.h"
 
 namespace quaystead::environment {
 
@@ -33,11 +34,18 @@ bool HoldsGame(const std::string& gameLocation) {
       PathFromText(Joined(gameLocation, {"Bin", "Win64", "Anno1800.exe"})), ignored);
 }
 
-// Like the game's own installer, a mods folder that cannot be made is no reason to stop here; writing the mod
-// reports it when the player creates one.
+// A mods folder whose path cannot name a folder at all (malformed, too long, or on a drive that does not
+// exist) stops the start-up. One that cannot be made for another reason, missing rights say, is no reason to
+// stop here: writing the mod reports it when the player creates one.
 void CreateFolderIfMissing(const std::string& folder) {
-  std::error_code ignored;
-  std::filesystem::create_directories(PathFromText(folder), ignored);
+  std::error_code error;
+  std::filesystem::create_directories(PathFromText(folder), error);
+  if (error == std::errc::no_such_file_or_directory || error == std::errc::invalid_argument ||
+      error == std::errc::filename_too_long) {
+    throw Error(
+        "Der Mod-Ordner „" + folder +
+        "“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.");
+  }
 }
 
 std::string WithSystemDelimiters(std::string path) {

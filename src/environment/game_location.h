@@ -33,15 +33,15 @@ struct GameLocationDialogs {
 
 struct GameFolders {
   std::string gameLocation;  // the game's main folder, without a trailing delimiter unless its source had one
-  std::string modsFolder;    // gameLocation + "/mods" (with the system's delimiter); exists
+  std::string modsFolder;    // gameLocation + "/mods" (with the system's delimiter); made when it was missing
 };
 
 // Finds the game's main folder: the program's own record (when the game's executable is there), the game's
 // installer key, the launcher's install key, at last the player through the folder picker. Makes sure the
 // mods folder exists and writes the record: GameLocation, PRGPath, MODPath, DPVer, Company, TimeStamp, in
 // this order. Nothing when no folder holds the game: the error box has been shown and no record is left; the
-// caller ends the process. Errors of the registry (a value that cannot be written) are thrown as
-// quaystead::Error.
+// caller ends the process. Errors of the registry (a value that cannot be written) and a mods folder whose
+// path is malformed or on a drive that does not exist are thrown as quaystead::Error.
 std::optional<GameFolders> LocateGame(const std::string& programFolder, const std::string& version,
                                       const GameLocationDialogs& dialogs);
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "settings/error.h"
 
 namespace quaystead::environment {
 namespace {
@@ -258,6 +259,26 @@ TEST_F(GameLocationTest, SecondStartGoesStraightToTheRecordedFolder) {
   EXPECT_EQ(pickerCalls_, 0);
   EXPECT_TRUE(fs::is_directory(Folder("game") / "mods"));
   EXPECT_FALSE(fs::exists(Folder("installer") / "mods"));
+}
+
+TEST_F(GameLocationTest, ModsFolderThatNoPathCanNameStopsTheStartBeforeTheRecord) {
+  WriteRegistry(InstallerKey(Text(Folder(std::string(300, 'x')))));  // one name longer than a name may be
+  try {
+    Locate();
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("kann nicht angelegt werden")) << error.what();
+  }
+  EXPECT_TRUE(RecordValues().empty());
+}
+
+TEST_F(GameLocationTest, ModsFolderThatCannotBeMadeForAnotherReasonGoesUnnoticed) {
+  WriteFile(Folder("file"), "not a folder");
+  WriteRegistry(InstallerKey(Text(Folder("file"))));
+  const std::optional<GameFolders> folders = Locate();
+  ASSERT_TRUE(folders.has_value());
+  EXPECT_EQ(folders->gameLocation, Text(Folder("file")));
+  EXPECT_EQ(RecordValues().size(), 6u);
 }
 
 TEST_F(GameLocationTest, UnreadableRegistryFileReadsAsEmptyAndIsKept) {

@@ -15,6 +15,7 @@
 #include "environment/game_location.h"
 #include "platform/platform.h"
 #include "platform/windows_test_support.h"
+#include "settings/error.h"
 
 namespace quaystead::environment {
 namespace {
@@ -211,6 +212,23 @@ TEST_F(GameLocationTest, PickedGameFolderIsRecordedAndTheSecondStartGoesStraight
   EXPECT_EQ(pickerCalls_, 0);
   EXPECT_FALSE(fs::exists(Folder(L"installer") / L"mods"));
 }
+
+// A key left by an installation on a drive that is gone, and one that is not even a path.
+class UnusableModsFolder : public GameLocationTest, public ::testing::WithParamInterface<const wchar_t*> {};
+
+TEST_P(UnusableModsFolder, StopsTheStartBeforeTheRecord) {
+  kInstaller.Write(L"InstallDir", GetParam());
+  try {
+    Locate();
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("kann nicht angelegt werden")) << error.what();
+  }
+  EXPECT_FALSE(kRecord.Exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, UnusableModsFolder,
+                         ::testing::Values(L"Q:\\Spiele\\Anno 1800", L"C:\\Spiele\\An|no"));
 
 TEST(TodayTextTest, IsTheSystemsDateWhateverTimeZoneTheRuntimeFollows) {
   // A TZ variable moves the C runtime's local time, not the system's; the record's date follows the system.
