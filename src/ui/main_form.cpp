@@ -17,6 +17,7 @@
 
 #include "environment/process_monitor.h"
 #include "ui/image_collection.h"
+#include "ui/panel_widgets.h"
 #include "ui/picture_cache.h"
 
 namespace quaystead {
@@ -124,6 +125,7 @@ void MainForm::RunStartupSequence() {
       services_.UnpackTemplate(state_.programFolder);
 
     services_.LoadDisplayFont(*this);
+    panel::FitAutoSizedLabels(this);
     LoadPanels();
     // The loads raise change events that set the flag.
     state_.unsavedChanges = false;

@@ -1,6 +1,8 @@
 #include "ui/panel_widgets.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QMessageBox>
@@ -39,6 +41,10 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(colours);
 }
 
+namespace {
+constexpr char kFitsItsText[] = "quaysteadFitsItsText";
+}  // namespace
+
 QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, const QRect& geometry,
                   int fontPixels) {
   auto* label = new QLabel(caption, form);
@@ -48,10 +54,22 @@ QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, co
   if (geometry.isEmpty()) {
     label->move(geometry.topLeft());
     label->adjustSize();
+    label->setProperty(kFitsItsText, true);
   } else {
     label->setGeometry(geometry);
   }
   return label;
+}
+
+void FitAutoSizedLabels(QWidget* form) {
+  for (QLabel* label : form->findChildren<QLabel*>()) {
+    if (!label->property(kFitsItsText).toBool()) continue;
+    // The label's font asks for the same family as before, so the label is not told on its own that the
+    // family now resolves to another face, and it would keep the size it measured.
+    QEvent fontChange(QEvent::FontChange);
+    QCoreApplication::sendEvent(label, &fontChange);
+    label->adjustSize();
+  }
 }
 
 QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry) {

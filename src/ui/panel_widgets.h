@@ -43,6 +43,9 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // unless the rectangle is empty, then it fits the text in that font.
 QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, const QRect& geometry,
                   int fontPixels = 0);
+// Fits every label of the form that MakeLabel sized to its text to the text again: the display font is
+// registered after the panels are made, and a label measured before that has the fallback font's size.
+void FitAutoSizedLabels(QWidget* form);
 // A picture box showing the collection's picture at the given size (a null picture leaves it empty).
 QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry);
 void ShowPicture(QLabel* image, const ImageCollection& images, const QString& pictureName, const QSize& size);

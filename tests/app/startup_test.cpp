@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -91,6 +92,14 @@ TEST_F(StartupTest, FirstStartInAFreshFolderUnpacksTheTemplateAndOpensTheWindow)
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 1000);
   EXPECT_TRUE(window.findChild<QLabel*>("AnnoLabel")->isHidden());
+  // The building names are measured in the display font, which arrives after the panels are made.
+  for (const char* name : {"GuildHouseLabel1", "TownhallLabel1", "HarbourOfficeLabel1", "LodgeLabel1"}) {
+    const auto* label = window.findChild<QLabel*>(name);
+    ASSERT_NE(label, nullptr) << name;
+    const QFontMetrics metrics(label->font());
+    EXPECT_EQ(label->height(), metrics.height()) << name;
+    EXPECT_NEAR(label->width(), metrics.horizontalAdvance(label->text()), 2) << name;
+  }
 }
 
 TEST_F(StartupTest, TheWindowAsksOnlyForPicturesTheBuildPrepared) {
