@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "ui/image_collection.h"
 
@@ -47,10 +48,12 @@ bool ReadHelpText(const std::filesystem::path& file, QString& text) {
 
 }  // namespace
 
-InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent)
+InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent,
+                   std::function<void(const QString&)> reportError)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      templateFolder_(std::move(templateFolder)) {
+      templateFolder_(std::move(templateFolder)),
+      reportError_(std::move(reportError)) {
   setObjectName(QStringLiteral("InfoForm"));
   setWindowTitle(QStringLiteral("Quaystead"));
   setModal(true);
@@ -116,6 +119,12 @@ void InfoForm::FormShow() {
   QString text;
   if (!ReadHelpText(helpFile(), text)) {
     text = QStringLiteral("Die Anleitung konnte nicht gelesen werden:\n%1").arg(PathText(helpFile()));
+    // Once the window is up, so that the error box stands in front of it.
+    if (reportError_) {
+      QTimer::singleShot(0, this,
+                         [this, message = QStringLiteral("Die Anleitung „%1“ konnte nicht gelesen werden.")
+                                              .arg(PathText(helpFile()))] { reportError_(message); });
+    }
   }
   infoEdit_->setPlainText(text);
   infoEdit_->moveCursor(QTextCursor::Start);

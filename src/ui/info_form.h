@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include <QDialog>
 
@@ -17,7 +18,10 @@ class InfoForm : public QDialog {
   Q_OBJECT
 
  public:
-  InfoForm(std::filesystem::path templateFolder, QWidget* parent = nullptr);
+  // `reportError` shows a help text that cannot be read as the program's other errors are shown; the box
+  // then says so as well.
+  InfoForm(std::filesystem::path templateFolder, QWidget* parent = nullptr,
+           std::function<void(const QString&)> reportError = {});
 
   std::filesystem::path helpFile() const { return templateFolder_ / "Info.txt"; }
 
@@ -29,6 +33,7 @@ class InfoForm : public QDialog {
   void OKBtnClick();
 
   std::filesystem::path templateFolder_;
+  std::function<void(const QString&)> reportError_;
   QLabel* background_ = nullptr;  // Image1
   QTextEdit* infoEdit_ = nullptr;
   QPushButton* okButton_ = nullptr;

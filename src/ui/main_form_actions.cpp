@@ -151,7 +151,10 @@ void MainForm::FullResetImgClick() {
 
 void MainForm::HelpImgClick() {
   // The program block hands the window its help window; a window made without one makes its own.
-  if (infoForm_ == nullptr) infoForm_ = new InfoForm(state_.templateFolder, this);
+  if (infoForm_ == nullptr) {
+    infoForm_ = new InfoForm(state_.templateFolder, this,
+                             [this](const QString& message) { services_.ShowError(message); });
+  }
   infoForm_->exec();
 }
 

@@ -8,8 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -83,12 +85,16 @@ TEST_F(InfoFormTest, ShowsTheFileAsPlainTextReadAfreshAtEveryShowing) {
   EXPECT_EQ(ReadBytes(templateFolder_ / "Info.txt"), "\xEF\xBB\xBFNeue Anleitung\r\n");
 }
 
-TEST_F(InfoFormTest, AMissingFileIsSaidInTheBox) {
-  InfoForm form(templateFolder_);
+TEST_F(InfoFormTest, AMissingFileIsReportedAndSaidInTheBox) {
+  QStringList reported;
+  InfoForm form(templateFolder_, nullptr, [&reported](const QString& message) { reported << message; });
   QString shownText;
   ShowAnd(form, [&shownText](InfoForm& shown) { shownText = InfoEdit(shown)->toPlainText(); });
+  QCoreApplication::processEvents();
   EXPECT_THAT(shownText.toStdString(), testing::HasSubstr("konnte nicht gelesen werden"));
   EXPECT_THAT(shownText.toStdString(), testing::HasSubstr("Info.txt"));
+  ASSERT_EQ(reported.size(), 1);
+  EXPECT_THAT(reported.front().toStdString(), testing::HasSubstr("Info.txt“ konnte nicht gelesen werden."));
 }
 
 TEST_F(InfoFormTest, CentresOverTheMainWindowWithTheLayoutsClientArea) {
