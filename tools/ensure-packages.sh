@@ -13,6 +13,10 @@ if [ "${1:-}" = "--tests" ]; then
   # locales: the date-time test compiles a German locale with localedef from its sources.
   packages+=(xvfb xauth xdotool locales)
 fi
+# The fuzz targets are built with clang and its libFuzzer runtime (tools/fuzz.sh).
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 # The Windows side is cross-compiled and its tests run under Wine (tools/wine-tests.sh).
 if [ "${1:-}" = "--wine" ]; then
   packages=(cmake ninja-build googletest locales xvfb g++-mingw-w64-x86-64-posix wine wine64)

@@ -107,8 +107,8 @@ class RegistryKey {
   RegistryHive hive_;
   std::string path_;
   RegistryAccess access_;
-  void* handle_ =
-      nullptr;  // the open key on Windows; unused on Linux, where every call reads the file afresh
+  // The open key on Windows; unused on Linux, where every call reads the file afresh.
+  [[maybe_unused]] void* handle_ = nullptr;
 };
 
 // True when the key is present.
