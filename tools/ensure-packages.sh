@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev libgl-dev
   libpugixml-dev libzip-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # Qt's Linguist tools (lupdate, lrelease and their CMake functions) and Qt's own German and English texts.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ]; then
   # locales: the date-time test compiles a German locale with localedef from its sources.

@@ -8,4 +8,5 @@ bash tools/ensure-packages.sh --tests
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "${QUAYSTEAD_TEST_JOBS:-$(nproc)}"
+bash tools/translations.sh --check
 bash tools/format.sh --check

@@ -5,6 +5,7 @@
 
 #include "app/program_services.h"
 #include "ui/main_form.h"
+#include "ui/translation.h"
 
 // The program block. It takes no command line.
 //
@@ -13,6 +14,7 @@
 // that starts the real program knows that start-up is over and what the window shows.
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  quaystead::UseLanguage(quaystead::SystemLanguage());
   quaystead::ProgramServices services;
   quaystead::MainForm window(services);
   // The message and help windows are made by the main window when it first needs them: the player waits for

@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -50,6 +51,27 @@ QString ForDisplay(const QString& text) {
   shown.replace("\r\n", "\n");
   shown.replace('\r', '\n');
   return shown;
+}
+
+// The environment layer's fixed texts (it has no toolkit), filed here for translation. The dialogs it opens
+// translate every text by its German wording; the checks keep these copies equal to the originals.
+constexpr char kEnvironmentContext[] = "environment";
+constexpr std::array<SourceText, 3> kEnvironmentTexts = {{
+    TranslatableText("environment", "Programmstartfehler"),
+    TranslatableText("environment",
+                     "Das Spiel Anno 1800 kann nicht gefunden werden\rWählen Sie aus der Liste das "
+                     "Hauptverzeichnis des Spiels Anno 1800 aus.\r"),
+    TranslatableText(
+        "environment",
+        "Das angegebene Verzeichnis ist nicht das Spieleverzeichnis.\r\rStarten Sie das Programm "
+        "erneut und wählen Sie\reinen anderen Pfad aus"),
+}};
+static_assert(std::string_view(kEnvironmentTexts[0].text) == environment::kStartupErrorCaption);
+static_assert(std::string_view(kEnvironmentTexts[1].text) == environment::kPickerInstruction);
+static_assert(std::string_view(kEnvironmentTexts[2].text) == environment::kNotTheGameFolder);
+
+QString EnvironmentText(const std::string& text) {
+  return QCoreApplication::translate(kEnvironmentContext, text.c_str());
 }
 
 std::filesystem::path PathFromQString(const QString& text) {
@@ -99,7 +121,7 @@ std::filesystem::path ProgramServices::ProgramFolder() {
 
 bool ProgramServices::EnsureSingleInstance() {
   if (platform::TakeSingleInstanceLock(kSingleInstanceName)) return true;
-  ShowErrorBox(QString::fromUtf8(kAlreadyRunning), QString::fromUtf8(environment::kStartupErrorCaption));
+  ShowErrorBox(Translated(kAlreadyRunning), EnvironmentText(environment::kStartupErrorCaption));
   EndProcess();
   return false;
 }
@@ -107,10 +129,10 @@ bool ProgramServices::EnsureSingleInstance() {
 bool ProgramServices::LocateGame(EditorState& state) {
   environment::GameLocationDialogs dialogs;
   dialogs.pickFolder = [this](const std::string& instruction) {
-    return PickFolder(QString::fromStdString(instruction));
+    return PickFolder(EnvironmentText(instruction));
   };
   dialogs.showError = [this](const std::string& text, const std::string& caption) {
-    ShowErrorBox(QString::fromStdString(text), QString::fromStdString(caption));
+    ShowErrorBox(EnvironmentText(text), EnvironmentText(caption));
   };
   const std::optional<environment::GameFolders> folders =
       environment::LocateGame(TextFromPath(state.programFolder), VersionString().toStdString(), dialogs);
@@ -130,11 +152,14 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
   bool succeeded = true;
   const auto showAbort = [this, &succeeded](const std::exception& error) {
     succeeded = false;
-    ShowErrorBox(ErrorTypeName(error) + QString::fromUtf8(error.what()), QString::fromUtf8(kAbortCaption));
+    ShowErrorBox(ErrorTypeName(error) + QString::fromUtf8(error.what()), Translated(kAbortCaption));
   };
   try {
     const QByteArray bytes = TemplateArchive();
-    if (bytes.isEmpty()) throw Error("Das Vorlagenarchiv fehlt im Programm.");
+    if (bytes.isEmpty()) {
+      throw Error(Translated(TranslatableText("ProgramServices", "Das Vorlagenarchiv fehlt im Programm."))
+                      .toStdString());
+    }
     platform::WriteFileBytes(archive, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   } catch (const std::exception& error) {
     showAbort(error);
@@ -149,7 +174,9 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   if (!platform::RemoveFile(archive)) {
-    throw Error("Die Datei „" + TextFromPath(archive) + "“ kann nicht gelöscht werden.");
+    throw Error(QCoreApplication::translate("ProgramServices", "Die Datei „%1“ kann nicht gelöscht werden.")
+                    .arg(QString::fromStdString(TextFromPath(archive)))
+                    .toStdString());
   }
   return succeeded;
 }
@@ -161,7 +188,7 @@ bool ProgramServices::LoadDisplayFont(QWidget& window) {
     QFontDatabase::addApplicationFontFromData(ResourceBytes(artwork::kBoldFont));
     font = QFont("Heuristica");
   } else {
-    ShowPlainMessage(QString::fromUtf8(kFontReplaced));
+    ShowPlainMessage(Translated(kFontReplaced));
     font = QFont("MS Sans Serif");
   }
   font.setPointSize(10);

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "ui/main_form.h"
+#include "ui/translation.h"
 
 namespace quaystead {
 
-inline constexpr char kAbortCaption[] = "Programmabbruch";
-inline constexpr char kAlreadyRunning[] = "Das Programm <Quaystead> läuft bereits!";
-inline constexpr char kFontReplaced[] = "Die Anzeigeschriftart wurde geändert.";
+inline constexpr SourceText kAbortCaption = TranslatableText("ProgramServices", "Programmabbruch");
+inline constexpr SourceText kAlreadyRunning =
+    TranslatableText("ProgramServices", "Das Programm <Quaystead> läuft bereits!");
+inline constexpr SourceText kFontReplaced =
+    TranslatableText("ProgramServices", "Die Anzeigeschriftart wurde geändert.");
 inline constexpr char kTemplateArchiveResource[] = ":/template/xmlg.zip";
 
 // The program's own version, set once for the whole build: "18.7.3.4".

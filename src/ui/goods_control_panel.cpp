@@ -22,7 +22,7 @@ constexpr std::array<Value, GoodsControlPanel::kValueCount> kValueOrder = {
 struct Layout {
   const char* type;
   const char* captionName;
-  const char* caption;
+  SourceText caption;
   int captionTop;
   const char* image;
   int imageTop;
@@ -38,7 +38,7 @@ struct Layout {
 const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
     {"KON",
      "KontorStorageLabel",
-     "Lagerkapazität Kontore",
+     TranslatableText("GoodsControlPanel", "Lagerkapazität Kontore"),
      81,
      "KontorStorageImage",
      105,
@@ -50,7 +50,7 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      {75, 5000, 1, 25, 4, 75}},
     {"MAG",
      "LogisticRampLabel",
-     "Laderampen",
+     TranslatableText("GoodsControlPanel", "Laderampen"),
      180,
      "LogisticRampImage",
      204,
@@ -62,7 +62,7 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      {2, 6, 1, 10, 1, 6}},
     {"ANL",
      "PierLoadingSpeedLabel",
-     "Pierladegeschwindigkeit  ",
+     TranslatableText("GoodsControlPanel", "Pierladegeschwindigkeit  "),
      280,
      "PierLoadingSpeedImage",
      304,
@@ -74,7 +74,7 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      {2, 100, 1, 10, 3, 4}},
     {"DEP",
      "DepotStorageLabel",
-     "Lagerkapazität Warendepots",
+     TranslatableText("GoodsControlPanel", "Lagerkapazität Warendepots"),
      585,
      "DepotStorageImage",
      609,
@@ -86,7 +86,7 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      {50, 1000, 50, 10, 4, 50}},
     {"DOL",
      "OilStorageDepotLabel",
-     "Lagerkapazität Öldepots",
+     TranslatableText("GoodsControlPanel", "Lagerkapazität Öldepots"),
      483,
      "OilStorageDepotImage",
      507,
@@ -98,7 +98,7 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      {200, 5000, 50, 100, 4, 500}},
     {"OEL",
      "OilHarbourStorageLabel",
-     "Lagerkapazität Ölhäfen",
+     TranslatableText("GoodsControlPanel", "Lagerkapazität Ölhäfen"),
      383,
      "OilharbourStorageImage",
      406,
@@ -110,7 +110,7 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      {500, 5000, 50, 100, 4, 500}},
     {"HAB",
      "HarbourBuildingRangeLabel",
-     "Hafenbaubereich",
+     TranslatableText("GoodsControlPanel", "Hafenbaubereich"),
      686,
      "HarbourBuildingRangeImage",
      710,
@@ -143,15 +143,16 @@ int Index(Value value) {
 GoodsControlPanel::GoodsControlPanel(QWidget* form, const ImageCollection& images, EditorState& state,
                                      panel::ErrorBox showError)
     : form_(form), images_(images), state_(state), showError_(std::move(showError)) {
-  auto* heading = panel::MakeLabel(form_, QStringLiteral("KontorPanelLabel"),
-                                   QStringLiteral("Warensteuerung"), QRect(1226, 26, 150, 17));
+  auto* heading =
+      panel::MakeLabel(form_, QStringLiteral("KontorPanelLabel"),
+                       TranslatableText("GoodsControlPanel", "Warensteuerung"), QRect(1226, 26, 150, 17));
   panel::SetFontPixels(heading, 15);
   panel::SetTextColour(heading, Qt::black);
 
   for (Value value : kValueOrder) {
     const Layout& layout = kLayouts[Index(value)];
     Controls& controls = Of(value);
-    controls.caption = panel::MakeLabel(form_, Name(layout.captionName), QString::fromUtf8(layout.caption),
+    controls.caption = panel::MakeLabel(form_, Name(layout.captionName), layout.caption,
                                         QRect(kCaptionLeft, layout.captionTop, 200, 17));
     panel::SetFontPixels(controls.caption, 15);
     controls.image = panel::MakeImage(form_, Name(layout.image), QRect(kImageLeft, layout.imageTop, 65, 64));

@@ -17,6 +17,8 @@
 #include <QTimer>
 
 #include "ui/image_collection.h"
+#include "ui/panel_widgets.h"
+#include "ui/translation.h"
 
 namespace quaystead {
 
@@ -73,10 +75,12 @@ InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent,
   background_->setGeometry(0, 0, 1602, 1040);
   background_->lower();
 
-  auto* heading = new QLabel(QStringLiteral("Anleitung"), this);
+  auto* heading = new QLabel(this);
   heading->setObjectName(QStringLiteral("AnleitungLabel"));
   heading->setFont(HeuristicaBold());
   heading->move(17, 8);
+  SetTranslatedText(heading, TranslatableText("quaystead::InfoForm", "Anleitung"));
+  heading->setProperty(panel::kFitsItsTextProperty, true);
   heading->adjustSize();
 
   infoEdit_ = new QTextEdit(this);
@@ -118,12 +122,14 @@ void InfoForm::FormShow() {
 
   QString text;
   if (!ReadHelpText(helpFile(), text)) {
-    text = QStringLiteral("Die Anleitung konnte nicht gelesen werden:\n%1").arg(PathText(helpFile()));
+    text = tr("Die Anleitung konnte nicht gelesen werden:\n%1").arg(PathText(helpFile()));
     // Once the window is up, so that the error box stands in front of it.
     if (reportError_) {
-      QTimer::singleShot(0, this,
-                         [this, message = QStringLiteral("Die Anleitung „%1“ konnte nicht gelesen werden.")
-                                              .arg(PathText(helpFile()))] { reportError_(message); });
+      QTimer::singleShot(
+          0, this,
+          [this, message = tr("Die Anleitung „%1“ konnte nicht gelesen werden.").arg(PathText(helpFile()))] {
+            reportError_(message);
+          });
     }
   }
   infoEdit_->setPlainText(text);

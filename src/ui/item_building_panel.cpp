@@ -22,7 +22,7 @@ constexpr std::array<ItemBuildingPanel::Building, ItemBuildingPanel::kBuildingCo
 struct Layout {
   const char* type;
   const char* nameLabel;
-  const char* caption;
+  SourceText caption;
   QPoint nameAt;
   const char* image;
   const char* picture;
@@ -49,7 +49,7 @@ struct Layout {
 const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
     {"GHR",
      "GuildHouseLabel1",
-     "Handelskammer",
+     TranslatableText("ItemBuildingPanel", "Handelskammer"),
      {25, 65},
      "GuildHouseImage",
      "icon_guildhouse",
@@ -74,7 +74,7 @@ const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
      142},
     {"TOR",
      "TownhallLabel1",
-     "Rathaus",
+     TranslatableText("ItemBuildingPanel", "Rathaus"),
      {25, 224},
      "TownhallImage",
      "icon_townhall",
@@ -99,7 +99,7 @@ const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
      306},
     {"HAR",
      "HarbourOfficeLabel1",
-     "Hafenmeisterei",
+     TranslatableText("ItemBuildingPanel", "Hafenmeisterei"),
      {26, 388},
      "HarbourOfficeImage",
      "icon_harbour_kontor",
@@ -124,7 +124,7 @@ const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
      470},
     {"LOR",
      "LodgeLabel1",
-     "Quartier",
+     TranslatableText("ItemBuildingPanel", "Quartier"),
      {25, 548},
      "LodgeImage",
      "icon_community_lodge",
@@ -156,8 +156,11 @@ constexpr int kNamePixels = 15;
 constexpr int kChoicePixels = 13;
 
 // Captions of the four item check boxes; the town hall's own family reads "RathausItems".
-constexpr std::array<const char*, 4> kItemCaptions = {"Handelskammer", "Rathaus", "Hafenmeisterei",
-                                                      "Quartier"};
+constexpr std::array<SourceText, 4> kItemCaptions = {TranslatableText("ItemBuildingPanel", "Handelskammer"),
+                                                     TranslatableText("ItemBuildingPanel", "Rathaus"),
+                                                     TranslatableText("ItemBuildingPanel", "Hafenmeisterei"),
+                                                     TranslatableText("ItemBuildingPanel", "Quartier")};
+constexpr SourceText kTownHallOwnItems = TranslatableText("ItemBuildingPanel", "RathausItems");
 
 QString Name(const char* text) {
   return QString::fromLatin1(text);
@@ -176,8 +179,8 @@ void SetRadiusFromDocument(NumberBox* box, const BuildingRow& row) {
 ItemBuildingPanel::ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state,
                                      panel::ErrorBox showError)
     : form_(form), images_(images), state_(state), showError_(std::move(showError)) {
-  auto* heading =
-      panel::MakeLabel(form_, Name("Label1"), QStringLiteral("Itemgebäude"), QRect(25, 26, 150, 17));
+  auto* heading = panel::MakeLabel(
+      form_, Name("Label1"), TranslatableText("ItemBuildingPanel", "Itemgebäude"), QRect(25, 26, 150, 17));
   panel::SetFontPixels(heading, kNamePixels);
   panel::SetTextColour(heading, Qt::black);
   for (Building building : kBuildingOrder) CreateControls(building);
@@ -188,7 +191,7 @@ void ItemBuildingPanel::CreateControls(Building building) {
   Controls& controls = Of(building);
   controls.type = layout.type;
 
-  controls.nameLabel = panel::MakeLabel(form_, Name(layout.nameLabel), QString::fromUtf8(layout.caption),
+  controls.nameLabel = panel::MakeLabel(form_, Name(layout.nameLabel), layout.caption,
                                         QRect(layout.nameAt, QSize()), kNamePixels);
 
   controls.image = panel::MakeImage(form_, Name(layout.image), QRect(layout.imageAt, kIconSize));
@@ -196,10 +199,12 @@ void ItemBuildingPanel::CreateControls(Building building) {
   controls.groupBox = new QGroupBox(form_);
   controls.groupBox->setObjectName(Name(layout.groupBox));
   controls.groupBox->setGeometry(layout.groupBoxAt);
-  controls.useRadius = new QRadioButton(QStringLiteral("Radius"), controls.groupBox);
+  controls.useRadius = new QRadioButton(controls.groupBox);
+  SetTranslatedText(controls.useRadius, TranslatableText("ItemBuildingPanel", "Radius"));
   controls.useRadius->setObjectName(Name(layout.useRadius));
   controls.useRadius->setGeometry(layout.useRadiusLeft, 15, 80, 17);
-  controls.useArea = new QRadioButton(QStringLiteral("Inselweit"), controls.groupBox);
+  controls.useArea = new QRadioButton(controls.groupBox);
+  SetTranslatedText(controls.useArea, TranslatableText("ItemBuildingPanel", "Inselweit"));
   controls.useArea->setObjectName(Name(layout.useArea));
   controls.useArea->setGeometry(15, 40, 80, 17);
   for (QRadioButton* choice : {controls.useRadius, controls.useArea}) {
@@ -225,13 +230,14 @@ void ItemBuildingPanel::CreateControls(Building building) {
   controls.reset =
       panel::MakeResetImage(form_, Name(layout.reset), QRect(layout.resetAt, kResetSize), images_, true);
 
-  controls.itemsLabel = panel::MakeLabel(form_, Name(layout.itemsLabel), QStringLiteral("verwendbare Items"),
+  controls.itemsLabel = panel::MakeLabel(form_, Name(layout.itemsLabel),
+                                         TranslatableText("ItemBuildingPanel", "verwendbare Items"),
                                          QRect(layout.itemsLabelAt, QSize(140, 16)));
 
   for (int item = 0; item < kItemCount; ++item) {
     const bool ownFamily = item == Index(building);
-    QString caption = QString::fromUtf8(kItemCaptions[item]);
-    if (building == Building::kTownHall && ownFamily) caption = QStringLiteral("RathausItems");
+    const SourceText caption =
+        building == Building::kTownHall && ownFamily ? kTownHallOwnItems : kItemCaptions[item];
     const int top = item == 0 ? layout.firstItemAt.y() : layout.secondItemTop + kItemSpacing * (item - 1);
     QCheckBox* box = panel::MakeCheckBox(form_, Name(layout.items[item]), caption,
                                          QRect(layout.firstItemAt.x(), top, 140, 17));

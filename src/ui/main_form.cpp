@@ -19,6 +19,7 @@
 #include "ui/image_collection.h"
 #include "ui/panel_widgets.h"
 #include "ui/picture_cache.h"
+#include "ui/translation.h"
 
 namespace quaystead {
 
@@ -28,9 +29,10 @@ namespace {
 constexpr int kLayoutWidth = 1602;
 constexpr int kLayoutHeight = 927;
 
-constexpr char kGameWarning[] =
+constexpr SourceText kGameWarning = TranslatableText(
+    "quaystead::MainForm",
     "Das Spiel ist aktiv. Änderungen an den Modifikationen zeigen erst Wirkung nach einem erneuten "
-    "Spielstart.";
+    "Spielstart.");
 
 // The window's background picture, painted straight from the prepared image: no pixmap copy of its 6 MB.
 class BackgroundImage : public QLabel {
@@ -78,7 +80,8 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   backImage_ = new BackgroundImage(LoadPicture(QString::fromLatin1(artwork::kMainBackground)), this);
   backImage_->setObjectName("BackImage");
 
-  annoLabel_ = new QLabel(kGameWarning, this);
+  annoLabel_ = new QLabel(this);
+  SetTranslatedText(annoLabel_, kGameWarning);
   annoLabel_->setObjectName("AnnoLabel");
   annoLabel_->setGeometry(25, 710, 200, 69);
   annoLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -19,22 +19,28 @@
 #include "ui/main_form.h"
 #include "ui/message_form.h"
 #include "ui/picture_cache.h"
+#include "ui/translation.h"
 
 namespace quaystead {
 
 namespace {
 
-const QString kFullResetHeader = QStringLiteral("Alle Einstellungen zurücksetzen");
-const QString kFullResetMessage =
-    QStringLiteral("\rDiese Aktion setzt alle Einstellungen auf die \rStandardwerte des Spiels zurück.\r");
-const QString kUnsavedHeader = QStringLiteral("Einstellungen nicht gespeichert");
-const QString kUnsavedMessage = QStringLiteral(
-    "\rEs wurden gegenüber der letzten Speicherung Änderungen vorgenommen.\r\rBeenden verwirft die gemachten "
-    "Änderungen und beendet das Programm.\r");
+constexpr SourceText kFullResetHeader =
+    TranslatableText("quaystead::MainForm", "Alle Einstellungen zurücksetzen");
+constexpr SourceText kFullResetMessage =
+    TranslatableText("quaystead::MainForm",
+                     "\rDiese Aktion setzt alle Einstellungen auf die \rStandardwerte des Spiels zurück.\r");
+constexpr SourceText kUnsavedHeader =
+    TranslatableText("quaystead::MainForm", "Einstellungen nicht gespeichert");
+constexpr SourceText kUnsavedMessage = TranslatableText(
+    "quaystead::MainForm",
+    "\rEs wurden gegenüber der letzten Speicherung Änderungen vorgenommen.\r\rBeenden verwirft "
+    "die gemachten Änderungen und beendet das Programm.\r");
 
-QPushButton* MakeActionButton(QWidget* form, const QString& name, const QString& caption,
+QPushButton* MakeActionButton(QWidget* form, const QString& name, const SourceText& caption,
                               const QRect& geometry) {
-  auto* button = new QPushButton(caption, form);
+  auto* button = new QPushButton(form);
+  SetTranslatedText(button, caption);
   button->setObjectName(name);
   button->setGeometry(geometry);
   // Skipped by Tab; Enter presses the button that has the focus, as the window's buttons do on Windows.
@@ -75,24 +81,26 @@ void MainForm::CreateActionControls() {
 
   ClickableImage* fullReset =
       MakeActionImage(this, QStringLiteral("FullResetImg"), artwork::kFullReset, QRect(679, 845, 42, 42));
-  fullReset->setToolTip(QStringLiteral("Alles zurücksetzen"));
+  SetTranslatedToolTip(fullReset, TranslatableText("quaystead::MainForm", "Alles zurücksetzen"));
   connect(fullReset, &ClickableImage::clicked, this, &MainForm::FullResetImgClick);
 
   QPushButton* save = MakeActionButton(this, QStringLiteral("SaveBtn"),
-                                       QStringLiteral("Modifikationen speichern"), QRect(743, 845, 201, 42));
+                                       TranslatableText("quaystead::MainForm", "Modifikationen speichern"),
+                                       QRect(743, 845, 201, 42));
   connect(save, &QPushButton::clicked, this, &MainForm::SaveBtnClick);
 
-  QPushButton* createMod =
-      MakeActionButton(this, QStringLiteral("CreateModBtn"), QStringLiteral("Modifikation erzeugen"),
-                       QRect(957, 845, 201, 42));
+  QPushButton* createMod = MakeActionButton(this, QStringLiteral("CreateModBtn"),
+                                            TranslatableText("quaystead::MainForm", "Modifikation erzeugen"),
+                                            QRect(957, 845, 201, 42));
   connect(createMod, &QPushButton::clicked, this, &MainForm::CreateModBtnClick);
 
   ClickableImage* help =
       MakeActionImage(this, QStringLiteral("HelpImg"), artwork::kHelpButton, QRect(1162, 845, 63, 41));
   connect(help, &ClickableImage::clicked, this, &MainForm::HelpImgClick);
 
-  QPushButton* close = MakeActionButton(this, QStringLiteral("CloseBtn"), QStringLiteral("Beenden"),
-                                        QRect(1230, 845, 224, 42));
+  QPushButton* close =
+      MakeActionButton(this, QStringLiteral("CloseBtn"), TranslatableText("quaystead::MainForm", "Beenden"),
+                       QRect(1230, 845, 224, 42));
   connect(close, &QPushButton::clicked, this, &MainForm::CloseBtnClick);
 }
 
@@ -128,7 +136,7 @@ void MainForm::CreateModBtnClick() {
 
 void MainForm::FullResetImgClick() {
   RunAction([this] {
-    if (!Confirm(kFullResetHeader, kFullResetMessage, QStringLiteral("Zurücksetzen"))) return;
+    if (!Confirm(Translated(kFullResetHeader), Translated(kFullResetMessage), tr("Zurücksetzen"))) return;
     // Without its trailing delimiter, so that a template folder that is a link is removed as the link and the
     // folder it points to is left alone.
     std::filesystem::path templateFolder = state_.templateFolder;
@@ -137,8 +145,10 @@ void MainForm::FullResetImgClick() {
     if (platform::FolderExists(templateFolder) || std::filesystem::is_symlink(templateFolder, linkTest)) {
       platform::DeleteFolderTree(templateFolder);
       if (platform::FolderExists(templateFolder)) {
-        throw Error("Der Ordner \"" + PathText(state_.templateFolder) +
-                    "\" konnte nicht gelöscht werden. Die Einstellungen wurden nicht zurückgesetzt.");
+        throw Error(tr("Der Ordner \"%1\" konnte nicht gelöscht werden. Die Einstellungen wurden nicht "
+                       "zurückgesetzt.")
+                        .arg(QString::fromStdString(PathText(state_.templateFolder)))
+                        .toStdString());
       }
     }
     // A failed unpacking has shown its own box; the reset goes on with what the folder then holds.
@@ -172,7 +182,7 @@ void MainForm::FormClose(QCloseEvent* event) {
     return;
   }
   // "Beenden" in the question ends the program without saving; anything else keeps the window and the edits.
-  if (Confirm(kUnsavedHeader, kUnsavedMessage, QStringLiteral("Beenden"))) {
+  if (Confirm(Translated(kUnsavedHeader), Translated(kUnsavedMessage), tr("Beenden"))) {
     event->accept();
   } else {
     event->ignore();
@@ -186,7 +196,7 @@ bool MainForm::Confirm(const QString& header, const QString& message, const QStr
       QPixmap::fromImage(ImageCollection::Program().ScaledImage(QStringLiteral("Achtung"), 64, 64)));
   messageForm_->setMessage(message);
   messageForm_->setOkButton(okCaption, true);
-  messageForm_->setAbortButton(QStringLiteral("Abbrechen"), true);
+  messageForm_->setAbortButton(tr("Abbrechen"), true);
   return messageForm_->exec() == MessageForm::kOkResult;
 }
 

@@ -114,7 +114,7 @@ MessageForm::MessageForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
   rule_ = FilledRectangle(this, QStringLiteral("Line"), Qt::black);
   rule_->setGeometry(-43, 129, 800, 1);
 
-  abortButton_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+  abortButton_ = new QPushButton(tr("Abbrechen"), this);
   abortButton_->setObjectName(QStringLiteral("AbortBtn"));
   abortButton_->setGeometry(7, 150, 180, 30);
   connect(abortButton_, &QPushButton::clicked, this, [this] { done(kAbortResult); });

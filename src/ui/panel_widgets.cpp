@@ -41,10 +41,6 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(colours);
 }
 
-namespace {
-constexpr char kFitsItsText[] = "quaysteadFitsItsText";
-}  // namespace
-
 QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, const QRect& geometry,
                   int fontPixels) {
   auto* label = new QLabel(caption, form);
@@ -54,16 +50,23 @@ QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, co
   if (geometry.isEmpty()) {
     label->move(geometry.topLeft());
     label->adjustSize();
-    label->setProperty(kFitsItsText, true);
+    label->setProperty(kFitsItsTextProperty, true);
   } else {
     label->setGeometry(geometry);
   }
   return label;
 }
 
+QLabel* MakeLabel(QWidget* form, const QString& name, const SourceText& caption, const QRect& geometry,
+                  int fontPixels) {
+  QLabel* label = MakeLabel(form, name, Translated(caption), geometry, fontPixels);
+  SetTranslatedText(label, caption);
+  return label;
+}
+
 void FitAutoSizedLabels(QWidget* form) {
   for (QLabel* label : form->findChildren<QLabel*>()) {
-    if (!label->property(kFitsItsText).toBool()) continue;
+    if (!label->property(kFitsItsTextProperty).toBool()) continue;
     // The label's font asks for the same family as before, so the label is not told on its own that the
     // family now resolves to another face, and it would keep the size it measured.
     QEvent fontChange(QEvent::FontChange);
@@ -90,12 +93,14 @@ ClickableImage* MakeResetImage(QWidget* form, const QString& name, const QRect& 
   image->setObjectName(name);
   image->setGeometry(geometry);
   ShowPicture(image, images, QString::fromLatin1(kResetPicture), geometry.size());
-  if (withHint) image->setToolTip(QString::fromLatin1(kResetHint));
+  if (withHint) SetTranslatedToolTip(image, kResetHint);
   return image;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry) {
-  auto* box = new QCheckBox(caption, parent);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const SourceText& caption,
+                        const QRect& geometry) {
+  auto* box = new QCheckBox(parent);
+  SetTranslatedText(box, caption);
   box->setObjectName(name);
   box->setGeometry(geometry);
   box->setFocusPolicy(Qt::ClickFocus);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "ui/translation.h"
+
 class QCheckBox;
 class QLabel;
 class QWidget;
@@ -27,7 +29,9 @@ inline constexpr char kFontFamily[] = "Heuristica";
 inline constexpr char kMarkerPicture[] = "MiniDotRed";
 inline constexpr char kMarkerFramePicture[] = "Minidot";
 inline constexpr char kResetPicture[] = "Reset";
-inline constexpr char kResetHint[] = "Reset";
+inline constexpr SourceText kResetHint = TranslatableText("panel", "Reset");
+// Set on the labels MakeLabel sizes to their text: a new font or a new language sizes them again.
+inline constexpr char kFitsItsTextProperty[] = "quaysteadFitsItsText";
 
 inline constexpr char kSettingsFileName[] = "BuildingsShort.xml";
 inline constexpr char kOriginalFileName[] = "BuildingsShortOrg.xml";
@@ -43,6 +47,9 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // unless the rectangle is empty, then it fits the text in that font.
 QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, const QRect& geometry,
                   int fontPixels = 0);
+// The same with a caption that follows the program's language.
+QLabel* MakeLabel(QWidget* form, const QString& name, const SourceText& caption, const QRect& geometry,
+                  int fontPixels = 0);
 // Fits every label of the form that MakeLabel sized to its text to the text again: the display font is
 // registered after the panels are made, and a label measured before that has the fallback font's size.
 void FitAutoSizedLabels(QWidget* form);
@@ -51,7 +58,8 @@ QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry);
 void ShowPicture(QLabel* image, const ImageCollection& images, const QString& pictureName, const QSize& size);
 ClickableImage* MakeResetImage(QWidget* form, const QString& name, const QRect& geometry,
                                const ImageCollection& images, bool withHint);
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const SourceText& caption,
+                        const QRect& geometry);
 
 struct NumberBoxSettings {
   int minimum = 0;

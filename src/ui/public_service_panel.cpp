@@ -37,6 +37,47 @@ struct Column {
 constexpr Column kLeftColumn{560, 602, 105, 709, 791, 816};
 constexpr Column kRightColumn{870, 912, 100, 1014, 1096, 1121};
 
+// The names the shipped settings document gives the rows. A row shows its document name translated by this
+// table's translations; a name the player has changed in the document is shown as it stands.
+constexpr std::array<SourceText, PublicServicePanel::kRowCount> kShippedRowNames = {{
+    TranslatableText("PublicServicePanel", "Marktplatz AW"),
+    TranslatableText("PublicServicePanel", "Marktplatz NW"),
+    TranslatableText("PublicServicePanel", "Bazaar Afrika"),
+    TranslatableText("PublicServicePanel", "Wirtshaus"),
+    TranslatableText("PublicServicePanel", "Kirche"),
+    TranslatableText("PublicServicePanel", "Schule"),
+    TranslatableText("PublicServicePanel", "Varieté"),
+    TranslatableText("PublicServicePanel", "Universität"),
+    TranslatableText("PublicServicePanel", "Clubhaus"),
+    TranslatableText("PublicServicePanel", "Bankhaus"),
+    TranslatableText("PublicServicePanel", "Funkturm"),
+    TranslatableText("PublicServicePanel", "Palast"),
+    TranslatableText("PublicServicePanel", "Kaufhaus"),
+    TranslatableText("PublicServicePanel", "Drogerie"),
+    TranslatableText("PublicServicePanel", "Einrichtungshaus"),
+    TranslatableText("PublicServicePanel", "Kapelle"),
+    TranslatableText("PublicServicePanel", "Boxkampfarena"),
+    TranslatableText("PublicServicePanel", "Podium"),
+    TranslatableText("PublicServicePanel", "Kloster"),
+    TranslatableText("PublicServicePanel", "Kantine"),
+    TranslatableText("PublicServicePanel", "Samba Schule"),
+    TranslatableText("PublicServicePanel", "Strand"),
+    TranslatableText("PublicServicePanel", "Kino"),
+    TranslatableText("PublicServicePanel", "Kraftwerke"),
+    TranslatableText("PublicServicePanel", "Heizofen"),
+    TranslatableText("PublicServicePanel", "Poststelle"),
+    TranslatableText("PublicServicePanel", "Postamt"),
+    TranslatableText("PublicServicePanel", "Briefkasten"),
+    TranslatableText("PublicServicePanel", "Raffinerie AW"),
+    TranslatableText("PublicServicePanel", "Raffinerie NW"),
+    TranslatableText("PublicServicePanel", "Speicherstadt"),
+    TranslatableText("PublicServicePanel", "Wasserpumpe"),
+}};
+
+void ShowRowName(QLabel* label, const std::string& name) {
+  SetTranslatedText(label, {kShippedRowNames.front().context, name.c_str()});
+}
+
 QString RowName(const char* prefix, int row) {
   return QString::fromLatin1(prefix) + QString::number(row);
 }
@@ -51,12 +92,14 @@ PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& ima
                                        panel::ErrorBox showError)
     : form_(form), images_(images), state_(state), showError_(std::move(showError)) {
   auto* heading = panel::MakeLabel(form_, QStringLiteral("PublicBuildingsInfluenceLabel"),
-                                   QStringLiteral("Gebäude Einflussbereiche"), QRect(544, 26, 200, 17));
+                                   TranslatableText("PublicServicePanel", "Gebäude Einflussbereiche"),
+                                   QRect(544, 26, 200, 17));
   panel::SetFontPixels(heading, 15);
   panel::SetTextColour(heading, Qt::black);
 
   useForAll_ = panel::MakeCheckBox(form_, QStringLiteral("PSBUseForAll"),
-                                   QStringLiteral("für alle Gebäude auf "), QRect(546, 65, 149, 22));
+                                   TranslatableText("PublicServicePanel", "für alle Gebäude auf "),
+                                   QRect(546, 65, 149, 22));
   panel::SetTextColour(useForAll_, panel::kControlTextColour);
   useForAllValue_ = panel::MakeNumberBox(form_, QStringLiteral("PSBUseForAllValue"), QRect(709, 65, 80, 23),
                                          {.minimum = kRowMinimum,
@@ -141,8 +184,9 @@ void PublicServicePanel::CreateColumn(const RowContents& contents, int firstRow)
     rows_[row].image = image;
   }
   for (int row = firstRow; row < endRow; ++row) {
-    QLabel* name = panel::MakeLabel(form_, RowName("PSBName", row), panel::ToQString(contents[row].name),
+    QLabel* name = panel::MakeLabel(form_, RowName("PSBName", row), QString(),
                                     QRect(column.nameLeft, SlotTop(kIconTop, row), column.nameWidth, 32));
+    ShowRowName(name, contents[row].name);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panel::SetFontPixels(name, kNamePixels);
     name->show();
@@ -193,7 +237,7 @@ void PublicServicePanel::CreateColumn(const RowContents& contents, int firstRow)
 }
 
 void PublicServicePanel::FillRow(int row, const RowContent& content) {
-  rows_[row].name->setText(panel::ToQString(content.name));
+  ShowRowName(rows_[row].name, content.name);
   panel::ShowPicture(rows_[row].image, images_, panel::ToQString(content.icon), kIconSize);
   rows_[row].value->setValue(content.value);
 }

@@ -108,6 +108,9 @@ class EndToEndTest : public ::testing::Test {
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "run").string()));
     environment.insert("QUAYSTEAD_TEST_BOXES", "stderr");
+    // The German window, whatever the machine's locale: the language follows the system's.
+    environment.insert("LC_ALL", "de_DE.UTF-8");
+    environment.remove("LANGUAGE");
     environment.insert("QUAYSTEAD_TEST_REPORT_WINDOW", "1");
     program_.setProcessEnvironment(environment);
     program_.start(QString::fromStdString((ProgramFolder() / "quaystead").string()), {});

@@ -1,0 +1,337 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>GoodsControlPanel</name>
+    <message>
+        <source>Lagerkapazität Kontore</source>
+        <translation>Kontor storage capacity</translation>
+    </message>
+    <message>
+        <source>Laderampen</source>
+        <translation>Loading ramps</translation>
+    </message>
+    <message>
+        <source>Pierladegeschwindigkeit  </source>
+        <translation>Pier loading speed</translation>
+    </message>
+    <message>
+        <source>Lagerkapazität Warendepots</source>
+        <translation>Depot storage capacity</translation>
+    </message>
+    <message>
+        <source>Lagerkapazität Öldepots</source>
+        <translation>Oil depot storage capacity</translation>
+    </message>
+    <message>
+        <source>Lagerkapazität Ölhäfen</source>
+        <translation>Oil harbour storage capacity</translation>
+    </message>
+    <message>
+        <source>Hafenbaubereich</source>
+        <translation>Harbour building area</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Goods logistics</translation>
+    </message>
+</context>
+<context>
+    <name>ItemBuildingPanel</name>
+    <message>
+        <source>Handelskammer</source>
+        <translation>Trade Union</translation>
+    </message>
+    <message>
+        <source>Rathaus</source>
+        <translation>Town Hall</translation>
+    </message>
+    <message>
+        <source>Hafenmeisterei</source>
+        <translation>Harbourmaster</translation>
+    </message>
+    <message>
+        <source>Quartier</source>
+        <translation>Lodge</translation>
+    </message>
+    <message>
+        <source>RathausItems</source>
+        <translation>Town Hall items</translation>
+    </message>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Item buildings</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Inselweit</source>
+        <translation>Island-wide</translation>
+    </message>
+    <message>
+        <source>verwendbare Items</source>
+        <translation>usable items</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramServices</name>
+    <message>
+        <source>Das Vorlagenarchiv fehlt im Programm.</source>
+        <translation>The template archive is missing from the program.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
+        <translation>The file “%1” cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Programmabbruch</source>
+        <translation>Program aborted</translation>
+    </message>
+    <message>
+        <source>Das Programm &lt;Quaystead&gt; läuft bereits!</source>
+        <translation>The program &lt;Quaystead&gt; is already running!</translation>
+    </message>
+    <message>
+        <source>Die Anzeigeschriftart wurde geändert.</source>
+        <translation>The display font has been replaced.</translation>
+    </message>
+</context>
+<context>
+    <name>PublicServicePanel</name>
+    <message>
+        <source>Marktplatz AW</source>
+        <translation>Marketplace OW</translation>
+    </message>
+    <message>
+        <source>Marktplatz NW</source>
+        <translation>Marketplace NW</translation>
+    </message>
+    <message>
+        <source>Bazaar Afrika</source>
+        <translation>Bazaar Africa</translation>
+    </message>
+    <message>
+        <source>Wirtshaus</source>
+        <translation>Pub</translation>
+    </message>
+    <message>
+        <source>Kirche</source>
+        <translation>Church</translation>
+    </message>
+    <message>
+        <source>Schule</source>
+        <translation>School</translation>
+    </message>
+    <message>
+        <source>Varieté</source>
+        <translation>Variety Theatre</translation>
+    </message>
+    <message>
+        <source>Universität</source>
+        <translation>University</translation>
+    </message>
+    <message>
+        <source>Clubhaus</source>
+        <translation>Members Club</translation>
+    </message>
+    <message>
+        <source>Bankhaus</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Funkturm</source>
+        <translation>Radio Tower</translation>
+    </message>
+    <message>
+        <source>Palast</source>
+        <translation>Palace</translation>
+    </message>
+    <message>
+        <source>Kaufhaus</source>
+        <translation>Department Store</translation>
+    </message>
+    <message>
+        <source>Drogerie</source>
+        <translation>Drugstore</translation>
+    </message>
+    <message>
+        <source>Einrichtungshaus</source>
+        <translation>Furniture Store</translation>
+    </message>
+    <message>
+        <source>Kapelle</source>
+        <translation>Chapel</translation>
+    </message>
+    <message>
+        <source>Boxkampfarena</source>
+        <translation>Boxing Arena</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Bandstand</translation>
+    </message>
+    <message>
+        <source>Kloster</source>
+        <translation>Monastery</translation>
+    </message>
+    <message>
+        <source>Kantine</source>
+        <translation>Canteen</translation>
+    </message>
+    <message>
+        <source>Samba Schule</source>
+        <translation>Samba School</translation>
+    </message>
+    <message>
+        <source>Strand</source>
+        <translation>Beach</translation>
+    </message>
+    <message>
+        <source>Kino</source>
+        <translation>Cinema</translation>
+    </message>
+    <message>
+        <source>Kraftwerke</source>
+        <translation>Power Plants</translation>
+    </message>
+    <message>
+        <source>Heizofen</source>
+        <translation>Heater</translation>
+    </message>
+    <message>
+        <source>Poststelle</source>
+        <translation>Post Office</translation>
+    </message>
+    <message>
+        <source>Postamt</source>
+        <translation>Main Post Office</translation>
+    </message>
+    <message>
+        <source>Briefkasten</source>
+        <translation>Post Box</translation>
+    </message>
+    <message>
+        <source>Raffinerie AW</source>
+        <translation>Refinery OW</translation>
+    </message>
+    <message>
+        <source>Raffinerie NW</source>
+        <translation>Refinery NW</translation>
+    </message>
+    <message>
+        <source>Speicherstadt</source>
+        <translation>Docklands</translation>
+    </message>
+    <message>
+        <source>Wasserpumpe</source>
+        <translation>Water Pump</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Building influence ranges</translation>
+    </message>
+    <message>
+        <source>für alle Gebäude auf </source>
+        <translation>all buildings to </translation>
+    </message>
+</context>
+<context>
+    <name>environment</name>
+    <message>
+        <source>Programmstartfehler</source>
+        <translation>Start-up error</translation>
+    </message>
+    <message>
+        <source>Das Spiel Anno 1800 kann nicht gefunden werden<byte value="xd"/>Wählen Sie aus der Liste das Hauptverzeichnis des Spiels Anno 1800 aus.<byte value="xd"/></source>
+        <translation>The game Anno 1800 cannot be found<byte value="xd"/>Choose the main folder of the game Anno 1800 from the list.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Das angegebene Verzeichnis ist nicht das Spieleverzeichnis.<byte value="xd"/><byte value="xd"/>Starten Sie das Programm erneut und wählen Sie<byte value="xd"/>einen anderen Pfad aus</source>
+        <translation>The folder given is not the game&apos;s folder.<byte value="xd"/><byte value="xd"/>Start the program again and choose<byte value="xd"/>another path</translation>
+    </message>
+</context>
+<context>
+    <name>panel</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::InfoForm</name>
+    <message>
+        <source>Anleitung</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Die Anleitung konnte nicht gelesen werden:
+%1</source>
+        <translation>The instructions could not be read:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Anleitung „%1“ konnte nicht gelesen werden.</source>
+        <translation>The instructions “%1” could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::MainForm</name>
+    <message>
+        <source>Das Spiel ist aktiv. Änderungen an den Modifikationen zeigen erst Wirkung nach einem erneuten Spielstart.</source>
+        <translation>The game is running. Changes to the modifications take effect only after the game is started again.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurücksetzen</source>
+        <translation>Reset all settings</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Diese Aktion setzt alle Einstellungen auf die <byte value="xd"/>Standardwerte des Spiels zurück.<byte value="xd"/></source>
+        <translation><byte value="xd"/>This action resets all settings to the <byte value="xd"/>game&apos;s default values.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Einstellungen nicht gespeichert</source>
+        <translation>Settings not saved</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Es wurden gegenüber der letzten Speicherung Änderungen vorgenommen.<byte value="xd"/><byte value="xd"/>Beenden verwirft die gemachten Änderungen und beendet das Programm.<byte value="xd"/></source>
+        <translation><byte value="xd"/>Changes have been made since the last save.<byte value="xd"/><byte value="xd"/>Quit discards the changes made and ends the program.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Reset everything</translation>
+    </message>
+    <message>
+        <source>Modifikationen speichern</source>
+        <translation>Save modifications</translation>
+    </message>
+    <message>
+        <source>Modifikation erzeugen</source>
+        <translation>Create modification</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; konnte nicht gelöscht werden. Die Einstellungen wurden nicht zurückgesetzt.</source>
+        <translation>The folder &quot;%1&quot; could not be deleted. The settings have not been reset.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::MessageForm</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>

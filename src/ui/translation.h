@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quaystead {
+
+// A player-visible text as written in the source (German) with the context its translation is filed under.
+struct SourceText {
+  const char* context = nullptr;
+  const char* text = nullptr;
+};
+
+// Marks a constant text for translation without translating it yet. The translation tools read this call as
+// QT_TRANSLATE_NOOP (tools/translations.sh passes the alias), so tables of texts can be made at compile time.
+constexpr SourceText TranslatableText(const char* context, const char* text) {
+  return {context, text};
+}
+
+// The text in the language the program shows now.
+QString Translated(const SourceText& source);
+
+// Shows the translated text on a label, a button, a group box's title or a window's title, and remembers the
+// source text, so that RetranslateTexts shows it again in another language.
+void SetTranslatedText(QWidget* widget, const SourceText& source);
+void SetTranslatedToolTip(QWidget* widget, const SourceText& source);
+
+// Shows every remembered text of the widget and its children in the program's current language. Labels sized
+// to their text are sized to the new text.
+void RetranslateTexts(QWidget* root);
+
+// The languages the window speaks. German is the language of the source texts.
+enum class Language { kGerman, kEnglish };
+
+// German for every German locale (Germany, Austria, Switzerland, ...), English for every other.
+Language LanguageOfLocale(const QString& localeName);
+Language SystemLanguage();
+// "de" or "en", as the record stores the choice; ParseLanguage is false for anything else.
+QString LanguageCode(Language language);
+bool ParseLanguage(const QString& code, Language& language);
+
+// Installs the program's and the toolkit's translations for the language (replacing the ones before), which
+// sends every widget a LanguageChange event.
+void UseLanguage(Language language);
+Language CurrentLanguage();
+
+}  // namespace quaystead
