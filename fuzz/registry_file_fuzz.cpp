@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "core/error.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
-#include "settings/error.h"
 
 namespace {
 

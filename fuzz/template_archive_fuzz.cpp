@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/template_archive.h"
+#include "core/error.h"
 #include "fuzz_support.h"
-#include "settings/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quaystead;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-compiles the Windows side (platform, environment and their tests) with mingw-w64 and runs the tests
+# Cross-compiles the Windows side (core, platform, settings, environment and their tests) with mingw-w64 and runs the tests
 # under Wine in a fresh Wine prefix, on a virtual display, under a German user locale:
 # bash tools/wine-tests.sh
 # Ends with the line "N passed, N failed" and a non-zero status when any test failed or none ran.
@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/ensure-packages.sh --wine
 
-cmake --preset mingw >/dev/null
+# pugixml is packaged for the host only: the cross build compiles it from Debian's sources.
+pugixml_source="$(bash tools/fetch-debian-source.sh pugixml)"
+cmake --preset mingw -DQUAYSTEAD_PUGIXML_SOURCE_DIR="$pugixml_source" >/dev/null
 cmake --build --preset mingw
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/quaystead-wine.XXXXXX")"

@@ -25,9 +25,10 @@
 #endif
 
 #include "app/template_archive.h"
+#include "core/error.h"
+#include "core/text.h"
 #include "environment/game_location.h"
 #include "platform/platform.h"
-#include "settings/error.h"
 #include "ui/image_collection.h"
 
 namespace quaystead {
@@ -75,13 +76,7 @@ QString EnvironmentText(const std::string& text) {
 }
 
 std::filesystem::path PathFromQString(const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string TextFromPath(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
+  return PathFromUtf8(text.toStdString());
 }
 
 QByteArray ResourceBytes(const char* path) {
@@ -135,15 +130,13 @@ bool ProgramServices::LocateGame(EditorState& state) {
     ShowErrorBox(EnvironmentText(text), EnvironmentText(caption));
   };
   const std::optional<environment::GameFolders> folders =
-      environment::LocateGame(TextFromPath(state.programFolder), VersionString().toStdString(), dialogs);
+      environment::LocateGame(PathToUtf8(state.programFolder), VersionString().toStdString(), dialogs);
   if (!folders) {
     EndProcess();
     return false;
   }
-  state.gameLocation =
-      std::filesystem::path(std::u8string(folders->gameLocation.begin(), folders->gameLocation.end()));
-  state.modsFolder =
-      std::filesystem::path(std::u8string(folders->modsFolder.begin(), folders->modsFolder.end()));
+  state.gameLocation = PathFromUtf8(folders->gameLocation);
+  state.modsFolder = PathFromUtf8(folders->modsFolder);
   return true;
 }
 
@@ -175,7 +168,7 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
   QCoreApplication::processEvents();
   if (!platform::RemoveFile(archive)) {
     throw Error(QCoreApplication::translate("ProgramServices", "Die Datei „%1“ kann nicht gelöscht werden.")
-                    .arg(QString::fromStdString(TextFromPath(archive)))
+                    .arg(QString::fromStdString(PathToUtf8(archive)))
                     .toStdString());
   }
   return succeeded;

@@ -12,8 +12,9 @@
 #include <QString>
 #endif
 
+#include "core/error.h"
+#include "core/text.h"
 #include "platform/platform.h"
-#include "settings/error.h"
 
 namespace quaystead {
 
@@ -82,11 +83,6 @@ const LibZip& Zip() {
 }
 #endif
 
-std::string PathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 std::string ArchiveError(zip_t* archive) {
   return Zip().errorStrerror(Zip().getError(archive));
 }
@@ -110,8 +106,7 @@ std::optional<std::filesystem::path> SafeEntryPath(std::string_view entryName) {
     const std::string_view part = entryName.substr(start, end - start);
     // A colon names a drive ("C:x") or a Windows stream; neither belongs in the template.
     if (part == ".." || part.find(':') != std::string_view::npos) return std::nullopt;
-    if (!part.empty() && part != ".")
-      relative /= std::filesystem::path(std::u8string(part.begin(), part.end()));
+    if (!part.empty() && part != ".") relative /= PathFromUtf8(part);
     start = end + 1;
   }
   if (relative.empty()) return std::nullopt;
@@ -119,7 +114,7 @@ std::optional<std::filesystem::path> SafeEntryPath(std::string_view entryName) {
 }
 
 void ExtractArchive(const std::filesystem::path& archivePath, const std::filesystem::path& destination) {
-  const std::string archiveText = "„" + PathText(archivePath) + "“";
+  const std::string archiveText = Quoted(PathToUtf8(archivePath));
   const LibZip& zip = Zip();
   int openError = 0;
   std::unique_ptr<zip_t, ArchiveCloser> archive(zip.open(archivePath.c_str(), ZIP_RDONLY, &openError));
@@ -146,11 +141,11 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
     const std::string_view name = stat.name;
     const std::optional<std::filesystem::path> relative = SafeEntryPath(name);
     if (!relative) {
-      throw Error("Das Archiv " + archiveText + " enthält den Eintrag „" + std::string(name) +
-                  "“, der außerhalb des Programmordners landen würde; es wird nichts entpackt.");
+      throw Error("Das Archiv " + archiveText + " enthält den Eintrag " + Quoted(name) +
+                  ", der außerhalb des Programmordners landen würde; es wird nichts entpackt.");
     }
     if (stat.size > kLargestEntry) {
-      throw Error("Der Eintrag „" + std::string(name) + "“ des Archivs " + archiveText +
+      throw Error("Der Eintrag " + Quoted(name) + " des Archivs " + archiveText +
                   " ist zu groß; es wird nichts entpackt.");
     }
     const bool folder = name.back() == '/' || name.back() == '\\';

@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/error.h"
+#include "core/text.h"
 #include "platform/platform.h"
-#include "settings/error.h"
 
 namespace quaystead::environment {
 
@@ -17,10 +18,6 @@ using platform::RegistryKey;
 
 constexpr char kDelimiter = static_cast<char>(std::filesystem::path::preferred_separator);
 
-std::filesystem::path PathFromText(const std::string& text) {
-  return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
 // Folder + delimiter + the parts; the folder text is used as it stands, even when it is empty.
 std::string Joined(const std::string& folder, std::initializer_list<const char*> parts) {
   std::string path = folder;
@@ -31,7 +28,7 @@ std::string Joined(const std::string& folder, std::initializer_list<const char*>
 bool HoldsGame(const std::string& gameLocation) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(
-      PathFromText(Joined(gameLocation, {"Bin", "Win64", "Anno1800.exe"})), ignored);
+      PathFromUtf8(Joined(gameLocation, {"Bin", "Win64", "Anno1800.exe"})), ignored);
 }
 
 // A mods folder whose path cannot name a folder at all (malformed, too long, or on a drive that does not
@@ -39,12 +36,12 @@ bool HoldsGame(const std::string& gameLocation) {
 // stop here: writing the mod reports it when the player creates one.
 void CreateFolderIfMissing(const std::string& folder) {
   std::error_code error;
-  std::filesystem::create_directories(PathFromText(folder), error);
+  std::filesystem::create_directories(PathFromUtf8(folder), error);
   if (error == std::errc::no_such_file_or_directory || error == std::errc::invalid_argument ||
       error == std::errc::filename_too_long) {
     throw Error(
-        "Der Mod-Ordner „" + folder +
-        "“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.");
+        "Der Mod-Ordner " + Quoted(folder) +
+        " kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.");
   }
 }
 

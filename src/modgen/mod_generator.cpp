@@ -2,19 +2,16 @@
 
 #include <pugixml.hpp>
 
+#include "core/crlf_writer.h"
+#include "core/error.h"
+#include "core/text.h"
 #include "platform/platform.h"
-#include "settings/error.h"
 
 namespace quaystead {
 namespace {
 
 constexpr size_t kHeaderTextWidth = 119;
 constexpr std::string_view kCreatorContact = "https://www.larchwick.example/quaystead";
-
-std::string PathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 // Characters, not bytes: a login name with umlauts pads like any other.
 size_t CharacterCount(std::string_view utf8) {
@@ -29,16 +26,6 @@ std::string HeaderTextLine(std::string text) {
   return text + "* -->";
 }
 
-std::string TrimmedBlanksAndControls(std::string_view text) {
-  const auto blank = [](char byte) {
-    const auto code = static_cast<unsigned char>(byte);
-    return code <= 0x20 || code == 0x7F;
-  };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
-
 std::string JoinedWithCrLf(const ModOpsLines& lines) {
   size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
@@ -47,30 +34,6 @@ std::string JoinedWithCrLf(const ModOpsLines& lines) {
   for (const std::string& line : lines) text.append(line).append("\r\n");
   return text;
 }
-
-// pugixml ends every line it writes with '\n'; the file gets CR LF. A raw '\n' inside element text is written
-// the same way and reads back as '\n' (CR LF is normalised by every XML reader); attribute values never hold
-// a raw one (pugixml writes a reference).
-class CrLfWriter : public pugi::xml_writer {
- public:
-  explicit CrLfWriter(size_t expectedSize) { text_.reserve(expectedSize); }
-  void write(const void* data, size_t size) override {
-    const std::string_view bytes(static_cast<const char*>(data), size);
-    for (size_t start = 0; start < bytes.size();) {
-      const size_t lineEnd = bytes.find('\n', start);
-      if (lineEnd == std::string_view::npos) {
-        text_.append(bytes.substr(start));
-        break;
-      }
-      text_.append(bytes.substr(start, lineEnd - start)).append("\r\n");
-      start = lineEnd + 1;
-    }
-  }
-  std::string& text() { return text_; }
-
- private:
-  std::string text_;
-};
 
 std::string ParseFault(pugi::xml_parse_status status) {
   switch (status) {
@@ -141,7 +104,7 @@ ModOpsLines ModHeaderLines(std::string_view dateTimeText, std::string_view userN
   return {frame,
           HeaderTextLine("<!-- * Quaystead Modifikation"),
           HeaderTextLine("<!-- * erzeugt am : " + CommentSafe(dateTimeText)),
-          HeaderTextLine("<!-- * by: " + CommentSafe(TrimmedBlanksAndControls(userName))),
+          HeaderTextLine("<!-- * by: " + CommentSafe(TrimBlanksAndControls(userName))),
           HeaderTextLine("<!-- * Quaystead Version 18.7.3.40 - GU17.21"),
           frame};
 }
@@ -157,21 +120,10 @@ std::string IndentedXml(const std::string& source, const std::filesystem::path& 
   const pugi::xml_parse_result result =
       document.load_buffer(source.data(), source.size(), options, pugi::encoding_utf8);
   if (!result) {
-    int line = 1;
-    int column = 1;
-    for (ptrdiff_t index = 0; index < result.offset && index < static_cast<ptrdiff_t>(source.size());
-         ++index) {
-      const char byte = source[static_cast<size_t>(index)];
-      if (byte == '\n') {
-        ++line;
-        column = 1;
-      } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
-        ++column;
-      }
-    }
-    throw Error("Die Datei „" + PathText(file) + "“ ist kein gültiges XML-Dokument (" +
-                ParseFault(result.status) + ", Zeile " + std::to_string(line) + ", Spalte " +
-                std::to_string(column) + ").");
+    const TextPosition position = LineAndColumn(source, result.offset);
+    throw Error("Die Datei " + Quoted(PathToUtf8(file)) + " ist kein gültiges XML-Dokument (" +
+                ParseFault(result.status) + ", Zeile " + std::to_string(position.line) + ", Spalte " +
+                std::to_string(position.column) + ").");
   }
   CrLfWriter writer(source.size() * 2);
   document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
@@ -265,7 +217,7 @@ void WriteModInfo(const std::filesystem::path& modFolder, const std::filesystem:
   }
   // Active.png must not outlive a run that reports success.
   if (!platform::RemoveFile(activeImage)) {
-    throw Error("Die Datei „" + PathText(activeImage) + "“ konnte nicht gelöscht werden.");
+    throw Error("Die Datei " + Quoted(PathToUtf8(activeImage)) + " konnte nicht gelöscht werden.");
   }
   platform::WriteFileBytes(modFolder / "modinfo.json", ModInfoText(imageBase64));
 }

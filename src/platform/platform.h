@@ -16,7 +16,7 @@ namespace quaystead::platform {
 
 // ---- Files and folders ----
 
-// Failures that the player has to know about are thrown as quaystead::Error (settings/error.h) with a German
+// Failures that the player has to know about are thrown as quaystead::Error (core/error.h) with a German
 // message that names the file or folder.
 
 bool FolderExists(const std::filesystem::path& folder);

@@ -13,7 +13,8 @@
 #include <system_error>
 #include <vector>
 
-#include "settings/error.h"
+#include "core/error.h"
+#include "core/text.h"
 
 // Registry, single instance, processes
 #include <dirent.h>
@@ -32,13 +33,8 @@ namespace quaystead::platform {
 
 namespace {
 
-std::string FilePathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 std::string QuotedPath(const std::filesystem::path& path) {
-  return "„" + FilePathText(path) + "“";
+  return Quoted(PathToUtf8(path));
 }
 
 std::string SystemErrorText(int error) {
@@ -118,8 +114,9 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
 
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   const auto fail = [&file](int error) {
-    throw Error("Die Datei " + QuotedPath(file) +
-                " konnte nicht geschrieben werden: " + SystemErrorText(error));
+    throw Error(
+        "Die Datei " + QuotedPath(file) + " konnte nicht geschrieben werden: " + SystemErrorText(error),
+        SystemErrorText(error));
   };
   // The new content goes into a file of its own beside the old one; only a complete file is renamed over it.
   static std::atomic<unsigned> serial{0};
@@ -171,8 +168,9 @@ void WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes)
   }
   if (descriptor >= 0 && ::close(descriptor) != 0 && error == 0) error = errno;
   if (error != 0) {
-    throw Error("Die Datei " + QuotedPath(file) +
-                " konnte nicht geschrieben werden: " + SystemErrorText(error));
+    throw Error(
+        "Die Datei " + QuotedPath(file) + " konnte nicht geschrieben werden: " + SystemErrorText(error),
+        SystemErrorText(error));
   }
 }
 
@@ -188,17 +186,6 @@ bool RemoveFile(const std::filesystem::path& file) noexcept {
 // ---- User and clock ----
 
 namespace {
-
-bool IsBlankOrControl(char byte) {
-  const auto code = static_cast<unsigned char>(byte);
-  return code <= 0x20 || code == 0x7F;
-}
-
-std::string TrimBlanksAndControls(std::string_view text) {
-  while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
 
 std::string FormatTime(const char* format, const std::tm& moment, locale_t locale) {
   char buffer[256];
@@ -277,22 +264,13 @@ std::string_view HiveName(RegistryHive hive) {
   return hive == RegistryHive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 std::string_view WithoutLeadingBackslashes(std::string_view path) {
   while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
   return path;
 }
 
 bool SamePath(std::string_view a, std::string_view b) {
-  return EqualIgnoringCase(WithoutLeadingBackslashes(a), WithoutLeadingBackslashes(b));
+  return EqualsIgnoringAsciiCase(WithoutLeadingBackslashes(a), WithoutLeadingBackslashes(b));
 }
 
 // True for the key itself and for every key below it.
@@ -300,7 +278,7 @@ bool SameOrBelow(std::string_view candidate, std::string_view key) {
   candidate = WithoutLeadingBackslashes(candidate);
   key = WithoutLeadingBackslashes(key);
   if (candidate.size() < key.size()) return false;
-  if (!EqualIgnoringCase(candidate.substr(0, key.size()), key)) return false;
+  if (!EqualsIgnoringAsciiCase(candidate.substr(0, key.size()), key)) return false;
   return candidate.size() == key.size() || candidate[key.size()] == '\\';
 }
 
@@ -351,7 +329,7 @@ pugi::xml_node EnsureRegistryRoot(pugi::xml_document& document) {
 
 pugi::xml_node FindKey(const pugi::xml_document& document, RegistryHive hive, std::string_view path) {
   for (pugi::xml_node key : document.document_element().children("Key")) {
-    if (EqualIgnoringCase(key.attribute("hive").value(), HiveName(hive)) &&
+    if (EqualsIgnoringAsciiCase(key.attribute("hive").value(), HiveName(hive)) &&
         SamePath(key.attribute("path").value(), path)) {
       return key;
     }
@@ -361,7 +339,7 @@ pugi::xml_node FindKey(const pugi::xml_document& document, RegistryHive hive, st
 
 pugi::xml_node FindValue(pugi::xml_node key, std::string_view name) {
   for (pugi::xml_node value : key.children("Value")) {
-    if (EqualIgnoringCase(value.attribute("name").value(), name)) return value;
+    if (EqualsIgnoringAsciiCase(value.attribute("name").value(), name)) return value;
   }
   return {};
 }
@@ -379,7 +357,7 @@ RegistryKey::RegistryKey(RegistryHive hive, std::string path, RegistryAccess acc
     : hive_(hive), path_(std::move(path)), access_(access) {
   if (!create) return;
   if (access_ != RegistryAccess::Full) {
-    throw Error("Der Registrierungsschlüssel „" + path_ + "“ ist nur zum Lesen geöffnet.");
+    throw Error("Der Registrierungsschlüssel " + Quoted(path_) + " ist nur zum Lesen geöffnet.");
   }
   pugi::xml_document document;
   const RegistryFileState state = LoadRegistryFile(document);
@@ -409,8 +387,8 @@ void RegistryKey::WriteString(const std::string& name, const std::string& text) 
 void RegistryKey::WriteStrings(const std::vector<std::pair<std::string, std::string>>& values) {
   if (access_ != RegistryAccess::Full) {
     const std::string name = values.empty() ? std::string() : values.front().first;
-    throw Error("Der Registrierungsschlüssel „" + path_ + "“ ist nur zum Lesen geöffnet; der Wert „" + name +
-                "“ kann nicht geschrieben werden.");
+    throw Error("Der Registrierungsschlüssel " + Quoted(path_) + " ist nur zum Lesen geöffnet; der Wert " +
+                Quoted(name) + " kann nicht geschrieben werden.");
   }
   pugi::xml_document document;
   const RegistryFileState state = LoadRegistryFile(document);
@@ -438,7 +416,7 @@ void DeleteRegistryKey(RegistryHive hive, const std::string& path) {
   const RegistryFileState state = LoadRegistryFile(document);
   std::vector<pugi::xml_node> doomed;
   for (pugi::xml_node key : document.document_element().children("Key")) {
-    if (EqualIgnoringCase(key.attribute("hive").value(), HiveName(hive)) &&
+    if (EqualsIgnoringAsciiCase(key.attribute("hive").value(), HiveName(hive)) &&
         SameOrBelow(key.attribute("path").value(), path)) {
       doomed.push_back(key);
     }

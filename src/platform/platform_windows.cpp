@@ -13,7 +13,8 @@
 #include <cwchar>
 #include <memory>
 
-#include "settings/error.h"
+#include "core/error.h"
+#include "core/text.h"
 
 namespace quaystead::platform {
 
@@ -54,13 +55,8 @@ std::string SystemErrorText(DWORD error) {
   return Utf8(text);
 }
 
-std::string FilePathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 std::string QuotedPath(const std::filesystem::path& path) {
-  return "„" + FilePathText(path) + "“";
+  return Quoted(PathToUtf8(path));
 }
 
 struct HandleCloser {
@@ -187,8 +183,9 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
 
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   const auto fail = [&file](DWORD error) {
-    throw Error("Die Datei " + QuotedPath(file) +
-                " konnte nicht geschrieben werden: " + SystemErrorText(error));
+    throw Error(
+        "Die Datei " + QuotedPath(file) + " konnte nicht geschrieben werden: " + SystemErrorText(error),
+        SystemErrorText(error));
   };
   // The new content goes into a file of its own beside the old one; only a complete file replaces it.
   static std::atomic<unsigned> serial{0};
@@ -226,8 +223,9 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
 
 void WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes) {
   const auto fail = [&file](DWORD error) {
-    throw Error("Die Datei " + QuotedPath(file) +
-                " konnte nicht geschrieben werden: " + SystemErrorText(error));
+    throw Error(
+        "Die Datei " + QuotedPath(file) + " konnte nicht geschrieben werden: " + SystemErrorText(error),
+        SystemErrorText(error));
   };
   const UniqueHandle handle = Owned(
       ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -262,10 +260,6 @@ bool RemoveFile(const std::filesystem::path& file) noexcept {
 // ---- User and clock ----
 
 namespace {
-
-bool IsBlankOrControl(wchar_t c) {
-  return c <= 0x20 || c == 0x7F;
-}
 
 // Formats with the user's regional settings; `format` is GetDateFormatEx or GetTimeFormatEx.
 template <typename Format>
@@ -303,15 +297,14 @@ std::string CurrentUserName() {
     name.resize(length);
   }
   name.resize(std::wcslen(name.c_str()));
-  std::wstring_view trimmed = name;
-  while (!trimmed.empty() && IsBlankOrControl(trimmed.front())) trimmed.remove_prefix(1);
-  while (!trimmed.empty() && IsBlankOrControl(trimmed.back())) trimmed.remove_suffix(1);
+  // Blanks and control characters are ASCII, so trimming the UTF-8 text trims the same characters.
+  std::string trimmed = TrimBlanksAndControls(Utf8(name));
   if (trimmed.empty()) {
     std::string message = "Der Anmeldename des Benutzers konnte nicht ermittelt werden";
     if (error != ERROR_SUCCESS) message += ": " + SystemErrorText(error);
     throw Error(message + ".");
   }
-  return Utf8(trimmed);
+  return trimmed;
 }
 
 namespace {
@@ -394,17 +387,13 @@ REGSAM AccessRights(RegistryAccess access) {
   return access == RegistryAccess::Full ? KEY_ALL_ACCESS | KEY_WOW64_64KEY : KEY_READ;
 }
 
-std::string KeyName(std::string_view path) {
-  return "„" + std::string(path) + "“";
-}
-
 HKEY CreateKey(RegistryHive hive, const std::string& path, RegistryAccess access) {
   HKEY key = nullptr;
   const LSTATUS status =
       ::RegCreateKeyExW(HiveKey(hive), SubkeyPath(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         AccessRights(access), nullptr, &key, nullptr);
   if (status != ERROR_SUCCESS) {
-    throw Error("Der Registrierungsschlüssel " + KeyName(path) +
+    throw Error("Der Registrierungsschlüssel " + Quoted(path) +
                 " konnte nicht angelegt werden: " + SystemErrorText(static_cast<DWORD>(status)));
   }
   return key;
@@ -416,7 +405,7 @@ RegistryKey::RegistryKey(RegistryHive hive, std::string path, RegistryAccess acc
     : hive_(hive), path_(std::move(path)), access_(access) {
   if (create) {
     if (access_ != RegistryAccess::Full) {
-      throw Error("Der Registrierungsschlüssel " + KeyName(path_) + " ist nur zum Lesen geöffnet.");
+      throw Error("Der Registrierungsschlüssel " + Quoted(path_) + " ist nur zum Lesen geöffnet.");
     }
     handle_ = CreateKey(hive_, path_, access_);
     return;
@@ -456,8 +445,8 @@ std::string RegistryKey::ReadString(const std::string& name) const {
 
 void RegistryKey::WriteString(const std::string& name, const std::string& text) {
   if (access_ != RegistryAccess::Full) {
-    throw Error("Der Registrierungsschlüssel " + KeyName(path_) + " ist nur zum Lesen geöffnet; der Wert „" +
-                name + "“ kann nicht geschrieben werden.");
+    throw Error("Der Registrierungsschlüssel " + Quoted(path_) + " ist nur zum Lesen geöffnet; der Wert " +
+                Quoted(name) + " kann nicht geschrieben werden.");
   }
   // As with the registry file on Linux, writing into a key that was missing when it was opened creates it.
   if (handle_ == nullptr) handle_ = CreateKey(hive_, path_, access_);
@@ -466,7 +455,7 @@ void RegistryKey::WriteString(const std::string& name, const std::string& text) 
                                           reinterpret_cast<const BYTE*>(wide.c_str()),
                                           static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
   if (status != ERROR_SUCCESS) {
-    throw Error("Der Wert „" + name + "“ im Registrierungsschlüssel " + KeyName(path_) +
+    throw Error("Der Wert " + Quoted(name) + " im Registrierungsschlüssel " + Quoted(path_) +
                 " konnte nicht geschrieben werden: " + SystemErrorText(static_cast<DWORD>(status)));
   }
 }
@@ -488,10 +477,10 @@ void DeleteRegistryKey(RegistryHive hive, const std::string& path) {
   const std::wstring subkey = SubkeyPath(path);
   // An empty path would name the whole hive.
   if (subkey.empty()) {
-    throw Error("Der Registrierungsschlüssel " + KeyName(path) + " benennt keinen Schlüssel.");
+    throw Error("Der Registrierungsschlüssel " + Quoted(path) + " benennt keinen Schlüssel.");
   }
   const auto fail = [&path](LSTATUS status) {
-    throw Error("Der Registrierungsschlüssel " + KeyName(path) +
+    throw Error("Der Registrierungsschlüssel " + Quoted(path) +
                 " konnte nicht gelöscht werden: " + SystemErrorText(static_cast<DWORD>(status)));
   };
   HKEY key = nullptr;

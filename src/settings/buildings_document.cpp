@@ -1,28 +1,19 @@
 #include "settings/buildings_document.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
-
 #include <charconv>
+
+#include "core/crlf_writer.h"
+#include "core/text.h"
+#include "platform/platform.h"
 
 namespace quaystead {
 namespace {
-
-std::string PathText(const std::filesystem::path& file) {
-  const std::u8string text = file.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-std::string Quoted(std::string_view text) {
-  return "„" + std::string(text) + "“";
-}
 
 std::string RowLabel(const BuildingRow& row) {
   const pugi::xml_attribute type = row.node.first_attribute();
   std::string label = "Die Zeile";
   if (type) label += " mit Type " + Quoted(type.value());
-  if (row.document != nullptr) label += " in der Datei " + Quoted(PathText(row.document->file));
+  if (row.document != nullptr) label += " in der Datei " + Quoted(PathToUtf8(row.document->file));
   return label;
 }
 
@@ -61,23 +52,6 @@ bool HasType(pugi::xml_node node, std::string_view type) {
   return attribute && std::string_view(attribute.value()) == type;
 }
 
-// Writes pugixml's output with CRLF line ends. Attribute values never hold a raw line break (pugixml writes
-// them as character references), so every '\n' it emits ends a line of the layout.
-class CrLfWriter : public pugi::xml_writer {
- public:
-  void write(const void* data, size_t size) override {
-    const char* bytes = static_cast<const char*>(data);
-    for (size_t index = 0; index < size; ++index) {
-      if (bytes[index] == '\n') text_ += '\r';
-      text_ += bytes[index];
-    }
-  }
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
-};
-
 }  // namespace
 
 BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file) {
@@ -85,33 +59,28 @@ BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file) {
   document.file = file;
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file, ignored)) {
-    throw Error("Die Datei " + Quoted(PathText(file)) + " wurde nicht gefunden.");
+    throw Error("Die Datei " + Quoted(PathToUtf8(file)) + " wurde nicht gefunden.");
   }
   const pugi::xml_parse_result result = document.xml.load_file(
       file.c_str(), pugi::parse_default | pugi::parse_declaration | pugi::parse_comments,
       pugi::encoding_utf8);
   if (!result) {
     if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error) {
-      throw Error("Die Datei " + Quoted(PathText(file)) + " kann nicht gelesen werden.");
+      throw Error("Die Datei " + Quoted(PathToUtf8(file)) + " kann nicht gelesen werden.");
     }
     // pugixml reports a byte offset; the player needs line and column to find the fault in an editor.
-    int line = 1;
-    int column = 1;
-    QFile input(QString::fromStdU16String(file.u16string()));
-    const QByteArray text = input.open(QIODevice::ReadOnly) ? input.read(result.offset) : QByteArray();
-    for (const char byte : text) {
-      if (byte == '\n') {
-        ++line;
-        column = 1;
-      } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
-        ++column;
-      }
+    std::string text;
+    try {
+      text = platform::ReadFileBytes(file);
+    } catch (const Error&) {
+      // The file went away after the parser read it: the fault is still reported, at the start.
     }
-    throw Error("Die Datei " + Quoted(PathText(file)) + " ist kein gültiges XML-Dokument (Zeile " +
-                std::to_string(line) + ", Spalte " + std::to_string(column) + ").");
+    const TextPosition position = LineAndColumn(text, result.offset);
+    throw Error("Die Datei " + Quoted(PathToUtf8(file)) + " ist kein gültiges XML-Dokument (Zeile " +
+                std::to_string(position.line) + ", Spalte " + std::to_string(position.column) + ").");
   }
   if (!Root(document)) {
-    throw Error("Die Datei " + Quoted(PathText(file)) + " enthält kein Element „Buildings“.");
+    throw Error("Die Datei " + Quoted(PathToUtf8(file)) + " enthält kein Element „Buildings“.");
   }
   return document;
 }
@@ -120,14 +89,12 @@ void SaveBuildingsDocument(const BuildingsDocument& document, const std::filesys
   CrLfWriter writer;
   document.xml.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
 
-  // Unbuffered, so that a write that fails (a full disk) is seen before commit() renames the file into place:
-  // a buffered QSaveFile may flush a short write during commit() and still replace the old file.
-  QSaveFile output(QString::fromStdU16String(file.u16string()));
-  const QByteArray bytes = QByteArray::fromStdString(writer.text());
-  if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || output.write(bytes) != bytes.size() ||
-      !output.commit()) {
-    throw Error("Die Datei " + Quoted(PathText(file)) +
-                " konnte nicht gespeichert werden: " + output.errorString().toStdString());
+  try {
+    platform::WriteFileBytes(file, writer.text());
+  } catch (const Error& failure) {
+    throw Error(
+        "Die Datei " + Quoted(PathToUtf8(file)) + " konnte nicht gespeichert werden: " + failure.reason,
+        failure.reason);
   }
 }
 
@@ -135,7 +102,7 @@ BuildingRow RowByType(const BuildingsDocument& document, std::string_view type) 
   for (pugi::xml_node node : Root(document).children("Building")) {
     if (HasType(node, type)) return BuildingRow{node, &document};
   }
-  throw Error("In der Datei " + Quoted(PathText(document.file)) + " fehlt die Zeile mit Type " +
+  throw Error("In der Datei " + Quoted(PathToUtf8(document.file)) + " fehlt die Zeile mit Type " +
               Quoted(type) + ".");
 }
 
@@ -148,7 +115,7 @@ BuildingRow RowByPos(const BuildingsDocument& document, int pos) {
     const pugi::xml_attribute attribute = AttributeOrNull(row, position);
     if (attribute && attribute.value() == wanted) return row;
   }
-  throw Error("In der Datei " + Quoted(PathText(document.file)) + " fehlt die Zeile mit Pos " +
+  throw Error("In der Datei " + Quoted(PathToUtf8(document.file)) + " fehlt die Zeile mit Pos " +
               Quoted(wanted) + ".");
 }
 
@@ -159,7 +126,7 @@ std::vector<BuildingRow> RowsOfType(const BuildingsDocument& document, std::stri
 BuildingRow RowOfTypeAt(const BuildingsDocument& document, std::string_view type, int index) {
   const std::vector<BuildingRow> rows = RowsOfType(document, type);
   if (index < 0 || index >= static_cast<int>(rows.size())) {
-    throw Error("In der Datei " + Quoted(PathText(document.file)) + " fehlt die Zeile Nr. " +
+    throw Error("In der Datei " + Quoted(PathToUtf8(document.file)) + " fehlt die Zeile Nr. " +
                 std::to_string(index + 1) + " mit Type " + Quoted(type) + ".");
   }
   return rows[static_cast<size_t>(index)];
@@ -207,9 +174,8 @@ bool TextToFlag(std::string_view text) {
       if (error == std::errc::result_out_of_range) return true;
     }
   }
-  const QString word = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  if (word.compare(u"true", Qt::CaseInsensitive) == 0) return true;
-  if (word.compare(u"false", Qt::CaseInsensitive) == 0) return false;
+  if (EqualsIgnoringAsciiCase(text, "true")) return true;
+  if (EqualsIgnoringAsciiCase(text, "false")) return false;
   throw Error("'" + std::string(text) + "' ist kein gültiger boolescher Wert");
 }
 

@@ -7,7 +7,7 @@
 
 #include <pugixml.hpp>
 
-#include "settings/error.h"
+#include "core/error.h"
 
 namespace quaystead {
 

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "core/text.h"
 #include "ui/image_collection.h"
 #include "ui/panel_widgets.h"
 #include "ui/translation.h"
@@ -32,8 +33,7 @@ QFont HeuristicaBold() {
 }
 
 QString PathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return QString::fromUtf8(reinterpret_cast<const char*>(text.data()), static_cast<qsizetype>(text.size()));
+  return QString::fromStdString(PathToUtf8(path));
 }
 
 // The help text as the box shows it; false when the file cannot be read.

@@ -9,9 +9,10 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "core/error.h"
+#include "core/text.h"
 #include "modgen/mod_generator.h"
 #include "platform/platform.h"
-#include "settings/error.h"
 #include "ui/clickable_image.h"
 #include "ui/editor_panels.h"
 #include "ui/image_collection.h"
@@ -66,11 +67,6 @@ QLabel* MakePicture(QWidget* form, const QString& name, const char* picture, con
   image->setScaledContents(true);
   image->setPixmap(QPixmap::fromImage(LoadPicture(QString::fromLatin1(picture))));
   return image;
-}
-
-std::string PathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return {text.begin(), text.end()};
 }
 
 }  // namespace
@@ -147,7 +143,7 @@ void MainForm::FullResetImgClick() {
       if (platform::FolderExists(templateFolder)) {
         throw Error(tr("Der Ordner \"%1\" konnte nicht gelöscht werden. Die Einstellungen wurden nicht "
                        "zurückgesetzt.")
-                        .arg(QString::fromStdString(PathText(state_.templateFolder)))
+                        .arg(QString::fromStdString(PathToUtf8(state_.templateFolder)))
                         .toStdString());
       }
     }

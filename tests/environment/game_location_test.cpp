@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/error.h"
 #include "platform/platform.h"
-#include "settings/error.h"
 
 namespace quaystead::environment {
 namespace {

@@ -12,10 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/error.h"
+#include "core/text.h"
 #include "environment/game_location.h"
 #include "platform/platform.h"
 #include "platform/windows_test_support.h"
-#include "settings/error.h"
 
 namespace quaystead::environment {
 namespace {
@@ -40,11 +41,6 @@ std::wstring Wide(const std::string& text) {
   std::wstring wide(static_cast<size_t>(length), L'\0');
   ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
   return wide;
-}
-
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
 }
 
 std::wstring Today() {
@@ -151,7 +147,7 @@ TEST_P(LocateGameCases, FindsTheFolderCreatesItsModsFolderAndWritesTheRecord) {
   EXPECT_TRUE(errorBoxes_.empty());
   for (const wchar_t* other : {L"game", L"installer", L"launcher", L"removed"}) {
     if (other != std::wstring(c.found)) {
-      EXPECT_FALSE(fs::exists(Folder(other) / L"mods")) << Utf8(Folder(other));
+      EXPECT_FALSE(fs::exists(Folder(other) / L"mods")) << PathToUtf8(Folder(other));
     }
   }
   ExpectRecord(expected);
@@ -198,14 +194,14 @@ TEST_F(GameLocationTest, PickerCancelledShowsTheErrorBoxAndLeavesNoRecord) {
 }
 
 TEST_F(GameLocationTest, PickedGameFolderIsRecordedAndTheSecondStartGoesStraightToIt) {
-  ASSERT_TRUE(Locate(Utf8(Folder(L"game"))).has_value());
+  ASSERT_TRUE(Locate(PathToUtf8(Folder(L"game"))).has_value());
   EXPECT_EQ(pickerCalls_, 1);
   ExpectRecord(Folder(L"game").wstring());
 
   // The second start would take the installer's folder, or ask, if it did not use the record.
   kInstaller.Write(L"InstallDir", Folder(L"installer").wstring());
   pickerCalls_ = 0;
-  const std::optional<GameFolders> folders = Locate(Utf8(Folder(L"removed")));
+  const std::optional<GameFolders> folders = Locate(PathToUtf8(Folder(L"removed")));
 
   ASSERT_TRUE(folders.has_value());
   EXPECT_EQ(Wide(folders->gameLocation), Folder(L"game").wstring());

@@ -13,8 +13,9 @@
 
 #include <pugixml.hpp>
 
+#include "core/error.h"
+#include "platform/platform.h"
 #include "settings/buildings_document.h"
-#include "settings/error.h"
 #include "test_support.h"
 
 namespace quaystead::testing {
@@ -325,6 +326,10 @@ TEST(WriteGoodsControlOps, KontorStorageByExpansionLevelAndPostService) {
   values.kontorStorage = {"viel", true};
   ModOpsLines lines;
   EXPECT_THROW(WriteGoodsControlOps(lines, values), Error);
+}
+
+TEST(SystemGenerationSeams, GiveThePlatformsLoginName) {
+  EXPECT_EQ(SystemGenerationSeams().currentUserName(), platform::CurrentUserName());
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "core/error.h"
 #include "platform/platform.h"
-#include "settings/error.h"
 #include "windows_test_support.h"
 
 namespace quaystead::platform {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/error.h"
 #include "platform/platform.h"
-#include "settings/error.h"
 #include "windows_test_support.h"
 
 namespace quaystead::platform {

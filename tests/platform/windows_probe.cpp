@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/error.h"
 #include "platform/platform.h"
-#include "settings/error.h"
 
 namespace {
 

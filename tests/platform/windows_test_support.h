@@ -1,7 +1,7 @@
 #pragma once
 
-// What the Windows tests share: the folder of the test executables, a detection of Wine, temporary folders
-// and child processes that are ended with the test.
+// What the Windows tests share: the folder of the test executables, a detection of Wine and child processes
+// that are ended with the test (temporary folders come from support/files.h).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "support/files.h"
 
 namespace quaystead::windows_test {
 
@@ -31,23 +33,7 @@ inline std::wstring UniqueSuffix() {
   return std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(std::random_device{}());
 }
 
-class TemporaryFolder {
- public:
-  explicit TemporaryFolder(const std::wstring& prefix)
-      : path_(std::filesystem::temp_directory_path() / (prefix + L"-" + UniqueSuffix())) {
-    std::filesystem::create_directories(path_);
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using test::TemporaryFolder;
 
 // A process started from `executable` with `arguments`; ended (if still running) when the object goes. Its
 // standard handles lead to NUL: a child left running must not hold the test runner's output open.

@@ -3,11 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
+#else
+#include <process.h>
+#endif
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace quaystead {
@@ -302,6 +307,7 @@ TEST_F(TempFolder, BrokenOrIncompleteDocumentsGiveMessagesNamingFileAndRow) {
               testing::AllOf(HasSubstr("MAG"), HasSubstr("doc.xml"), HasSubstr("Position 4")));
 }
 
+#ifndef _WIN32
 TEST_F(TempFolder, AFailedSaveLeavesThePreviousFileIntact) {
   const auto file = CopyOfShipped();
   const std::string before = ReadBytes(file);
@@ -330,6 +336,7 @@ TEST_F(TempFolder, AFailedSaveLeavesThePreviousFileIntact) {
   EXPECT_THAT(ErrorOf([&] { SaveBuildingsDocument(document, folder_ / "fehlt" / "BuildingsShort.xml"); }),
               HasSubstr("nicht gespeichert werden:"));
 }
+#endif
 
 }  // namespace
 }  // namespace quaystead

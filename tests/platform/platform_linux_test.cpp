@@ -1,47 +1,22 @@
-// The real login name, date-time text and folder deletion of the platform layer, which the generator's system
-// seams and file steps use.
+// The Linux side of the platform layer on the real system: the login name, the date-time text, folder
+// deletion and the atomic file write.
 
 #include <gtest/gtest.h>
 
 #include <pwd.h>
 #include <unistd.h>
 
-#include <QTemporaryDir>
-
 #include <cstdlib>
-#include <optional>
 
+#include "core/error.h"
 #include "platform/platform.h"
-#include "settings/error.h"
-#include "test_support.h"
+#include "support/files.h"
 
-namespace quaystead::testing {
+namespace quaystead::test {
 namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::system_clock;
-
-// Sets environment variables for one test and restores them afterwards.
-class ScopedEnvironment {
- public:
-  void Set(const char* name, const std::string& value) {
-    const char* before = std::getenv(name);
-    saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnvironment() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->second) {
-        ::setenv(it->first.c_str(), it->second->c_str(), 1);
-      } else {
-        ::unsetenv(it->first.c_str());
-      }
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 system_clock::time_point At(int hour, int minute, int second, int millisecond = 0) {
   return std::chrono::sys_days{std::chrono::year{2026} / 12 / 20} + std::chrono::hours{hour} +
@@ -91,8 +66,8 @@ TEST(LocalMidnight, StartsTheMomentsDayInTheLocalTimeZone) {
 
 TEST(LocalDateTimeText, GermanLocaleGivesDayMonthYearWithFullStops) {
   // The German locale is compiled into a folder of the test's own, so no system locale needs to be installed.
-  QTemporaryDir locales;
-  const std::string folder = locales.path().toStdString();
+  TemporaryFolder locales;
+  const std::string folder = locales.path().string();
   const std::string command = "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0 || !fs::exists(folder + "/de_DE.UTF-8")) {
     GTEST_SKIP() << "localedef cannot compile de_DE here";
@@ -113,12 +88,11 @@ TEST(CurrentUserName, IsTheEffectiveUsersNameFromTheUserDatabase) {
   const std::string name = platform::CurrentUserName();
   EXPECT_EQ(name, entry->pw_name);
   EXPECT_FALSE(name.empty());
-  EXPECT_EQ(SystemGenerationSeams().currentUserName(), name);
 }
 
 TEST(DeleteFolderTree, RemovesALinkItselfWithoutEmptyingItsTarget) {
-  QTemporaryDir temporary;
-  const fs::path root = temporary.path().toStdString();
+  TemporaryFolder temporary;
+  const fs::path root = temporary.path();
   WriteBytes(root / "target/inside.txt", "stays");
   WriteBytes(root / "tree/sub/file.txt", "goes");
   fs::create_directory_symlink(root / "target", root / "tree/sub/link");
@@ -135,8 +109,8 @@ TEST(DeleteFolderTree, RemovesALinkItselfWithoutEmptyingItsTarget) {
 }
 
 TEST(WriteFileBytes, ReplacesTheFileAndLeavesNoPartialFileBehind) {
-  QTemporaryDir temporary;
-  const fs::path root = temporary.path().toStdString();
+  TemporaryFolder temporary;
+  const fs::path root = temporary.path();
   platform::WriteFileBytes(root / "a.txt", "first");
   platform::WriteFileBytes(root / "a.txt", std::string("second\0with zero", 16));
   EXPECT_EQ(ReadBytes(root / "a.txt"), std::string("second\0with zero", 16));
@@ -147,4 +121,4 @@ TEST(WriteFileBytes, ReplacesTheFileAndLeavesNoPartialFileBehind) {
 }
 
 }  // namespace
-}  // namespace quaystead::testing
+}  // namespace quaystead::test
