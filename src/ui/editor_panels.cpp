@@ -15,10 +15,15 @@ EditorValues TakeEditorValues(const ItemBuildingPanel& itemBuildings, const Publ
 
 void SavePanels(const EditorState& state, ItemBuildingPanel& itemBuildings, PublicServicePanel& publicService,
                 GoodsControlPanel& goodsControl) {
-  BuildingsDocument settings = LoadBuildingsDocument(panel::SettingsFile(state.templateFolder));
-  itemBuildings.SaveItemBuildings(settings);  // continues on the document as it is on disk now
-  publicService.SavePublicServiceValues(settings);
-  goodsControl.SaveGoodsControlValues(settings);
+  const std::filesystem::path file = panel::SettingsFile(state.templateFolder);
+  BuildingsDocument settings = LoadBuildingsDocument(file);
+  // The panels write in the order the save always had: where two of them ever wrote the same attribute, the
+  // later one's value is the one saved, as before. No two do today.
+  itemBuildings.WriteItemBuildings(settings);
+  publicService.WritePublicServiceValues(settings);
+  goodsControl.WriteGoodsControlValues(settings);
+  SaveBuildingsDocument(settings, file);
+  itemBuildings.RefillAfterSave();
 }
 
 EditorPanels::EditorPanels(QWidget* form, const ImageCollection& images, EditorState& state,

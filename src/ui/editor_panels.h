@@ -18,10 +18,10 @@ EditorValues TakeEditorValues(const ItemBuildingPanel& itemBuildings, const Publ
                               const GoodsControlPanel& goodsControl);
 
 // The save of all values ("Modifikationen speichern" and the first step of "Modifikation erzeugen"): loads
-// the settings document afresh, then the item buildings write and save it and hand on the document loaded
-// again from the file, on which the public-service and the goods-control panels write and save in turn. Every
-// value is written, changed or not. Does not touch UnsavedChanges; an Error stops the chain where it
-// happened.
+// the settings document afresh, the item buildings, the public service and the goods control write their
+// values into it in that order, and the document is saved once, so the file holds either all the new values
+// or all the old ones. Every value is written, changed or not. Then the item buildings refill from the saved
+// file. Does not touch UnsavedChanges; an Error leaves the file as it was.
 void SavePanels(const EditorState& state, ItemBuildingPanel& itemBuildings, PublicServicePanel& publicService,
                 GoodsControlPanel& goodsControl);
 

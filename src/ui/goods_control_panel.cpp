@@ -207,13 +207,12 @@ void GoodsControlPanel::ResetGoodsValue(Value value) {
       TextToInt(AttributeAt(RowByType(original, kLayouts[Index(value)].type), kFirstValuePosition)));
 }
 
-void GoodsControlPanel::SaveGoodsControlValues(BuildingsDocument& settings) {
+void GoodsControlPanel::WriteGoodsControlValues(BuildingsDocument& settings) const {
   // The number the box shows within its bounds: its text, except while the player is still typing in it.
   for (Value value : kValueOrder) {
     SetAttributeAt(RowByType(settings, kLayouts[Index(value)].type), kFirstValuePosition,
                    std::to_string(Of(value).box->value()));
   }
-  SaveBuildingsDocument(settings, panel::SettingsFile(state_.templateFolder));
 }
 
 void GoodsControlPanel::ValueChanged(Value value) {

@@ -46,8 +46,8 @@ class GoodsControlPanel {
   void ReadGoodsControlValues();
   void CheckGoodsValue(Value value);
   void ResetGoodsValue(Value value);
-  // Third writer of a save: writes the seven box texts into `settings` and saves it to the settings file.
-  void SaveGoodsControlValues(BuildingsDocument& settings);
+  // Third writer of a save: writes the seven box values into `settings`.
+  void WriteGoodsControlValues(BuildingsDocument& settings) const;
 
   // The change handlers: check the value, then set UnsavedChanges.
   void KontorStorageValueChange();

@@ -329,7 +329,7 @@ void ItemBuildingPanel::ResetItemBuilding(Building building) {
   EvaluateItemBuilding(building);
 }
 
-void ItemBuildingPanel::SaveItemBuildings(BuildingsDocument& settings) {
+void ItemBuildingPanel::WriteItemBuildings(BuildingsDocument& settings) const {
   // The number the box shows within its bounds: its text, except while the player is still typing in it.
   for (Building building : kBuildingOrder) {
     const Controls& controls = Of(building);
@@ -348,9 +348,9 @@ void ItemBuildingPanel::SaveItemBuildings(BuildingsDocument& settings) {
     SetAttributeAt(RowByType(settings, controls.type), kAreaPosition,
                    FlagToText(controls.useArea->isChecked()));
   }
-  const std::filesystem::path file = panel::SettingsFile(state_.templateFolder);
-  SaveBuildingsDocument(settings, file);
-  settings = LoadBuildingsDocument(file);
+}
+
+void ItemBuildingPanel::RefillAfterSave() {
   FillItemBuildings();
   for (Building building : kBuildingOrder) EvaluateItemBuilding(building);
 }

@@ -41,10 +41,10 @@ class ItemBuildingPanel {
   void FillItemBuildings();
   void EvaluateItemBuilding(Building building);
   void ResetItemBuilding(Building building);
-  // First of the three writers of a save: writes every value of the panel into `settings`, saves it to the
-  // settings file, then replaces `settings` with the file loaded afresh (the next writers continue on that),
-  // and refills and re-evaluates the panel.
-  void SaveItemBuildings(BuildingsDocument& settings);
+  // First of the three writers of a save: writes every value of the panel into `settings`.
+  void WriteItemBuildings(BuildingsDocument& settings) const;
+  // After the save: refills the panel from the settings file and evaluates every building again.
+  void RefillAfterSave();
 
   // The event handlers: each evaluates its building, then sets UnsavedChanges.
   void GuildHouseUseRadiusValueClick();

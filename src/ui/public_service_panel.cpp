@@ -270,14 +270,13 @@ void PublicServicePanel::ApplyPublicServiceAll() {
   rows_[kWaterPumpRow].value->setValue(kWaterPumpFactor * value);
 }
 
-void PublicServicePanel::SavePublicServiceValues(BuildingsDocument& settings) {
+void PublicServicePanel::WritePublicServiceValues(BuildingsDocument& settings) const {
   for (int row = 0; row < kRowCount; ++row) {
     SetAttributeAt(RowByPos(settings, row), kFirstValuePosition, std::to_string(rows_[row].value->value()));
   }
   const BuildingRow allBuildings = RowByPos(settings, kAllBuildingsPos);
   SetAttributeAt(allBuildings, kFirstValuePosition, std::to_string(useForAllValue_->value()));
   SetAttributeAt(allBuildings, kFirstValuePosition + 1, FlagToText(useForAll_->isChecked()));
-  SaveBuildingsDocument(settings, panel::SettingsFile(state_.templateFolder));
 }
 
 void PublicServicePanel::ResetPublicServicePanel() {

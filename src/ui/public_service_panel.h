@@ -49,8 +49,8 @@ class PublicServicePanel {
   void ResetPublicServiceRow(int row);
   void ApplyPublicServiceAll();
   // Second writer of a save: writes the rows (by `Pos` 0 to 31) and the all-buildings row (`Pos` 32) into
-  // `settings` and saves it to the settings file.
-  void SavePublicServiceValues(BuildingsDocument& settings);
+  // `settings`.
+  void WritePublicServiceValues(BuildingsDocument& settings) const;
   // The full reset, after the template is unpacked again: the game's values, the all-buildings value 35,
   // clear.
   void ResetPublicServicePanel();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QStringList>
 
 #include <algorithm>
+#include <csignal>
 
 #include "modgen/mod_sections.h"
 
@@ -233,6 +236,56 @@ TEST_F(EditorPanelsTest, AnErrorInAResetHandlerGoesToTheErrorBox) {
   Click("PSBReset3");
   EXPECT_EQ(shown.size(), 2);
   EXPECT_TRUE(state_.unsavedChanges);
+}
+
+// One save is one write of the whole document: a save that fails anywhere, in the last panel's values or in
+// the write itself, leaves the document exactly as it was, never with the first panels' new values beside the
+// last one's old ones.
+TEST_F(EditorPanelsTest, ASaveThatFailsLeavesTheWholeDocumentAsItWas) {
+  const struct {
+    const char* fault;
+    std::function<void(const std::filesystem::path&)> breakDocument;
+    bool fileLimit;
+  } cases[] = {
+      {"the goods control's last row is missing",
+       [](const std::filesystem::path& file) {
+         BuildingsDocument document = LoadBuildingsDocument(file);
+         const BuildingRow row = RowByType(document, "HAB");
+         row.node.parent().remove_child(row.node);
+         SaveBuildingsDocument(document, file);
+       },
+       false},
+      {"the disk is full", [](const std::filesystem::path&) {}, true},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.fault);
+    for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml"}) {
+      std::filesystem::copy_file(testing_support::kShippedTemplate / name, state_.templateFolder / name,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    NewHost();
+    Load();
+    Type("TownHallRadius", "40");
+    Leave("TownHallRadius");
+    Key("PSBValue11", Qt::Key_Up);
+    Key("KontorStorageValue", Qt::Key_PageUp);
+    example.breakDocument(SettingsFile());
+    const std::string before = ReadBytes(SettingsFile());
+
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (example.fileLimit) {
+      rlimit small = previous;
+      small.rlim_cur = 64;
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    EXPECT_THROW(panels_->SavePanels(), Error);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(ReadBytes(SettingsFile()), before);
+  }
 }
 
 }  // namespace
