@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/error.h"
 #include "fuzz_support.h"
 #include "gamedata/rda_archive.h"
-#include "settings/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quaystead;

@@ -11,9 +11,9 @@
 #include <random>
 #include <sstream>
 
+#include "core/error.h"
 #include "gamedata/game_archives.h"
 #include "rda_writer.h"
-#include "core/error.h"
 
 namespace quaystead::gamedata {
 namespace {
