@@ -1,7 +1,7 @@
 # Start-up cost of the editor against a bare Qt Widgets window with one label: paired process starts, time to
 # the window shown and peak resident memory. Linux only (it starts the programs with posix_spawn and reads the
 # children's resource use).
-if(TARGET quaystead AND UNIX)
+if(UNIX)
   add_executable(bare_window bare_window.cpp)
   target_link_libraries(bare_window PRIVATE Qt6::Widgets quaystead_warnings)
 

@@ -135,6 +135,9 @@ void WriteGoodsControlOps(ModOpsLines& lines, const EditorValues& values) {
         lines, {"<!-- Anpassung des Ölhafens, Alte Welt -->", "100783,101403,101404,119259"}, storage);
     AppendWarehouseStorage(
         lines, {"<!-- Anpassung des Ölhafens , Neue Welt -->", "101329,101405,101406,119281"}, storage);
+    // The Africa block repeats the New World's GUIDs on purpose: the mod has always carried it so, and the
+    // game sets the same value on the same assets twice, which changes nothing. Players compare their mods
+    // with earlier ones, so the block stays as it is.
     AppendWarehouseStorage(lines, {"<!-- Anpassung des Ölhafens, Africa -->", "101329,101405,101406,119281"},
                            storage);
   }

@@ -101,12 +101,12 @@ bool AnyChangeMarkerVisible(const EditorValues& values) {
 ModOpsLines ModHeaderLines(std::string_view dateTimeText, std::string_view userName) {
   const std::string frame = "<!-- " + std::string(115, '*') + " -->";
   // A "--" in the login name would end the comment's validity and with it the whole file's.
-  return {frame,
-          HeaderTextLine("<!-- * Quaystead Modifikation"),
+  return {frame, HeaderTextLine("<!-- * Quaystead Modifikation"),
           HeaderTextLine("<!-- * erzeugt am : " + CommentSafe(dateTimeText)),
           HeaderTextLine("<!-- * by: " + CommentSafe(TrimBlanksAndControls(userName))),
-          HeaderTextLine("<!-- * Quaystead Version 18.7.3.40 - GU17.21"),
-          frame};
+          // A fixed text of the mod (the mod's version and the game update it was made for), not the
+          // program's version: it stays when the program's version changes, as the manifest's "Version" does.
+          HeaderTextLine("<!-- * Quaystead Version 18.7.3.40 - GU17.21"), frame};
 }
 
 namespace {
@@ -177,6 +177,7 @@ std::string ModInfoText(std::string_view imageBase64) {
     lines.emplace_back(lastInList ? "}" : "},");
   };
   lines.emplace_back("{");
+  // The mod's own version, which the mod loader shows and compares; fixed, like the header's.
   lines.emplace_back("\"Version\": \"18.7.3.4\",");
   lines.emplace_back("\"ModID\": \"Quaystead Ranges and Capacities\",");
   lines.emplace_back("\"IncompatibleIds\": null,");

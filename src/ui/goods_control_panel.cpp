@@ -228,49 +228,6 @@ void GoodsControlPanel::ResetClicked(Value value) {
   });
 }
 
-void GoodsControlPanel::KontorStorageValueChange() {
-  ValueChanged(Value::kKontorStorage);
-}
-void GoodsControlPanel::LogisticRampValueChange() {
-  ValueChanged(Value::kLogisticRamp);
-}
-void GoodsControlPanel::LoadingSpeedValueChangeValue() {
-  ValueChanged(Value::kPierLoadingSpeed);
-}
-void GoodsControlPanel::DepotStorageValueChange() {
-  ValueChanged(Value::kDepotStorage);
-}
-void GoodsControlPanel::OilStorageDepotValueChange() {
-  ValueChanged(Value::kOilStorageDepot);
-}
-void GoodsControlPanel::OilStorageValueChange() {
-  ValueChanged(Value::kOilStorage);
-}
-void GoodsControlPanel::HarbourBuildingRangeChange() {
-  ValueChanged(Value::kHarbourBuildingRange);
-}
-void GoodsControlPanel::KontorStorageResetImgClick() {
-  ResetClicked(Value::kKontorStorage);
-}
-void GoodsControlPanel::LogisticRampResetImgClick() {
-  ResetClicked(Value::kLogisticRamp);
-}
-void GoodsControlPanel::PierLoadingSpeedResetImgClick() {
-  ResetClicked(Value::kPierLoadingSpeed);
-}
-void GoodsControlPanel::DepotStorageResetImgClick() {
-  ResetClicked(Value::kDepotStorage);
-}
-void GoodsControlPanel::OilStorageDepotValueResetImgClick() {
-  ResetClicked(Value::kOilStorageDepot);
-}
-void GoodsControlPanel::OilHarbourStorageResetImgClick() {
-  ResetClicked(Value::kOilStorage);
-}
-void GoodsControlPanel::HarbourBuildingRangeResetImgClick() {
-  ResetClicked(Value::kHarbourBuildingRange);
-}
-
 GoodsValue GoodsControlPanel::Snapshot(Value value) const {
   const Controls& controls = Of(value);
   // The number the box stands for, also while the player is still typing ("0350" is 350).

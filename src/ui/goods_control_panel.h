@@ -49,24 +49,6 @@ class GoodsControlPanel {
   // Third writer of a save: writes the seven box values into `settings`.
   void WriteGoodsControlValues(BuildingsDocument& settings) const;
 
-  // The change handlers: check the value, then set UnsavedChanges.
-  void KontorStorageValueChange();
-  void LogisticRampValueChange();
-  void LoadingSpeedValueChangeValue();
-  void DepotStorageValueChange();
-  void OilStorageDepotValueChange();
-  void OilStorageValueChange();
-  void HarbourBuildingRangeChange();
-  // The reset handlers: reset the value from the original document, then set UnsavedChanges; the oil depot's
-  // leaves the flag to the change the reset causes.
-  void KontorStorageResetImgClick();
-  void LogisticRampResetImgClick();
-  void PierLoadingSpeedResetImgClick();
-  void DepotStorageResetImgClick();
-  void OilStorageDepotValueResetImgClick();
-  void OilHarbourStorageResetImgClick();
-  void HarbourBuildingRangeResetImgClick();
-
   GoodsValue Snapshot(Value value) const;
   void TakeValues(EditorValues& values) const;
 
@@ -80,7 +62,10 @@ class GoodsControlPanel {
     QString original;  // OriginalGoodsValues
   };
 
+  // A box's change: check the value, then set UnsavedChanges.
   void ValueChanged(Value value);
+  // A reset image's click: reset the value from the original document, then set UnsavedChanges; the oil
+  // depot's leaves the flag to the change the reset causes.
   void ResetClicked(Value value);
   Controls& Of(Value value) { return values_[static_cast<int>(value)]; }
   const Controls& Of(Value value) const { return values_[static_cast<int>(value)]; }

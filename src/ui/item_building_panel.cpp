@@ -268,6 +268,9 @@ void ItemBuildingPanel::LoadItemBuildings() {
     Controls& controls = Of(building);
     panel::ShowPicture(controls.image, images_, Name(kLayouts[Index(building)].picture), kIconSize);
   }
+  // Every value is read from the original document before any control is set, one pass per kind of value:
+  // a document that lacks a row or an attribute stops the load before the panel changed, always at the same
+  // value and with the same message. Merging the passes would change both.
   std::array<QString, kBuildingCount> radii;
   for (Building building : kBuildingOrder) {
     radii[Index(building)] =
@@ -329,6 +332,8 @@ void ItemBuildingPanel::ResetItemBuilding(Building building) {
   EvaluateItemBuilding(building);
 }
 
+// One pass per kind of value, as in the load: a document that lacks an attribute fails at the same value as
+// it always did.
 void ItemBuildingPanel::WriteItemBuildings(BuildingsDocument& settings) const {
   // The number the box shows within its bounds: its text, except while the player is still typing in it.
   for (Building building : kBuildingOrder) {
@@ -365,31 +370,6 @@ void ItemBuildingPanel::ResetClicked(Building building) {
     ResetItemBuilding(building);
     state_.unsavedChanges = true;
   });
-}
-
-void ItemBuildingPanel::GuildHouseUseRadiusValueClick() {
-  BuildingChanged(Building::kGuildHouse);
-}
-void ItemBuildingPanel::TownhallUseRadiusValueClick() {
-  BuildingChanged(Building::kTownHall);
-}
-void ItemBuildingPanel::HarbourUseRadiusValueClick() {
-  BuildingChanged(Building::kHarbourOffice);
-}
-void ItemBuildingPanel::LodgeUseRadiusValueClick() {
-  BuildingChanged(Building::kLodge);
-}
-void ItemBuildingPanel::GuildHouseResetImageClick() {
-  ResetClicked(Building::kGuildHouse);
-}
-void ItemBuildingPanel::TownhallResetImageClick() {
-  ResetClicked(Building::kTownHall);
-}
-void ItemBuildingPanel::HarbourOfficeResetClick() {
-  ResetClicked(Building::kHarbourOffice);
-}
-void ItemBuildingPanel::LodgeArcticResetClick() {
-  ResetClicked(Building::kLodge);
 }
 
 ItemBuildingValues ItemBuildingPanel::Values(Building building) const {

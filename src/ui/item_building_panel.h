@@ -46,18 +46,6 @@ class ItemBuildingPanel {
   // After the save: refills the panel from the settings file and evaluates every building again.
   void RefillAfterSave();
 
-  // The event handlers: each evaluates its building, then sets UnsavedChanges.
-  void GuildHouseUseRadiusValueClick();
-  void TownhallUseRadiusValueClick();
-  void HarbourUseRadiusValueClick();
-  void LodgeUseRadiusValueClick();
-  // Each resets its building from the original document, then sets UnsavedChanges (also when nothing
-  // changed).
-  void GuildHouseResetImageClick();
-  void TownhallResetImageClick();
-  void HarbourOfficeResetClick();
-  void LodgeArcticResetClick();
-
   ItemBuildingValues Values(Building building) const;
   void TakeValues(EditorValues& values) const;
 
@@ -84,7 +72,10 @@ class ItemBuildingPanel {
   };
 
   void CreateControls(Building building);
+  // A control of the building changed: evaluate the building, then set UnsavedChanges.
   void BuildingChanged(Building building);
+  // The reset image: reset the building from the original document, then set UnsavedChanges (also when
+  // nothing changed).
   void ResetClicked(Building building);
   Controls& Of(Building building) { return buildings_[static_cast<int>(building)]; }
   const Controls& Of(Building building) const { return buildings_[static_cast<int>(building)]; }

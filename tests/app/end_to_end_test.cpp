@@ -17,10 +17,13 @@
 #include <fstream>
 #include <pugixml.hpp>
 #include <string>
+#include "support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using quaystead::test::ReadBytes;
+using quaystead::test::WriteBytes;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -33,16 +36,6 @@ constexpr int kCreateModX = 957 + 100;
 constexpr int kCreateModY = 845 + 21;
 constexpr int kCloseX = 1230 + 112;
 constexpr int kCloseY = 845 + 21;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& file, const std::string& content) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << content;
-}
 
 // The text after the first `lines` lines (CR LF ends).
 std::string AfterLines(const std::string& text, int lines) {
@@ -66,14 +59,14 @@ class EndToEndTest : public ::testing::Test {
     root_ = temporary_.path().toStdString();
     fs::create_directories(ProgramFolder());
     fs::copy_file(QUAYSTEAD_EXECUTABLE, ProgramFolder() / "quaystead");
-    WriteFile(Game() / "Bin" / "Win64" / "Anno1800.exe", "MZ");
+    WriteBytes(Game() / "Bin" / "Win64" / "Anno1800.exe", "MZ");
     fs::create_directories(root_ / "run");
     fs::permissions(root_ / "run", fs::perms::owner_all);
-    WriteFile(root_ / "config" / "Quaystead" / "registry.xml",
-              "<Registry>\n  <Key hive=\"HKEY_CURRENT_USER\" "
-              "path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">\n    <Value "
-              "name=\"GameLocation\">" +
-                  Game().string() + "</Value>\n  </Key>\n</Registry>\n");
+    WriteBytes(root_ / "config" / "Quaystead" / "registry.xml",
+               "<Registry>\n  <Key hive=\"HKEY_CURRENT_USER\" "
+               "path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">\n    <Value "
+               "name=\"GameLocation\">" +
+                   Game().string() + "</Value>\n  </Key>\n</Registry>\n");
     StartDisplay();
   }
 
@@ -200,12 +193,12 @@ TEST_F(EndToEndTest, TownHallRadiusRaisedTo40ByKeysThenCreateModWritesTheOneChan
   EXPECT_EQ(TownHallScope(SettingsFile()), "40");
 
   // Everything below the header (date, user, version) is the town hall's one operation.
-  const std::string written = ReadFile(assets);
+  const std::string written = ReadBytes(assets);
   const std::string golden =
-      ReadFile(fs::path(QUAYSTEAD_SOURCE_DIR) / "tests" / "modgen" / "golden" / "townhall_40.xml");
+      ReadBytes(fs::path(QUAYSTEAD_SOURCE_DIR) / "tests" / "modgen" / "golden" / "townhall_40.xml");
   EXPECT_THAT(written, HasSubstr("<!-- * Quaystead Modifikation"));
   EXPECT_EQ(AfterLines(written, 6), AfterLines(golden, 6));
-  EXPECT_THAT(ReadFile(ModFolder() / "modinfo.json"), HasSubstr("\"ModID\""));
+  EXPECT_THAT(ReadBytes(ModFolder() / "modinfo.json"), HasSubstr("\"ModID\""));
 
   // Saved with the mod: "Beenden" ends the program without a question.
   Click(window, kCloseX, kCloseY);

@@ -209,7 +209,7 @@ TEST_F(MainFormActionsTest, CreateModSavesFirstSoDocumentAndModAgreeAndCloseAsks
   EXPECT_THAT(services_.standardErrors, IsEmpty());
   EXPECT_EQ(TownHallScope(SettingsFile()), "40");
   EXPECT_TRUE(fs::exists(ModFolder() / "modinfo.json"));
-  EXPECT_THAT(ReadFile(AssetsFile()), HasSubstr("<SocketScopeRadius>40</SocketScopeRadius>"));
+  EXPECT_THAT(ReadBytes(AssetsFile()), HasSubstr("<SocketScopeRadius>40</SocketScopeRadius>"));
   EXPECT_FALSE(window_->state().unsavedChanges);
 
   ModalAnswers answers({});
@@ -222,7 +222,7 @@ TEST_F(MainFormActionsTest, FullResetAnsweredAbbrechenChangesNothing) {
   RaiseTownHallRadius({Qt::Key_Up});
   ClickControl("SaveBtn");
   RaiseTownHallRadius({Qt::Key_Up});
-  const std::string settingsBefore = ReadFile(SettingsFile());
+  const std::string settingsBefore = ReadBytes(SettingsFile());
   const auto writtenBefore = fs::last_write_time(SettingsFile());
 
   ModalAnswers answers({"AbortBtn"});
@@ -231,7 +231,7 @@ TEST_F(MainFormActionsTest, FullResetAnsweredAbbrechenChangesNothing) {
   EXPECT_THAT(answers.asked, ElementsAre("Alle Einstellungen zurücksetzen"));
   EXPECT_EQ(messageForm_->message(),
             "\rDiese Aktion setzt alle Einstellungen auf die \rStandardwerte des Spiels zurück.\r");
-  EXPECT_EQ(ReadFile(SettingsFile()), settingsBefore);
+  EXPECT_EQ(ReadBytes(SettingsFile()), settingsBefore);
   EXPECT_EQ(fs::last_write_time(SettingsFile()), writtenBefore);
   EXPECT_EQ(TownHallRadiusText(), "19");
   EXPECT_TRUE(window_->state().unsavedChanges);
@@ -247,8 +247,8 @@ TEST_F(MainFormActionsTest, ConfirmedFullResetBringsBackTheGamesValuesAndLeavesT
   ASSERT_TRUE(useForAll->isChecked());
   ClickControl("CreateModBtn");
   ASSERT_THAT(services_.standardErrors, IsEmpty());
-  const std::string modInfo = ReadFile(ModFolder() / "modinfo.json");
-  const std::string assets = ReadFile(AssetsFile());
+  const std::string modInfo = ReadBytes(ModFolder() / "modinfo.json");
+  const std::string assets = ReadBytes(AssetsFile());
   ASSERT_THAT(assets, HasSubstr("<SocketScopeRadius>27</SocketScopeRadius>"));
   WriteFile(TemplateFolder() / "Info.txt", "vom Spieler geändert\r\n");
   RaiseTownHallRadius({Qt::Key_Up});
@@ -263,17 +263,17 @@ TEST_F(MainFormActionsTest, ConfirmedFullResetBringsBackTheGamesValuesAndLeavesT
   EXPECT_EQ(useForAllValue->text(), "35");
   EXPECT_FALSE(useForAll->isChecked());
   EXPECT_EQ(Rows(SettingsFile()), Rows(kShippedSettings));
-  EXPECT_EQ(ReadFile(TemplateFolder() / "Info.txt"), ReadFile(kShippedHelp));
+  EXPECT_EQ(ReadBytes(TemplateFolder() / "Info.txt"), ReadBytes(kShippedHelp));
   EXPECT_FALSE(window_->state().unsavedChanges);
-  EXPECT_EQ(ReadFile(ModFolder() / "modinfo.json"), modInfo);
-  EXPECT_EQ(ReadFile(AssetsFile()), assets);
+  EXPECT_EQ(ReadBytes(ModFolder() / "modinfo.json"), modInfo);
+  EXPECT_EQ(ReadBytes(AssetsFile()), assets);
   EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
 
   // The help window shows the shipped text again.
   ClickControl("HelpImg");
   EXPECT_THAT(answers.asked, ElementsAre("Alle Einstellungen zurücksetzen", "InfoForm"));
   EXPECT_EQ(infoForm_->findChild<QTextEdit*>("InfoEdit")->toPlainText().toStdString(),
-            QString::fromStdString(ReadFile(kShippedHelp)).replace("\r\n", "\n").toStdString());
+            QString::fromStdString(ReadBytes(kShippedHelp)).replace("\r\n", "\n").toStdString());
 }
 
 TEST_F(MainFormActionsTest, FullResetOfATemplateFolderThatIsALinkRemovesOnlyTheLink) {
@@ -286,7 +286,7 @@ TEST_F(MainFormActionsTest, FullResetOfATemplateFolderThatIsALinkRemovesOnlyTheL
   ClickControl("FullResetImg");
 
   EXPECT_THAT(services_.standardErrors, IsEmpty());
-  EXPECT_EQ(ReadFile(elsewhere / "Notizen.txt"), "vom Spieler\r\n");
+  EXPECT_EQ(ReadBytes(elsewhere / "Notizen.txt"), "vom Spieler\r\n");
   EXPECT_TRUE(fs::exists(elsewhere / "BuildingsShort.xml"));
   EXPECT_FALSE(fs::is_symlink(TemplateFolder().parent_path()));
   EXPECT_EQ(Rows(SettingsFile()), Rows(kShippedSettings));
@@ -332,7 +332,7 @@ class UnwritableSettingsTest : public MainFormActionsTest,
 
 TEST_P(UnwritableSettingsTest, ShowsTheErrorKeepsTheEditAndTheDocumentAndTheWindowStaysUsable) {
   RaiseTownHallRadius({Qt::Key_Up});
-  const std::string before = ReadFile(SettingsFile());
+  const std::string before = ReadBytes(SettingsFile());
   {
     UnwritableSettings unwritable(TemplateFolder());
     ClickControl(GetParam());
@@ -340,7 +340,7 @@ TEST_P(UnwritableSettingsTest, ShowsTheErrorKeepsTheEditAndTheDocumentAndTheWind
   ASSERT_EQ(services_.standardErrors.size(), 1u);
   EXPECT_FALSE(services_.standardErrors.front().isEmpty());
   EXPECT_TRUE(window_->state().unsavedChanges);
-  EXPECT_EQ(ReadFile(SettingsFile()), before);
+  EXPECT_EQ(ReadBytes(SettingsFile()), before);
   EXPECT_FALSE(fs::exists(ModFolder()));
 
   // Still usable: the next try, with room on the disk, saves.

@@ -12,26 +12,19 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using quaystead::test::ReadBytes;
+using quaystead::test::WriteBytes;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::Pair;
 
 constexpr int kStartTimeout = 30000;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& file, const std::string& content) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << content;
-}
 
 // The built program, copied into a fresh program folder, pointed at a fake game folder through the registry
 // file, with its own lock folder. The boxes write to the standard error output instead of waiting for a
@@ -43,15 +36,15 @@ class ProgramTest : public ::testing::Test {
     root_ = temporary_.path().toStdString();
     fs::create_directories(ProgramFolder());
     fs::copy_file(QUAYSTEAD_EXECUTABLE, Executable());
-    WriteFile(Game() / "Bin" / "Win64" / "Anno1800.exe", "MZ");
+    WriteBytes(Game() / "Bin" / "Win64" / "Anno1800.exe", "MZ");
     fs::create_directories(root_ / "run");
     fs::permissions(root_ / "run", fs::perms::owner_all);
     // As a player running the game through Proton would set it.
-    WriteFile(RegistryFile(),
-              "<Registry>\n  <Key hive=\"HKEY_CURRENT_USER\" "
-              "path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">\n    <Value "
-              "name=\"GameLocation\">" +
-                  Game().string() + "</Value>\n  </Key>\n</Registry>\n");
+    WriteBytes(RegistryFile(),
+               "<Registry>\n  <Key hive=\"HKEY_CURRENT_USER\" "
+               "path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">\n    <Value "
+               "name=\"GameLocation\">" +
+                   Game().string() + "</Value>\n  </Key>\n</Registry>\n");
   }
 
   void TearDown() override {
@@ -145,7 +138,7 @@ TEST_F(ProgramTest, OpensItsWindowWithTheVersionAndWritesTheRecord) {
 TEST_F(ProgramTest, SecondInstanceShowsOnlyTheErrorBoxAndEndsWithStatusZero) {
   QProcess& first = Start();
   ASSERT_EQ(WindowLine(first), "window shown, Version=18.7.3.4");
-  const std::string record = ReadFile(RegistryFile());
+  const std::string record = ReadBytes(RegistryFile());
 
   QProcess& second = Start();
   ASSERT_TRUE(second.waitForFinished(kStartTimeout));
@@ -153,7 +146,7 @@ TEST_F(ProgramTest, SecondInstanceShowsOnlyTheErrorBoxAndEndsWithStatusZero) {
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_THAT(BoxLines(second), ElementsAre("[Programmstartfehler] Das Programm <Quaystead> läuft bereits!"));
   EXPECT_THAT(second.readAllStandardOutput().toStdString(), Not(HasSubstr("window shown")));
-  EXPECT_EQ(ReadFile(RegistryFile()), record);
+  EXPECT_EQ(ReadBytes(RegistryFile()), record);
 
   // A killed instance leaves no lock behind.
   first.kill();
@@ -163,7 +156,7 @@ TEST_F(ProgramTest, SecondInstanceShowsOnlyTheErrorBoxAndEndsWithStatusZero) {
 }
 
 TEST_F(ProgramTest, NoGameFolderShowsTheErrorBoxAndEndsWithStatusZero) {
-  WriteFile(RegistryFile(), "<Registry/>");
+  WriteBytes(RegistryFile(), "<Registry/>");
 
   QProcess& program = Start();
 

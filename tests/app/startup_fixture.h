@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/program_services.h"
+#include "support/files.h"
 
 // Failure messages show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -22,6 +23,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace quaystead {
+
+using test::ReadBytes;
 
 // The program's services with a temporary program folder, boxes that record instead of waiting, and an end of
 // the process that is only counted.
@@ -57,11 +60,6 @@ class RecordingServices : public ProgramServices {
 inline void WriteFile(const std::filesystem::path& file, const std::string& content) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << content;
-}
-
-inline std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
 // A temporary place: prog/ the program folder, game/ a game folder with its executable, config/ the registry

@@ -57,7 +57,7 @@ QByteArray ArchiveWith(const fs::path& scratch, const std::vector<std::string>& 
     EXPECT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE), 0) << name;
   }
   EXPECT_EQ(zip_close(archive), 0);
-  const std::string bytes = ReadFile(file);
+  const std::string bytes = ReadBytes(file);
   fs::remove(file);
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
@@ -72,7 +72,7 @@ TEST_F(StartupTest, FirstStartInAFreshFolderUnpacksTheTemplateAndOpensTheWindow)
   EXPECT_THAT(services_.plainMessages, IsEmpty());
   EXPECT_EQ(window.state().templateFolder, ProgramFolder() / "XMLG" / "");
   for (const char* name : kTemplateFiles) {
-    EXPECT_EQ(ReadFile(ProgramFolder() / "XMLG" / name), ReadFile(kShippedTemplate / name)) << name;
+    EXPECT_EQ(ReadBytes(ProgramFolder() / "XMLG" / name), ReadBytes(kShippedTemplate / name)) << name;
   }
   EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
   EXPECT_EQ(window.state().gameLocation, root_ / "game");
@@ -120,9 +120,9 @@ TEST_F(StartupTest, ExistingTemplateFolderIsUsedAsItIs) {
 
   MainForm window(services_);
 
-  EXPECT_EQ(ReadFile(ProgramFolder() / "XMLG" / "BuildingsShort.xml"), "edited");
+  EXPECT_EQ(ReadBytes(ProgramFolder() / "XMLG" / "BuildingsShort.xml"), "edited");
   EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG" / "Info.txt"));
-  EXPECT_EQ(ReadFile(ProgramFolder() / "xmlg.zip"), "leftover");
+  EXPECT_EQ(ReadBytes(ProgramFolder() / "xmlg.zip"), "leftover");
   // Without its original document the item-building panel cannot load: the sequence stops there.
   ASSERT_EQ(services_.standardErrors.size(), 1u);
   EXPECT_THAT(services_.standardErrors[0].toStdString(), HasSubstr("BuildingsShortOrg.xml"));
@@ -135,7 +135,7 @@ TEST_F(StartupTest, LeftoverArchiveIsReplacedAndDeleted) {
 
   EXPECT_THAT(services_.errorBoxes, IsEmpty());
   for (const char* name : kTemplateFiles) {
-    EXPECT_EQ(ReadFile(ProgramFolder() / "XMLG" / name), ReadFile(kShippedTemplate / name)) << name;
+    EXPECT_EQ(ReadBytes(ProgramFolder() / "XMLG" / name), ReadBytes(kShippedTemplate / name)) << name;
   }
   EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
 }
@@ -191,8 +191,8 @@ TEST_F(StartupTest, SafeArchiveEntriesLandBelowTheProgramFolder) {
   EXPECT_TRUE(services_.UnpackTemplate(ProgramFolder()));
 
   EXPECT_THAT(services_.errorBoxes, IsEmpty());
-  EXPECT_EQ(ReadFile(ProgramFolder() / "XMLG" / "Info.txt"), "<Buildings/>");
-  EXPECT_EQ(ReadFile(ProgramFolder() / "XMLG" / "Sub" / "Note.txt"), "<Buildings/>");
+  EXPECT_EQ(ReadBytes(ProgramFolder() / "XMLG" / "Info.txt"), "<Buildings/>");
+  EXPECT_EQ(ReadBytes(ProgramFolder() / "XMLG" / "Sub" / "Note.txt"), "<Buildings/>");
   EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
 }
 
@@ -215,7 +215,7 @@ TEST_F(StartupTest, NoGameFolderShowsTheErrorBoxAndEndsWithoutARecord) {
 
 TEST_F(StartupTest, SecondInstanceShowsOnlyTheErrorBoxAndTouchesNothing) {
   ASSERT_TRUE(platform::TakeSingleInstanceLock("Quaystead"));  // the first instance
-  const std::string registry = ReadFile(RegistryFile());
+  const std::string registry = ReadBytes(RegistryFile());
 
   MainForm window(services_);
 
@@ -223,7 +223,7 @@ TEST_F(StartupTest, SecondInstanceShowsOnlyTheErrorBoxAndTouchesNothing) {
               ElementsAre(Pair("Programmstartfehler", "Das Programm <Quaystead> läuft bereits!")));
   EXPECT_EQ(services_.endProcessCalls, 1);
   EXPECT_EQ(services_.pickerCalls, 0);
-  EXPECT_EQ(ReadFile(RegistryFile()), registry);
+  EXPECT_EQ(ReadBytes(RegistryFile()), registry);
   EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG"));
   EXPECT_FALSE(fs::exists(root_ / "game" / "mods"));
 }

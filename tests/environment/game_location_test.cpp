@@ -17,11 +17,13 @@
 
 #include "core/error.h"
 #include "platform/platform.h"
+#include "support/files.h"
 
 namespace quaystead::environment {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
@@ -35,11 +37,6 @@ std::string Text(const fs::path& path) {
 void WriteFile(const fs::path& file, const std::string& content) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << content;
-}
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
 std::string Today() {
@@ -248,7 +245,7 @@ TEST_F(GameLocationTest, SecondStartGoesStraightToTheRecordedFolder) {
 
   pickerCalls_ = 0;
   // The second start would take the installer's folder, or ask, if it did not use the record.
-  const std::string registry = ReadFile(RegistryFile());
+  const std::string registry = ReadBytes(RegistryFile());
   WriteFile(RegistryFile(), registry.substr(0, registry.rfind("</Registry>")) +
                                 InstallerKey(Text(Folder("installer"))) + "</Registry>\n");
 
@@ -288,7 +285,7 @@ TEST_F(GameLocationTest, UnreadableRegistryFileReadsAsEmptyAndIsKept) {
   ASSERT_TRUE(Locate(Text(Folder("game"))).has_value());
 
   EXPECT_EQ(pickerCalls_, 1);
-  EXPECT_EQ(ReadFile(RegistryFile().string() + ".broken"), broken);
+  EXPECT_EQ(ReadBytes(RegistryFile().string() + ".broken"), broken);
   EXPECT_EQ(RecordValues().size(), 6u);
 }
 

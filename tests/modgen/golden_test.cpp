@@ -10,7 +10,7 @@
 
 #include "test_support.h"
 
-namespace quaystead::testing {
+namespace quaystead::test {
 namespace {
 
 const std::filesystem::path kGoldenFolder = kSourceDir / "tests/modgen/golden";
@@ -129,4 +129,4 @@ TEST(GoldenManifest, ModInfoMatchesTheGoldenFile) {
 }
 
 }  // namespace
-}  // namespace quaystead::testing
+}  // namespace quaystead::test

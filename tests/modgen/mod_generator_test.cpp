@@ -18,7 +18,7 @@
 #include "settings/buildings_document.h"
 #include "test_support.h"
 
-namespace quaystead::testing {
+namespace quaystead::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -333,4 +333,4 @@ TEST(SystemGenerationSeams, GiveThePlatformsLoginName) {
 }
 
 }  // namespace
-}  // namespace quaystead::testing
+}  // namespace quaystead::test

@@ -7,19 +7,13 @@
 
 #include "modgen/editor_values.h"
 #include "modgen/mod_generator.h"
+#include "support/files.h"
+#include "support/shipped_values.h"
 
-namespace quaystead::testing {
-
-inline const std::filesystem::path kSourceDir = QUAYSTEAD_SOURCE_DIR;
-
-// The values the window shows right after a start with the shipped template: nothing differs from the game.
-EditorValues ShippedValues();
+namespace quaystead::test {
 
 // A fixed login name and a fixed moment, 20.12.2026 04:28:00, shown in the German form.
 ModGenerationSeams FixedSeams(std::string userName = "spieler");
-
-std::string ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 
 // A fresh mods folder and a template folder holding the shipped settings document.
 class ModFolders {
@@ -37,4 +31,4 @@ class ModFolders {
   std::filesystem::path root_;
 };
 
-}  // namespace quaystead::testing
+}  // namespace quaystead::test

@@ -14,24 +14,17 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include "support/files.h"
 
 namespace quaystead {
 namespace {
 
+using test::ReadBytes;
+using test::WriteBytes;
 using testing::HasSubstr;
 
 const std::filesystem::path kTemplateFolder =
     std::filesystem::path(QUAYSTEAD_SOURCE_DIR) / "resources/template/XMLG";
-
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream input(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream output(file, std::ios::binary | std::ios::trunc);
-  output << bytes;
-}
 
 std::string ErrorOf(const std::function<void()>& action) {
   try {

@@ -12,44 +12,14 @@
 #include "modgen/mod_sections.h"
 
 #include "panel_fixture.h"
+#include "support/shipped_values.h"
 
 namespace quaystead {
 namespace {
 
+using test::ShippedValues;
 using testing_support::PanelFixture;
 using testing_support::ReadBytes;
-
-constexpr std::array<int, 32> kShippedValues = {35, 30, 25, 30, 40, 35, 40, 45, 35, 45, 25,
-                                                50, 44, 44, 44, 40, 30, 30, 30, 20, 50, 30,
-                                                50, 35, 18, 25, 24, 12, 12, 12, 30, 250};
-
-ItemBuildingValues Item(std::string radius, int ownItem) {
-  ItemBuildingValues values;
-  values.radiusText = std::move(radius);
-  values.useGuildhouseItems = ownItem == 0;
-  values.useTownhallItems = ownItem == 1;
-  values.useHarbourItems = ownItem == 2;
-  values.useLodgeItems = ownItem == 3;
-  return values;
-}
-
-// What the generator sees for the shipped template with nothing edited.
-EditorValues ShippedValues() {
-  EditorValues values;
-  values.guildHouse = Item("15", 0);
-  values.townHall = Item("17", 1);
-  values.harbourOffice = Item("28", 2);
-  values.lodge = Item("15", 3);
-  for (int row = 0; row < 32; ++row) values.publicService[row] = {kShippedValues[row], false};
-  values.kontorStorage = {"75", false};
-  values.logisticRamp = {"2", false};
-  values.pierLoadingSpeed = {"2", false};
-  values.depotStorage = {"50", false};
-  values.oilStorageDepot = {"200", false};
-  values.oilStorage = {"500", false};
-  values.harbourBuildingRange = {"45", false};
-  return values;
-}
 
 void ExpectItem(const ItemBuildingValues& actual, const ItemBuildingValues& expected, const char* building) {
   EXPECT_EQ(actual.radiusText, expected.radiusText) << building;

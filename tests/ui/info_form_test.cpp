@@ -16,23 +16,16 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include "support/files.h"
 
 namespace quaystead {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
 
 const fs::path kShippedHelp = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources" / "template" / "XMLG" / "Info.txt";
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  stream << bytes;
-}
 
 // Shows the window modally and runs `whileShown` once it is up; a window still open afterwards is closed so
 // that a fault fails the test instead of hanging it.

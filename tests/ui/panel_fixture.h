@@ -23,6 +23,7 @@
 #include <string>
 
 #include "settings/buildings_document.h"
+#include "support/files.h"
 #include "ui/editor_panels.h"
 #include "ui/editor_state.h"
 #include "ui/image_collection.h"
@@ -30,13 +31,10 @@
 
 namespace quaystead::testing_support {
 
+using test::ReadBytes;
+
 inline const std::filesystem::path kShippedTemplate =
     std::filesystem::path(QUAYSTEAD_SOURCE_DIR) / "resources/template/XMLG";
-
-inline std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream input(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-}
 
 class PanelFixture : public testing::Test {
  protected:
