@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Inselweit</source>
-        <translation>Island-wide</translation>
+        <translation>Island</translation>
     </message>
     <message>
         <source>verwendbare Items</source>
@@ -325,6 +325,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>

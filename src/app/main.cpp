@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
@@ -10,11 +11,12 @@
 // The program block. It takes no command line.
 //
 // Test seam: with the environment variable QUAYSTEAD_TEST_REPORT_WINDOW=1 the program writes one line to the
-// standard output once the main window is shown ("window shown, Version=<the Version label>"), so that a test
-// that starts the real program knows that start-up is over and what the window shows.
+// standard output once the main window is shown ("window shown, Version=<the Version label>,
+// CreateModBtn=<the button's text>"), so that a test that starts the real program knows that start-up is
+// over, what the window shows and in which language.
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  quaystead::UseLanguage(quaystead::SystemLanguage());
+  quaystead::UseLanguage(quaystead::StartupLanguage());
   quaystead::ProgramServices services;
   quaystead::MainForm window(services);
   // The message and help windows are made by the main window when it first needs them: the player waits for
@@ -23,8 +25,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariable("QUAYSTEAD_TEST_REPORT_WINDOW") == "1") {
     QTimer::singleShot(0, &window, [&window] {
       const auto* version = window.findChild<QLabel*>("Version");
-      std::printf("window shown, Version=%s\n",
-                  version != nullptr ? version->text().toUtf8().constData() : "");
+      const auto* createMod = window.findChild<QPushButton*>("CreateModBtn");
+      std::printf("window shown, Version=%s, CreateModBtn=%s\n",
+                  version != nullptr ? version->text().toUtf8().constData() : "",
+                  createMod != nullptr ? createMod->text().toUtf8().constData() : "");
       std::fflush(stdout);
     });
   }

@@ -36,6 +36,7 @@ namespace quaystead {
 namespace {
 
 constexpr char kSingleInstanceName[] = "Quaystead";
+constexpr char kLanguageValue[] = "Language";
 
 bool BoxesGoToStandardError() {
   return qEnvironmentVariable("QUAYSTEAD_TEST_BOXES") == "stderr";
@@ -108,6 +109,19 @@ QString ErrorTypeName(const std::exception& error) {
 #endif
   if (const size_t colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
   return QString::fromStdString(name);
+}
+
+Language StartupLanguage() {
+  Language chosen = SystemLanguage();
+  try {
+    const platform::RegistryKey record(platform::RegistryHive::CurrentUser, environment::kRecordKeyPath,
+                                       platform::RegistryAccess::Read, false);
+    // Anything but "de" or "en" is no choice: the system's language stands.
+    ParseLanguage(QString::fromStdString(record.ReadString(kLanguageValue)), chosen);
+  } catch (const std::exception&) {
+    // A record that cannot be read holds no choice; the start-up reports the record's faults itself.
+  }
+  return chosen;
 }
 
 std::filesystem::path ProgramServices::ProgramFolder() {
@@ -204,6 +218,12 @@ void ProgramServices::ShowError(const QString& message) {
   QMessageBox box(QMessageBox::Critical, "Quaystead", ForDisplay(message), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+void ProgramServices::RememberLanguage(Language language) {
+  platform::RegistryKey record(platform::RegistryHive::CurrentUser, environment::kRecordKeyPath,
+                               platform::RegistryAccess::Full, true);
+  record.WriteString(kLanguageValue, LanguageCode(language).toStdString());
 }
 
 std::optional<std::string> ProgramServices::PickFolder(const QString& instruction) {

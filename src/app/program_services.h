@@ -20,6 +20,10 @@ inline constexpr char kTemplateArchiveResource[] = ":/template/xmlg.zip";
 // The program's own version, set once for the whole build: "18.7.3.4".
 QString VersionString();
 
+// The language the window opens in: the player's last choice, kept in the record as value Language ("de" or
+// "en"), else the system's.
+Language StartupLanguage();
+
 // The start-up services as the program block uses them: the executable's folder, the single-instance lock,
 // the game's location in the registry record, the embedded template and font, and real modal boxes.
 //
@@ -36,6 +40,7 @@ class ProgramServices : public StartupServices {
   bool LoadDisplayFont(QWidget& window) override;
   QString VersionString() override;
   void ShowError(const QString& message) override;
+  void RememberLanguage(Language language) override;
 
  protected:
   // The directory dialog with the instruction: the chosen folder, nothing when the player cancels.

@@ -155,6 +155,9 @@ GoodsControlPanel::GoodsControlPanel(QWidget* form, const ImageCollection& image
     controls.caption = panel::MakeLabel(form_, Name(layout.captionName), layout.caption,
                                         QRect(kCaptionLeft, layout.captionTop, 200, 17));
     panel::SetFontPixels(controls.caption, 15);
+    // The dots of a capital umlaut ("Ölhäfen") rise above the font's ascent: centred in the label's 17 pixels
+    // they would be cut off at its top, standing at its bottom they fit.
+    controls.caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     controls.image = panel::MakeImage(form_, Name(layout.image), QRect(kImageLeft, layout.imageTop, 65, 64));
     controls.image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     controls.box = panel::MakeNumberBox(form_, Name(layout.box), QRect(kBoxLeft, layout.valueTop, 81, 23),

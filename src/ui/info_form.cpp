@@ -3,8 +3,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <utility>
 
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -104,6 +106,20 @@ InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent,
   okButton_->setGeometry(496, 860, 185, 33);
   okButton_->setFont(HeuristicaBold());
   connect(okButton_, &QPushButton::clicked, this, &InfoForm::OKBtnClick);
+}
+
+std::filesystem::path InfoForm::helpFile() const {
+  if (CurrentLanguage() == Language::kEnglish) {
+    std::filesystem::path english = templateFolder_ / "Info.en.txt";
+    std::error_code ignored;
+    if (std::filesystem::exists(english, ignored)) return english;
+  }
+  return templateFolder_ / "Info.txt";
+}
+
+void InfoForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateTexts(this);
+  QDialog::changeEvent(event);
 }
 
 void InfoForm::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QEvent;
 class QLabel;
 class QPushButton;
 class QShowEvent;
@@ -12,7 +13,8 @@ class QTextEdit;
 
 namespace quaystead {
 
-// The help window: shows TemplateFolder's Info.txt, read afresh at every showing, so edits made in the box
+// The help window: shows TemplateFolder's help text in the program's language (Info.txt, in English
+// Info.en.txt), read afresh at every showing, so edits made in the box
 // are gone at the next showing and a full reset shows the shipped text again. It never writes anything.
 class InfoForm : public QDialog {
   Q_OBJECT
@@ -23,10 +25,13 @@ class InfoForm : public QDialog {
   InfoForm(std::filesystem::path templateFolder, QWidget* parent = nullptr,
            std::function<void(const QString&)> reportError = {});
 
-  std::filesystem::path helpFile() const { return templateFolder_ / "Info.txt"; }
+  // Info.en.txt in English when the folder holds it (a template folder unpacked by an earlier version has
+  // only the German text, which is then shown), Info.txt otherwise.
+  std::filesystem::path helpFile() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FormShow();

@@ -85,6 +85,8 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   annoLabel_->setObjectName("AnnoLabel");
   annoLabel_->setGeometry(25, 710, 200, 69);
   annoLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // The dots of a capital umlaut ("Änderungen") rise two pixels above the font's ascent.
+  annoLabel_->setContentsMargins(0, 2, 0, 0);
   annoLabel_->setWordWrap(true);
   QFont bold;
   bold.setBold(true);  // family and size come from the window
@@ -104,6 +106,7 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   prozessTimer_->start();
 
   CreateActionControls();
+  CreateLanguageSwitch();
 
   panels_ = std::make_unique<EditorPanels>(this, ImageCollection::Program(), state_,
                                            [this](const QString& message) { services_.ShowError(message); });

@@ -8,8 +8,11 @@
 
 #include "ui/editor_panels.h"
 #include "ui/editor_state.h"
+#include "ui/translation.h"
 
 class QCloseEvent;
+class QEvent;
+class QMouseEvent;
 class QLabel;
 class QShowEvent;
 class QTimer;
@@ -52,6 +55,10 @@ class StartupServices {
   // The standard error box for an error that ends the start-up sequence or an event handler; the program
   // keeps running.
   virtual void ShowError(const QString& message) = 0;
+
+  // Keeps the player's choice of language in the record (value Language), so that the next start opens in
+  // it. A value that cannot be written is thrown as quaystead::Error.
+  virtual void RememberLanguage(Language language) = 0;
 };
 
 // The program's only working window. Creating it runs the start-up sequence; the process may end inside it (a
@@ -83,12 +90,19 @@ class MainForm : public QWidget {
   void FullResetImgClick();  // "Alles zurücksetzen"
   void HelpImgClick();
   void CloseBtnClick();  // "Beenden": closes exactly as the title bar's close box does
+  // The "DE | EN" switch: every text of the window changes at once, and the choice is kept in the record.
+  void SwitchLanguage(Language language);
 
  protected:
   // FormShow: "Beenden" takes the keyboard focus; the first showing centres the window on the desktop.
   void showEvent(QShowEvent* event) override;
   // FormClose: every way of closing the window comes here.
   void closeEvent(QCloseEvent* event) override;
+  // A new language: every text is shown again in it.
+  void changeEvent(QEvent* event) override;
+  // A click on the window's background (or a label or picture on it) ends the edit of a number box: the box
+  // loses the focus, so it takes its value and shows it bounded.
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   // FormCreate: the start-up sequence.
@@ -101,6 +115,9 @@ class MainForm : public QWidget {
   // ---- The window's actions (main_form_actions.cpp) ----
   // The logos and the row of actions along the bottom.
   void CreateActionControls();
+  // "DE | EN" below the version label; the language shown is marked bold.
+  void CreateLanguageSwitch();
+  void ShowLanguageSwitch();
   void FormClose(QCloseEvent* event);
   // The message window with the header, the warning picture, the message, the OK caption and "Abbrechen";
   // true only for its OK button.
@@ -114,6 +131,8 @@ class MainForm : public QWidget {
   QLabel* backImage_ = nullptr;
   QLabel* version_ = nullptr;
   QLabel* annoLabel_ = nullptr;
+  QLabel* germanChoice_ = nullptr;
+  QLabel* englishChoice_ = nullptr;
   QTimer* prozessTimer_ = nullptr;
   bool arrowCursorOverride_ = false;
   bool shownBefore_ = false;

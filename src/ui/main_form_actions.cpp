@@ -5,7 +5,10 @@
 #include <string>
 
 #include <QCloseEvent>
+#include <QEvent>
+#include <QFont>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -19,6 +22,7 @@
 #include "ui/info_form.h"
 #include "ui/main_form.h"
 #include "ui/message_form.h"
+#include "ui/number_box.h"
 #include "ui/picture_cache.h"
 #include "ui/translation.h"
 
@@ -98,6 +102,74 @@ void MainForm::CreateActionControls() {
       MakeActionButton(this, QStringLiteral("CloseBtn"), TranslatableText("quaystead::MainForm", "Beenden"),
                        QRect(1230, 845, 224, 42));
   connect(close, &QPushButton::clicked, this, &MainForm::CloseBtnClick);
+}
+
+void MainForm::CreateLanguageSwitch() {
+  // Centred below the version number. The choices are names of languages, the same in every language.
+  germanChoice_ = new ClickableImage(this);
+  germanChoice_->setObjectName(QStringLiteral("LanguageGerman"));
+  germanChoice_->setText(QStringLiteral("DE"));
+  germanChoice_->setGeometry(95, 877, 20, 16);
+  germanChoice_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  auto* separator = new QLabel(QStringLiteral("|"), this);
+  separator->setObjectName(QStringLiteral("LanguageSeparator"));
+  separator->setGeometry(121, 877, 8, 16);
+  separator->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  englishChoice_ = new ClickableImage(this);
+  englishChoice_->setObjectName(QStringLiteral("LanguageEnglish"));
+  englishChoice_->setText(QStringLiteral("EN"));
+  englishChoice_->setGeometry(135, 877, 20, 16);
+  englishChoice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  connect(static_cast<ClickableImage*>(germanChoice_), &ClickableImage::clicked, this,
+          [this] { SwitchLanguage(Language::kGerman); });
+  connect(static_cast<ClickableImage*>(englishChoice_), &ClickableImage::clicked, this,
+          [this] { SwitchLanguage(Language::kEnglish); });
+  SetTranslatedToolTip(germanChoice_, TranslatableText("quaystead::MainForm", "Deutsch"));
+  SetTranslatedToolTip(englishChoice_, TranslatableText("quaystead::MainForm", "Englisch"));
+  ShowLanguageSwitch();
+}
+
+void MainForm::ShowLanguageSwitch() {
+  const bool german = CurrentLanguage() == Language::kGerman;
+  for (QLabel* choice : {germanChoice_, englishChoice_}) {
+    // Only the weight is set: family and size stay the window's.
+    QFont font;
+    font.setBold((choice == germanChoice_) == german);
+    choice->setFont(font);
+  }
+}
+
+void MainForm::SwitchLanguage(Language language) {
+  if (language == CurrentLanguage()) return;
+  UseLanguage(language);
+  RunAction([this, language] { services_.RememberLanguage(language); });
+}
+
+void MainForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    RetranslateTexts(this);
+    ShowLanguageSwitch();
+  }
+  QWidget::changeEvent(event);
+}
+
+namespace {
+
+// The number box the widget belongs to (a box's text field and buttons are parts of it), or null.
+NumberBox* BoxOf(QWidget* widget, const QWidget* window) {
+  for (; widget != nullptr && widget != window; widget = widget->parentWidget()) {
+    if (auto* box = qobject_cast<NumberBox*>(widget)) return box;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void MainForm::mousePressEvent(QMouseEvent* event) {
+  // A press the box itself leaves unhandled (its frame) comes here too: it does not end the edit.
+  NumberBox* edited = BoxOf(focusWidget(), this);
+  if (edited != nullptr && BoxOf(childAt(event->position().toPoint()), this) != edited) edited->clearFocus();
+  QWidget::mousePressEvent(event);
 }
 
 void MainForm::setAuxiliaryWindows(MessageForm* messageForm, InfoForm* infoForm) {

@@ -14,7 +14,8 @@ namespace quaystead {
 NumberBox::NumberBox(QWidget* parent) : QAbstractSpinBox(parent) {
   setFocusPolicy(Qt::ClickFocus);
   setAlignment(Qt::AlignCenter);
-  setAccelerated(false);
+  // Holding a spin button or an arrow key steps faster and faster.
+  setAccelerated(true);
   lineEdit()->setMaxLength(kDefaultMaxCharacters);
   lineEdit()->installEventFilter(this);
   ShowText(QString::number(minimum_));

@@ -12,7 +12,8 @@ namespace quaystead {
 // was typed (also a number out of range, up to the maximum number of characters); it brings the text within
 // the bounds when it loses the focus or Enter is pressed. The arrow keys, the spin buttons and the mouse
 // wheel step by the small step, Page Up and Page Down by the large step (which may be smaller than the small
-// one).
+// one). Holding a spin button or an arrow key steps faster the longer it is held (the toolkit's
+// acceleration).
 //
 // `changed` is raised on every change of the shown text, by the player or the program, and never when the box
 // is given the text it already shows. `clicked` is raised by a click with the left button anywhere in the

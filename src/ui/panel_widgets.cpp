@@ -8,8 +8,10 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
+#include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 #include "ui/clickable_image.h"
@@ -73,6 +75,26 @@ void FitAutoSizedLabels(QWidget* form) {
     QCoreApplication::sendEvent(label, &fontChange);
     label->adjustSize();
   }
+}
+
+namespace {
+constexpr char kLongTextRoom[] = "quaysteadLongTextRoom";  // left, right edge, clearance, shift limit
+}  // namespace
+
+void LetLongTextStartEarlier(QLabel* label, int clearance, int shiftLimit) {
+  label->setProperty(kLongTextRoom,
+                     QVariantList{label->x(), label->geometry().right() + 1, clearance, shiftLimit});
+}
+
+void FitLongText(QLabel* label) {
+  const QVariantList room = label->property(kLongTextRoom).toList();
+  if (room.size() != 4) return;
+  const int left = room[0].toInt();
+  const int right = room[1].toInt();
+  const int overflow =
+      label->fontMetrics().horizontalAdvance(label->text()) + room[2].toInt() - (right - left);
+  const int shift = std::clamp(overflow, 0, room[3].toInt());
+  label->setGeometry(left - shift, label->y(), right - left + shift, label->height());
 }
 
 QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry) {

@@ -53,6 +53,12 @@ QLabel* MakeLabel(QWidget* form, const QString& name, const SourceText& caption,
 // Fits every label of the form that MakeLabel sized to its text to the text again: the display font is
 // registered after the panels are made, and a label measured before that has the fallback font's size.
 void FitAutoSizedLabels(QWidget* form);
+// Lets the label's text start up to `shiftLimit` pixels left of the label's place when it would otherwise
+// come closer than `clearance` pixels to the label's right edge, where the next control stands; the right
+// edge stays. FitLongText applies it to the text the label shows now (RetranslateTexts does so after a new
+// language).
+void LetLongTextStartEarlier(QLabel* label, int clearance, int shiftLimit);
+void FitLongText(QLabel* label);
 // A picture box showing the collection's picture at the given size (a null picture leaves it empty).
 QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry);
 void ShowPicture(QLabel* image, const ImageCollection& images, const QString& pictureName, const QSize& size);

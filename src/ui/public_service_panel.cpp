@@ -74,8 +74,15 @@ constexpr std::array<SourceText, PublicServicePanel::kRowCount> kShippedRowNames
     TranslatableText("PublicServicePanel", "Wasserpumpe"),
 }};
 
+// A name keeps this many pixels from the number box beside it; a long one ("Einrichtungshaus") may start up
+// to kNameShiftLimit pixels earlier, in the gap after the icon.
+constexpr int kNameClearance = 4;
+constexpr int kNameShiftLimit = 6;
+
+// Shows the row's name, translated when the shipped document gives it.
 void ShowRowName(QLabel* label, const std::string& name) {
   SetTranslatedText(label, {kShippedRowNames.front().context, name.c_str()});
+  panel::FitLongText(label);
 }
 
 QString RowName(const char* prefix, int row) {
@@ -186,9 +193,10 @@ void PublicServicePanel::CreateColumn(const RowContents& contents, int firstRow)
   for (int row = firstRow; row < endRow; ++row) {
     QLabel* name = panel::MakeLabel(form_, RowName("PSBName", row), QString(),
                                     QRect(column.nameLeft, SlotTop(kIconTop, row), column.nameWidth, 32));
-    ShowRowName(name, contents[row].name);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panel::SetFontPixels(name, kNamePixels);
+    panel::LetLongTextStartEarlier(name, kNameClearance, kNameShiftLimit);
+    ShowRowName(name, contents[row].name);
     name->show();
     rows_[row].name = name;
   }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -60,6 +61,7 @@ void Retranslate(QWidget* widget) {
   if (source.isValid()) {
     ShowText(widget, TranslatedFrom(widget->property(kTextContext), source));
     if (widget->property(panel::kFitsItsTextProperty).toBool()) widget->adjustSize();
+    if (auto* label = qobject_cast<QLabel*>(widget)) panel::FitLongText(label);
   }
   const QVariant tipSource = widget->property(kToolTipSource);
   if (tipSource.isValid()) widget->setToolTip(TranslatedFrom(widget->property(kToolTipContext), tipSource));
@@ -127,6 +129,9 @@ void UseLanguage(Language language) {
   if (translators.toolkit.load(QString::fromLatin1(toolkit))) {
     translators.toolkitInstalled = QCoreApplication::installTranslator(&translators.toolkit);
   }
+  // The application posts the windows their LanguageChange; delivered now, every text has changed when this
+  // returns.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 Language CurrentLanguage() {

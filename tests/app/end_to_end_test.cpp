@@ -36,6 +36,8 @@ constexpr int kCreateModX = 957 + 100;
 constexpr int kCreateModY = 845 + 21;
 constexpr int kCloseX = 1230 + 112;
 constexpr int kCloseY = 845 + 21;
+constexpr int kEnglishX = 135 + 10;
+constexpr int kEnglishY = 877 + 8;
 
 // The text after the first `lines` lines (CR LF ends).
 std::string AfterLines(const std::string& text, int lines) {
@@ -206,6 +208,25 @@ TEST_F(EndToEndTest, TownHallRadiusRaisedTo40ByKeysThenCreateModWritesTheOneChan
   EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program_.exitCode(), 0);
   EXPECT_THAT(program_.readAllStandardError().toStdString(), IsEmpty());
+}
+
+// The "DE | EN" switch on the real program: the choice is kept in the record and the next start opens in it.
+TEST_F(EndToEndTest, TheEnglishChoiceSurvivesARestart) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  EXPECT_THAT(output_.toStdString(), HasSubstr("CreateModBtn=Modifikation erzeugen"));
+  const QString window =
+      Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quaystead$"}).split('\n').first();
+  ASSERT_FALSE(window.isEmpty());
+  Click(window, kEnglishX, kEnglishY);
+  const fs::path record = root_ / "config" / "Quaystead" / "registry.xml";
+  ASSERT_TRUE(Eventually([&] { return ReadBytes(record).find("\"Language\">en<") != std::string::npos; }))
+      << ReadBytes(record);
+  Click(window, kCloseX, kCloseY);
+  ASSERT_TRUE(program_.waitForFinished(kTimeout));
+
+  output_.clear();
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  EXPECT_THAT(output_.toStdString(), HasSubstr("CreateModBtn=Create modification"));
 }
 
 }  // namespace

@@ -292,6 +292,25 @@ TEST_F(MainFormActionsTest, FullResetOfATemplateFolderThatIsALinkRemovesOnlyTheL
   EXPECT_EQ(Rows(SettingsFile()), Rows(kShippedSettings));
 }
 
+TEST_F(MainFormActionsTest, AClickOnTheBackgroundEndsTheEditOfANumberBox) {
+  auto* box = Control<QAbstractSpinBox>("TownHallRadius");
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, "999");
+  ASSERT_EQ(TownHallRadiusText(), "999") << "the box keeps what is typed while it is edited";
+
+  // An empty spot of the background, and then a building's name: both end the edit.
+  QTest::mouseClick(Control("BackImage"), Qt::LeftButton, {}, QPoint(470, 870));
+  EXPECT_EQ(TownHallRadiusText(), "125");
+  EXPECT_FALSE(box->hasFocus());
+
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, "3");
+  QTest::mouseClick(Control("TownhallLabel1"), Qt::LeftButton);
+  EXPECT_EQ(TownHallRadiusText(), "17");
+}
+
 TEST_F(MainFormActionsTest, EnterRightAfterTheWindowAppearsPressesBeenden) {
   QWidget* focused = window_->focusWidget();
   ASSERT_NE(focused, nullptr);

@@ -59,7 +59,7 @@ class ProgramTest : public ::testing::Test {
   fs::path Game() const { return root_ / "Anno 1800"; }
   fs::path RegistryFile() const { return root_ / "config" / "Quaystead" / "registry.xml"; }
 
-  QProcess& Start() {
+  QProcess& Start(const QString& locale = "de_DE.UTF-8") {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -67,7 +67,7 @@ class ProgramTest : public ::testing::Test {
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "run").string()));
     environment.insert("QUAYSTEAD_TEST_BOXES", "stderr");
     // The German window, whatever the machine's locale: the language follows the system's.
-    environment.insert("LC_ALL", "de_DE.UTF-8");
+    environment.insert("LC_ALL", locale);
     environment.remove("LANGUAGE");
     environment.insert("QUAYSTEAD_TEST_REPORT_WINDOW", "1");
     process->setProcessEnvironment(environment);
@@ -114,10 +114,38 @@ class ProgramTest : public ::testing::Test {
   std::vector<std::unique_ptr<QProcess>> processes_;
 };
 
+TEST_F(ProgramTest, TheWindowSpeaksTheSystemsLanguageUnlessTheRecordHoldsTheChoice) {
+  struct Case {
+    const char* locale;
+    const char* recorded;  // the record's Language, none when empty
+    const char* createMod;
+  };
+  for (const Case& test :
+       {Case{"de_AT.UTF-8", "", "Modifikation erzeugen"}, Case{"de_CH.UTF-8", "", "Modifikation erzeugen"},
+        Case{"en_US.UTF-8", "", "Create modification"}, Case{"fr_FR.UTF-8", "", "Create modification"},
+        Case{"de_DE.UTF-8", "en", "Create modification"},
+        Case{"en_GB.UTF-8", "de", "Modifikation erzeugen"}}) {
+    std::string record =
+        "<Registry><Key hive=\"HKEY_CURRENT_USER\" "
+        "path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">"
+        "<Value name=\"GameLocation\">" +
+        Game().string() + "</Value>";
+    if (*test.recorded != '\0')
+      record += "<Value name=\"Language\">" + std::string(test.recorded) + "</Value>";
+    WriteBytes(RegistryFile(), record + "</Key></Registry>\n");
+    QProcess& program = Start(test.locale);
+    EXPECT_EQ(WindowLine(program),
+              "window shown, Version=18.7.3.4, CreateModBtn=" + std::string(test.createMod))
+        << test.locale << " " << test.recorded;
+    program.kill();
+    program.waitForFinished();
+  }
+}
+
 TEST_F(ProgramTest, OpensItsWindowWithTheVersionAndWritesTheRecord) {
   QProcess& program = Start();
 
-  EXPECT_EQ(WindowLine(program), "window shown, Version=18.7.3.4");
+  EXPECT_EQ(WindowLine(program), "window shown, Version=18.7.3.4, CreateModBtn=Modifikation erzeugen");
   EXPECT_EQ(program.state(), QProcess::Running);
   const std::vector<std::pair<std::string, std::string>> values = RecordValues();
   ASSERT_EQ(values.size(), 6u);
@@ -137,7 +165,7 @@ TEST_F(ProgramTest, OpensItsWindowWithTheVersionAndWritesTheRecord) {
 
 TEST_F(ProgramTest, SecondInstanceShowsOnlyTheErrorBoxAndEndsWithStatusZero) {
   QProcess& first = Start();
-  ASSERT_EQ(WindowLine(first), "window shown, Version=18.7.3.4");
+  ASSERT_EQ(WindowLine(first), "window shown, Version=18.7.3.4, CreateModBtn=Modifikation erzeugen");
   const std::string record = ReadBytes(RegistryFile());
 
   QProcess& second = Start();
@@ -152,7 +180,7 @@ TEST_F(ProgramTest, SecondInstanceShowsOnlyTheErrorBoxAndEndsWithStatusZero) {
   first.kill();
   ASSERT_TRUE(first.waitForFinished(kStartTimeout));
   QProcess& third = Start();
-  EXPECT_EQ(WindowLine(third), "window shown, Version=18.7.3.4");
+  EXPECT_EQ(WindowLine(third), "window shown, Version=18.7.3.4, CreateModBtn=Modifikation erzeugen");
 }
 
 TEST_F(ProgramTest, NoGameFolderShowsTheErrorBoxAndEndsWithStatusZero) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -23,6 +24,7 @@
 #include "startup_fixture.h"
 #include "ui/image_collection.h"
 #include "ui/main_form.h"
+#include "ui/translation.h"
 
 namespace quaystead {
 namespace {
@@ -36,7 +38,8 @@ using ::testing::IsEmpty;
 using ::testing::Pair;
 
 const fs::path kShippedTemplate = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources" / "template" / "XMLG";
-const char* const kTemplateFiles[] = {"BuildingsShort.xml", "BuildingsShortOrg.xml", "Info.txt"};
+const char* const kTemplateFiles[] = {"BuildingsShort.xml", "BuildingsShortOrg.xml", "Info.txt",
+                                      "Info.en.txt"};
 
 QString VersionLabel(const MainForm& window) {
   return window.findChild<QLabel*>("Version")->text();
@@ -326,6 +329,30 @@ TEST_F(RealBoxesTest, FolderPickerShowsTheInstructionAndGivesTheChosenFolder) {
 
   AnswerNextModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(boxes_.PickFolder(QString::fromUtf8(environment::kPickerInstruction)), std::nullopt);
+}
+
+// The picker's own texts (Qt's) in the window's language.
+TEST_F(RealBoxesTest, FolderPickerSpeaksTheWindowsLanguage) {
+  struct Case {
+    Language language;
+    QStringList expected;
+  };
+  for (const Case& test : {Case{Language::kGerman, {"Suchen in:", "Abbrechen", "Verzeichnis:"}},
+                           Case{Language::kEnglish, {"Look in:", "Cancel", "Directory:"}}}) {
+    UseLanguage(test.language);
+    QStringList texts;
+    AnswerNextModal<QFileDialog>([&texts](QFileDialog& dialog) {
+      for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+      for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+      dialog.reject();
+    });
+    boxes_.PickFolder("Anno 1800");
+    for (const QString& text : test.expected) {
+      EXPECT_TRUE(texts.contains(text))
+          << text.toStdString() << " not in " << texts.join(" | ").toStdString();
+    }
+  }
+  UseLanguage(Language::kGerman);
 }
 }  // namespace
 }  // namespace quaystead

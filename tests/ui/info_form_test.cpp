@@ -4,12 +4,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include <gmock/gmock.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,6 +21,8 @@
 #include <QTimer>
 #include "support/files.h"
 
+#include "ui/translation.h"
+
 namespace quaystead {
 namespace {
 
@@ -25,7 +30,7 @@ namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::WriteBytes;
 
-const fs::path kShippedHelp = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources" / "template" / "XMLG" / "Info.txt";
+const fs::path kShippedTemplate = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources" / "template" / "XMLG";
 
 // Shows the window modally and runs `whileShown` once it is up; a window still open afterwards is closed so
 // that a fault fails the test instead of hanging it.
@@ -114,8 +119,57 @@ TEST_F(InfoFormTest, CentresOverTheMainWindowWithTheLayoutsClientArea) {
   }
 }
 
-TEST(ShippedHelpTextTest, IsUtf8WithoutByteOrderMarkWithCrLfLineEndsAndCarriesTheCredits) {
-  const std::string bytes = ReadBytes(kShippedHelp);
+TEST_F(InfoFormTest, InEnglishShowsTheEnglishTextAndWithoutOneTheGermanText) {
+  WriteBytes(templateFolder_ / "Info.txt", "Deutsche Anleitung\r\n");
+  InfoForm form(templateFolder_);
+  UseLanguage(Language::kEnglish);
+  QString withoutEnglish;
+  ShowAnd(form, [&withoutEnglish](InfoForm& shown) { withoutEnglish = InfoEdit(shown)->toPlainText(); });
+  EXPECT_EQ(withoutEnglish, "Deutsche Anleitung\n") << "a template folder of an earlier version";
+
+  WriteBytes(templateFolder_ / "Info.en.txt", "English instructions\r\n");
+  QString english;
+  QString heading;
+  ShowAnd(form, [&english, &heading](InfoForm& shown) {
+    english = InfoEdit(shown)->toPlainText();
+    heading = shown.findChild<QLabel*>(QStringLiteral("AnleitungLabel"))->text();
+  });
+  EXPECT_EQ(english, "English instructions\n");
+  EXPECT_EQ(heading, "Instructions");
+
+  UseLanguage(Language::kGerman);
+  QString german;
+  ShowAnd(form, [&german, &heading](InfoForm& shown) {
+    german = InfoEdit(shown)->toPlainText();
+    heading = shown.findChild<QLabel*>(QStringLiteral("AnleitungLabel"))->text();
+  });
+  EXPECT_EQ(german, "Deutsche Anleitung\n");
+  EXPECT_EQ(heading, "Anleitung");
+}
+
+TEST_F(InfoFormTest, TheTextsContextMenuSpeaksTheWindowsLanguage) {
+  InfoForm form(templateFolder_);
+  const auto menuTexts = [&form] {
+    std::unique_ptr<QMenu> menu(InfoEdit(form)->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+      if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    return texts;
+  };
+  UseLanguage(Language::kGerman);
+  EXPECT_THAT(menuTexts(), testing::IsSupersetOf({"&Kopieren", "Alles auswählen"}));
+  UseLanguage(Language::kEnglish);
+  EXPECT_THAT(menuTexts(), testing::IsSupersetOf({"&Copy", "Select All"}));
+  UseLanguage(Language::kGerman);
+}
+
+class ShippedHelpTextTest : public testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, ShippedHelpTextTest, testing::Values("Info.txt", "Info.en.txt"));
+
+TEST_P(ShippedHelpTextTest, IsUtf8WithoutByteOrderMarkWithCrLfLineEndsAndCarriesTheCredits) {
+  const std::string bytes = ReadBytes(kShippedTemplate / GetParam());
   ASSERT_FALSE(bytes.empty());
   EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF"));
   EXPECT_TRUE(bytes.ends_with("\r\n"));

@@ -10,7 +10,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <QElapsedTimer>
+
 #include <memory>
+#include <vector>
 
 namespace quaystead {
 namespace {
@@ -160,6 +163,27 @@ TEST(NumberBoxTest, SpinButtonsAndWheelStepBySmallStep) {
   Wheel(*box, -1);
   Wheel(*box, -1);
   EXPECT_EQ(box->text(), "50");
+}
+
+// The toolkit's acceleration: the longer a spin button is held, the faster it steps.
+TEST(NumberBoxTest, HoldingASpinButtonStepsFasterAndFaster) {
+  constexpr int kSteps = 30;
+  auto box = MakeBox({0, 1000, 1, 10, 4}, 0);
+  box->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+  std::vector<qint64> stepTimes;
+  QElapsedTimer clock;
+  clock.start();
+  QObject::connect(box.get(), &NumberBox::changed,
+                   [&stepTimes, &clock] { stepTimes.push_back(clock.elapsed()); });
+  QTest::mousePress(box.get(), Qt::LeftButton, {}, SpinButtonCentre(*box, true));
+  // Held until the box has stepped kSteps times (or a generous time has passed).
+  QTRY_VERIFY_WITH_TIMEOUT(stepTimes.size() > kSteps, 30000);
+  QTest::mouseRelease(box.get(), Qt::LeftButton, {}, SpinButtonCentre(*box, true));
+  const qint64 firstTen = stepTimes[11] - stepTimes[1];
+  const qint64 laterTen = stepTimes[kSteps] - stepTimes[kSteps - 10];
+  EXPECT_LT(laterTen * 5, firstTen * 3)
+      << "first ten steps " << firstTen << " ms, ten later steps " << laterTen << " ms";
 }
 
 TEST(NumberBoxTest, ModifierKeysDoNotWidenTheSmallStep) {

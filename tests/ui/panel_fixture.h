@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -38,6 +39,14 @@ inline const std::filesystem::path kShippedTemplate =
 
 class PanelFixture : public testing::Test {
  protected:
+  // The panels measure their texts in the display font, which the program registers at start-up.
+  static void SetUpTestSuite() {
+    static const bool registered =
+        QFontDatabase::addApplicationFont(QString::fromLatin1(artwork::kRegularFont)) != -1 &&
+        QFontDatabase::addApplicationFont(QString::fromLatin1(artwork::kBoldFont)) != -1;
+    ASSERT_TRUE(registered);
+  }
+
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
     state_.templateFolder = std::filesystem::path(folder_.path().toStdString()) / "XMLG";
