@@ -1,0 +1,456 @@
+#include "gamedata/game_values.h"
+
+#include <pugixml.hpp>
+
+#if defined(__SSE2__) && defined(__GNUC__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
+
+#include "core/error.h"
+
+namespace quaystead::gamedata {
+namespace {
+
+std::size_t FindText(std::string_view text, std::string_view needle, std::size_t from) {
+  const std::size_t n = needle.size();
+  if (from > text.size() || text.size() - from < n) return std::string_view::npos;
+#if defined(__SSE2__) && defined(__GNUC__)
+  // Sixteen places at once: a place is looked at only when the needle's first, second and last characters
+  // stand there. XML has a '<' every few bytes, so a search that stops at each of them is several times
+  // slower than restoring the bytes.
+  if (n >= 2) {
+    const char* data = text.data();
+    const std::size_t end = text.size() - n + 1;  // the places where the needle may begin
+    const __m128i first = _mm_set1_epi8(needle[0]);
+    const __m128i second = _mm_set1_epi8(needle[1]);
+    const __m128i last = _mm_set1_epi8(needle[n - 1]);
+    std::size_t at = from;
+    for (; at + 16 <= end; at += 16) {
+      const auto load = [data](std::size_t offset) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + offset));
+      };
+      const __m128i hits =
+          _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(load(at), first), _mm_cmpeq_epi8(load(at + 1), second)),
+                        _mm_cmpeq_epi8(load(at + n - 1), last));
+      for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {
+        const std::size_t place = at + static_cast<std::size_t>(__builtin_ctz(mask));
+        if (std::memcmp(data + place, needle.data(), n) == 0) return place;
+      }
+    }
+    for (; at < end; ++at) {
+      if (data[at] == needle[0] && std::memcmp(data + at, needle.data(), n) == 0) return at;
+    }
+    return std::string_view::npos;
+  }
+#endif
+  return text.find(needle, from);
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Thrown through the archive's stream once a pass has all it looks for.
+struct PassComplete {};
+
+struct ParsedElement {
+  pugi::xml_document document;
+  pugi::xml_node root;
+};
+
+class Resolver {
+ public:
+  Resolver(const std::map<std::string, std::unique_ptr<ParsedElement>>& assets,
+           const std::map<std::string, std::unique_ptr<ParsedElement>>& templates)
+      : assets_(assets), templates_(templates) {}
+
+  std::optional<std::string> Value(const std::string& guid, const std::string& path, int depth = 0) const {
+    const auto asset = assets_.find(guid);
+    if (asset == assets_.end() || depth > 16) return std::nullopt;
+    const pugi::xml_node root = asset->second->root;
+    if (const pugi::xml_node own = root.first_element_by_path(path.c_str())) return Text(own);
+    const std::string base(Trimmed(root.child("BaseAssetGUID").child_value()));
+    if (!base.empty()) {
+      if (auto inherited = Value(base, path, depth + 1)) return inherited;
+    }
+    const std::string name(Trimmed(root.child("Template").child_value()));
+    const auto found = templates_.find(name);
+    if (found == templates_.end() || !path.starts_with("Values/")) return std::nullopt;
+    const std::string inTemplate = "Properties/" + path.substr(7);
+    if (const pugi::xml_node fallback = found->second->root.first_element_by_path(inTemplate.c_str())) {
+      return Text(fallback);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static std::optional<std::string> Text(pugi::xml_node node) {
+    if (node.first_child().type() == pugi::node_element) return std::nullopt;  // a container, no value
+    return std::string(Trimmed(node.child_value()));
+  }
+
+  const std::map<std::string, std::unique_ptr<ParsedElement>>& assets_;
+  const std::map<std::string, std::unique_ptr<ParsedElement>>& templates_;
+};
+
+std::unique_ptr<ParsedElement> Parse(std::string_view text) {
+  auto parsed = std::make_unique<ParsedElement>();
+  if (!parsed->document.load_buffer(text.data(), text.size())) return nullptr;
+  parsed->root = parsed->document.document_element();
+  return parsed;
+}
+
+struct StopReading {};
+
+// Restores the file on a thread of its own while the calling thread consumes its pieces, so that reading the
+// XML costs hardly more time than restoring it. At most four pieces wait, so memory stays small. An exception
+// of the consumer stops the restoring and passes on; an error of the restoring passes on once the pieces
+// before it are consumed.
+void StreamAhead(const RdaArchive& archive, const RdaFile& file,
+                 const std::function<void(std::string_view)>& consume) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::string> ready;
+  std::vector<std::string> spare;
+  bool done = false;
+  bool stop = false;
+  std::exception_ptr failure;
+  std::thread producer([&] {
+    try {
+      archive.Stream(file, [&](std::string_view piece) {
+        std::string buffer;
+        {
+          std::unique_lock lock(mutex);
+          changed.wait(lock, [&] { return stop || ready.size() < 4; });
+          if (stop) throw StopReading{};
+          if (!spare.empty()) {
+            buffer = std::move(spare.back());
+            spare.pop_back();
+          }
+        }
+        buffer.assign(piece);
+        {
+          const std::lock_guard lock(mutex);
+          ready.push_back(std::move(buffer));
+        }
+        changed.notify_all();
+      });
+    } catch (const StopReading&) {
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    {
+      const std::lock_guard lock(mutex);
+      done = true;
+    }
+    changed.notify_all();
+  });
+  try {
+    for (;;) {
+      std::string piece;
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return done || !ready.empty(); });
+        if (ready.empty()) break;
+        piece = std::move(ready.front());
+        ready.pop_front();
+      }
+      changed.notify_all();
+      consume(piece);
+      const std::lock_guard lock(mutex);
+      spare.push_back(std::move(piece));
+    }
+  } catch (...) {
+    {
+      const std::lock_guard lock(mutex);
+      stop = true;
+    }
+    changed.notify_all();
+    producer.join();
+    throw;
+  }
+  producer.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+// One pass over a file of the archives: the elements named in `wanted`, parsed, into `into`. Stops reading
+// once all are there.
+void Pass(const ArchiveStack::Located& file, const char* open, const char* close, const char* keyOpen,
+          const char* keyClose, const std::set<std::string>& wanted,
+          std::map<std::string, std::unique_ptr<ParsedElement>>& into,
+          const std::function<void(double)>& progress, double from, double span) {
+  std::size_t missing = wanted.size();
+  if (missing == 0) return;
+  ElementScanner scanner(
+      open, close, keyOpen, keyClose,
+      [&](std::string_view key) {
+        return wanted.count(std::string(key)) != 0 && !into.count(std::string(key));
+      },
+      [&](std::string_view key, std::string_view element) {
+        auto parsed = Parse(element);
+        if (!parsed) return;
+        into.emplace(std::string(key), std::move(parsed));
+        if (--missing == 0) throw PassComplete{};
+      });
+  std::uint64_t read = 0;
+  int reported = -1;
+  const double size = static_cast<double>(std::max<std::uint64_t>(file.file->size, 1));
+  try {
+    StreamAhead(*file.archive, *file.file, [&](std::string_view piece) {
+      scanner.Feed(piece);
+      read += piece.size();
+      const int percent = static_cast<int>(static_cast<double>(read) * 100 / size);
+      if (progress && percent != reported) {
+        reported = percent;
+        progress(from + span * static_cast<double>(read) / size);
+      }
+    });
+  } catch (const PassComplete&) {
+  }
+}
+
+std::string Stem(const std::filesystem::path& path) {
+  const std::u8string text = path.stem().u8string();
+  return {reinterpret_cast<const char*>(text.data()), text.size()};
+}
+
+std::string Name(const std::filesystem::path& path) {
+  const std::u8string text = path.filename().u8string();
+  return {reinterpret_cast<const char*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+bool GameValues::HasAsset(std::string_view guid) const {
+  return std::binary_search(assets.begin(), assets.end(), guid);
+}
+
+const AssetAnswer* GameValues::Find(std::string_view guid, std::string_view path) const {
+  const auto found = answers.find(AssetQuery{std::string(guid), std::string(path)});
+  return found == answers.end() ? nullptr : &found->second;
+}
+
+ElementScanner::ElementScanner(std::string open, std::string close, std::string keyOpen, std::string keyClose,
+                               std::function<bool(std::string_view)> wanted,
+                               std::function<void(std::string_view, std::string_view)> found)
+    : open_(std::move(open)),
+      close_(std::move(close)),
+      keyOpen_(std::move(keyOpen)),
+      keyClose_(std::move(keyClose)),
+      wanted_(std::move(wanted)),
+      found_(std::move(found)),
+      start_(std::string::npos) {}
+
+void ElementScanner::Feed(std::string_view piece) {
+  pending_.append(piece);
+  while (Step()) {
+  }
+  // Keep only what a later piece may still complete.
+  std::size_t keep = pending_.size();
+  if (start_ != std::string::npos) {
+    keep = start_;
+  } else {
+    keep = pending_.size() - std::min(pending_.size(), open_.size() - 1);
+    keep = std::min(keep, scan_);
+  }
+  pending_.erase(0, keep);
+  scan_ -= std::min(scan_, keep);
+  if (start_ != std::string::npos) start_ -= keep;
+}
+
+bool ElementScanner::Step() {
+  const std::string_view text = pending_;
+  if (start_ == std::string::npos) {
+    const std::size_t at = FindText(text, open_, scan_);
+    if (at == std::string::npos) {
+      scan_ = text.size() - std::min(text.size(), open_.size() - 1);
+      return false;
+    }
+    start_ = at;
+    scan_ = at + open_.size();
+    capturing_ = false;
+    return true;
+  }
+  if (!capturing_) {
+    // The end of the element matters here only before its key: searched no further, so that the bytes after
+    // the key are searched once, for the next element.
+    const std::size_t key = FindText(text, keyOpen_, scan_);
+    const std::size_t end =
+        FindText(key == std::string::npos ? text : text.substr(0, key + close_.size() - 1), close_, scan_);
+    if (end != std::string::npos && (key == std::string::npos || end < key)) {
+      // An element without a key: passed over.
+      start_ = std::string::npos;
+      scan_ = end + close_.size();
+      return true;
+    }
+    if (key == std::string::npos) return false;
+    const std::size_t keyEnd = FindText(text, keyClose_, key + keyOpen_.size());
+    if (keyEnd == std::string::npos) return false;
+    key_.assign(Trimmed(text.substr(key + keyOpen_.size(), keyEnd - key - keyOpen_.size())));
+    if (!wanted_(key_)) {
+      start_ = std::string::npos;
+      scan_ = keyEnd + keyClose_.size();
+      return true;
+    }
+    capturing_ = true;
+    scan_ = keyEnd + keyClose_.size();
+  }
+  const std::size_t end = FindText(text, close_, scan_);
+  if (end == std::string::npos) {
+    scan_ = std::max(scan_, text.size() - std::min(text.size(), close_.size() - 1));
+    return false;
+  }
+  const std::size_t from = start_;
+  start_ = std::string::npos;
+  scan_ = end + close_.size();
+  capturing_ = false;
+  found_(key_, text.substr(from, scan_ - from));
+  return true;
+}
+
+GameValues ExtractGameValues(ArchiveStack& archives, const std::vector<AssetQuery>& queries,
+                             const std::function<void(double)>& progress) {
+  const auto assetsFile = archives.Find(kAssetsPath);
+  if (!assetsFile) throw Error("Die Spielarchive enthalten keine Asset-Daten (assets.xml).");
+
+  std::set<std::string> wanted;
+  for (const AssetQuery& query : queries) wanted.insert(query.guid);
+  std::map<std::string, std::unique_ptr<ParsedElement>> assets;
+  // The first pass makes the most of the progress; the later ones report without advancing it, so that a
+  // caller who stops the reading from its progress hears from them too.
+  Pass(*assetsFile, "<Asset>", "</Asset>", "<GUID>", "</GUID>", wanted, assets, progress, 0, 0.9);
+
+  // Base assets outside the queried ones are read in a further pass, which ends as soon as it has them all;
+  // most bases are queried themselves (the generator writes every variant of a building).
+  std::set<std::string> templateNames;
+  for (int depth = 0; depth < 8; ++depth) {
+    std::set<std::string> bases;
+    for (const auto& [guid, asset] : assets) {
+      const std::string base(Trimmed(asset->root.child("BaseAssetGUID").child_value()));
+      if (!base.empty() && !assets.count(base) && !wanted.count(base)) bases.insert(base);
+    }
+    if (bases.empty()) break;
+    wanted.insert(bases.begin(), bases.end());
+    Pass(*assetsFile, "<Asset>", "</Asset>", "<GUID>", "</GUID>", bases, assets, progress, 0.9, 0);
+  }
+  for (const auto& [guid, asset] : assets) {
+    const std::string name(Trimmed(asset->root.child("Template").child_value()));
+    if (!name.empty()) templateNames.insert(name);
+  }
+  std::map<std::string, std::unique_ptr<ParsedElement>> templates;
+  if (const auto templatesFile = archives.Find(kTemplatesPath)) {
+    Pass(*templatesFile, "<Template>", "</Template>", "<Name>", "</Name>", templateNames, templates, progress,
+         0.9, 0);
+  }
+  if (progress) progress(1.0);
+
+  GameValues values;
+  values.source = Stem(assetsFile->archive->Path());
+  const Resolver resolver(assets, templates);
+  std::set<std::string> present;
+  for (const AssetQuery& query : queries) {
+    const auto asset = assets.find(query.guid);
+    AssetAnswer answer;
+    if (asset != assets.end()) {
+      present.insert(query.guid);
+      answer.nodeInAsset = static_cast<bool>(asset->second->root.first_element_by_path(query.path.c_str()));
+      answer.value = resolver.Value(query.guid, query.path);
+    }
+    values.answers[query] = answer;
+  }
+  values.assets.assign(present.begin(), present.end());
+  return values;
+}
+
+std::vector<ArchiveStamp> StampsOf(const std::vector<std::filesystem::path>& archives) {
+  std::vector<ArchiveStamp> stamps;
+  for (const std::filesystem::path& archive : archives) {
+    std::error_code error;
+    ArchiveStamp stamp{Name(archive), 0, 0};
+    stamp.size = std::filesystem::file_size(archive, error);
+    if (error) stamp.size = 0;
+    const auto time = std::filesystem::last_write_time(archive, error);
+    if (!error) stamp.modified = static_cast<std::int64_t>(time.time_since_epoch().count());
+    stamps.push_back(stamp);
+  }
+  return stamps;
+}
+
+void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<ArchiveStamp>& stamps,
+                         const GameValues& values) {
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child("GameValues");
+  root.append_attribute("source") = values.source.c_str();
+  for (const ArchiveStamp& stamp : stamps) {
+    pugi::xml_node archive = root.append_child("Archive");
+    archive.append_attribute("name") = stamp.name.c_str();
+    archive.append_attribute("size") = std::to_string(stamp.size).c_str();
+    archive.append_attribute("modified") = std::to_string(stamp.modified).c_str();
+  }
+  for (const std::string& guid : values.assets)
+    root.append_child("Asset").append_attribute("GUID") = guid.c_str();
+  for (const auto& [query, answer] : values.answers) {
+    pugi::xml_node node = root.append_child("Answer");
+    node.append_attribute("GUID") = query.guid.c_str();
+    node.append_attribute("Path") = query.path.c_str();
+    node.append_attribute("InAsset") = answer.nodeInAsset ? "1" : "0";
+    if (answer.value) node.append_attribute("Value") = answer.value->c_str();
+  }
+  // Written beside the cache and renamed over it: a cache is whole or not there.
+  std::filesystem::path temporary = file;
+  temporary += ".new";
+  std::error_code error;
+  if (!document.save_file(temporary.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
+    std::filesystem::remove(temporary, error);
+    throw Error("Die Spielwerte lassen sich nicht in „" + Name(file) + "“ speichern.");
+  }
+  std::filesystem::rename(temporary, file, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    throw Error("Die Spielwerte lassen sich nicht in „" + Name(file) + "“ speichern.");
+  }
+}
+
+std::optional<GameValues> LoadGameValuesCache(const std::filesystem::path& file,
+                                              const std::vector<ArchiveStamp>& stamps,
+                                              const std::vector<AssetQuery>& queries) {
+  pugi::xml_document document;
+  if (!document.load_file(file.c_str())) return std::nullopt;
+  const pugi::xml_node root = document.child("GameValues");
+  std::vector<ArchiveStamp> cached;
+  for (const pugi::xml_node archive : root.children("Archive")) {
+    cached.push_back({archive.attribute("name").value(), archive.attribute("size").as_ullong(),
+                      archive.attribute("modified").as_llong()});
+  }
+  if (!root || cached != stamps) return std::nullopt;
+  GameValues values;
+  values.source = root.attribute("source").value();
+  for (const pugi::xml_node asset : root.children("Asset"))
+    values.assets.emplace_back(asset.attribute("GUID").value());
+  std::sort(values.assets.begin(), values.assets.end());
+  for (const pugi::xml_node node : root.children("Answer")) {
+    AssetAnswer answer;
+    answer.nodeInAsset = node.attribute("InAsset").as_bool();
+    if (const pugi::xml_attribute value = node.attribute("Value")) answer.value = value.value();
+    values.answers[{node.attribute("GUID").value(), node.attribute("Path").value()}] = answer;
+  }
+  for (const AssetQuery& query : queries) {
+    if (!values.answers.count(query)) return std::nullopt;
+  }
+  return values;
+}
+
+}  // namespace quaystead::gamedata

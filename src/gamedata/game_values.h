@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "gamedata/game_archives.h"
+
+namespace quaystead::gamedata {
+
+inline constexpr char kAssetsPath[] = "data/config/export/main/asset/assets.xml";
+inline constexpr char kTemplatesPath[] = "data/config/export/main/asset/templates.xml";
+
+// One node of one asset, named like a ModOp's `Path` but without the leading slash:
+// "Values/Warehouse/WarehouseStorage/StorageMax".
+struct AssetQuery {
+  std::string guid;
+  std::string path;
+  friend auto operator<=>(const AssetQuery&, const AssetQuery&) = default;
+};
+
+struct AssetAnswer {
+  bool nodeInAsset = false;          // the asset's own XML holds the node (what a ModOp's Path must find)
+  std::optional<std::string> value;  // its text, from the asset, its base assets or its template's defaults
+  friend bool operator==(const AssetAnswer&, const AssetAnswer&) = default;
+};
+
+// What the installed game says about the queried nodes.
+struct GameValues {
+  std::string source;               // the archive the assets came from, "data33.rda"
+  std::vector<std::string> assets;  // the queried GUIDs that exist, sorted
+  std::map<AssetQuery, AssetAnswer> answers;
+
+  bool HasAsset(std::string_view guid) const;
+  const AssetAnswer* Find(std::string_view guid, std::string_view path) const;
+  friend bool operator==(const GameValues&, const GameValues&) = default;
+};
+
+// Reads the newest assets.xml of the stack as a stream, picks out only the queried assets (and the assets
+// they inherit from through BaseAssetGUID), and the templates they name from templates.xml. `progress` (may
+// be empty) hears the fraction of assets.xml read, from 0 to 1. An Error when the archives hold no
+// assets.xml, or one that had to be read is malformed.
+GameValues ExtractGameValues(ArchiveStack& archives, const std::vector<AssetQuery>& queries,
+                             const std::function<void(double)>& progress = {});
+
+// The archives' names, sizes and modification times: a cache made from other archives is not used.
+struct ArchiveStamp {
+  std::string name;
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // the file system's own ticks
+  friend bool operator==(const ArchiveStamp&, const ArchiveStamp&) = default;
+};
+std::vector<ArchiveStamp> StampsOf(const std::vector<std::filesystem::path>& archives);
+
+// The cache file (XMLG/GameValues.xml): written all or nothing; read back only when it was made from exactly
+// these archives and answers every query. A cache that cannot be read counts as missing.
+void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<ArchiveStamp>& stamps,
+                         const GameValues& values);
+std::optional<GameValues> LoadGameValuesCache(const std::filesystem::path& file,
+                                              const std::vector<ArchiveStamp>& stamps,
+                                              const std::vector<AssetQuery>& queries);
+
+// Cuts an XML stream into the elements opened by `open` ("<Asset>") and closed by `close`, and names each by
+// the text of its first `keyOpen`...`keyClose` element ("<GUID>", "</GUID>"). Only the elements `wanted`
+// names are handed to `found`, whole; the others are skipped without being copied. Elements of this name do
+// not nest.
+class ElementScanner {
+ public:
+  ElementScanner(std::string open, std::string close, std::string keyOpen, std::string keyClose,
+                 std::function<bool(std::string_view key)> wanted,
+                 std::function<void(std::string_view key, std::string_view element)> found);
+  void Feed(std::string_view piece);
+
+ private:
+  bool Step();
+
+  std::string open_, close_, keyOpen_, keyClose_;
+  std::function<bool(std::string_view)> wanted_;
+  std::function<void(std::string_view, std::string_view)> found_;
+  std::string pending_;
+  std::size_t start_;       // where the element being looked at begins in pending_, npos outside one
+  std::size_t scan_ = 0;    // where the next search in pending_ starts
+  bool capturing_ = false;  // the element's key is wanted: looking for its end
+  std::string key_;
+};
+
+}  // namespace quaystead::gamedata

@@ -1,0 +1,174 @@
+#include "gamedata/game_values.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "core/error.h"
+#include "rda_writer.h"
+
+namespace quaystead::gamedata {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quaystead::gamedata::test_writer;
+
+// Kontor 100 states its storage; 101 inherits it from 100 and states its own ramps; 102 has neither and takes
+// its template's defaults; 103 inherits from 900, which is not queried. 104 lies in an element without a key.
+constexpr char kAssets[] = R"(<AssetList><Groups><Group><Assets>
+<Asset><Template>Warehouse</Template><Values><Standard><GUID>100</GUID><Name>kontor</Name></Standard>
+  <Warehouse><WarehouseStorage><StorageMax> 50 </StorageMax></WarehouseStorage></Warehouse>
+  <LogisticNode><QueueConfiguration><ProcessingQueueParallelCount>2</ProcessingQueueParallelCount>
+  </QueueConfiguration></LogisticNode></Values></Asset>
+<Asset><Template>Farm</Template><Values><Standard><GUID>555</GUID></Standard></Values></Asset>
+<Asset><BaseAssetGUID>100</BaseAssetGUID><Values><Standard><GUID>101</GUID></Standard>
+  <LogisticNode><QueueConfiguration><ProcessingQueueParallelCount>4</ProcessingQueueParallelCount>
+  </QueueConfiguration></LogisticNode></Values></Asset>
+<Asset><Template>Warehouse</Template><Values><Standard><GUID>102</GUID></Standard></Values></Asset>
+<Asset><Template>Warehouse</Template><Values><Standard><GUID>900</GUID></Standard>
+  <Warehouse><WarehouseStorage><StorageMax>70</StorageMax></WarehouseStorage></Warehouse></Values></Asset>
+<Asset><BaseAssetGUID>900</BaseAssetGUID><Values><Standard><GUID>103</GUID></Standard></Values></Asset>
+<Asset><Values><Standard><Name>no key</Name></Standard></Values></Asset>
+</Assets></Group></Groups></AssetList>
+)";
+
+constexpr char kTemplates[] = R"(<Templates><Group><Templates>
+<Template><Name>Farm</Name><Properties><Warehouse><WarehouseStorage><StorageMax>1</StorageMax>
+  </WarehouseStorage></Warehouse></Properties></Template>
+<Template><Name>Warehouse</Name><Properties><Standard><GUID/></Standard><Warehouse><WarehouseStorage>
+  <StorageMax>30</StorageMax></WarehouseStorage></Warehouse><LogisticNode><QueueConfiguration>
+  <ProcessingQueueParallelCount>1</ProcessingQueueParallelCount></QueueConfiguration></LogisticNode>
+  </Properties></Template>
+</Templates></Group></Templates>
+)";
+
+constexpr char kStorage[] = "Values/Warehouse/WarehouseStorage/StorageMax";
+constexpr char kRamps[] = "Values/LogisticNode/QueueConfiguration/ProcessingQueueParallelCount";
+
+std::vector<AssetQuery> Queries() {
+  std::vector<AssetQuery> queries;
+  for (const char* guid : {"100", "101", "102", "103", "104"}) {
+    for (const char* path : {kStorage, kRamps, "Values/Warehouse", "Values/LogisticNode"}) {
+      queries.push_back({guid, path});
+    }
+  }
+  return queries;
+}
+
+class GameFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("quaystead-values-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_ / "maindata");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void Archive(const std::string& name, const std::vector<WriterBlock>& blocks) {
+    SaveFile(folder_ / "maindata" / name, WriteArchive(blocks).bytes);
+  }
+
+  fs::path folder_;
+};
+
+std::string Value(const GameValues& values, const std::string& guid, const std::string& path) {
+  const AssetAnswer* answer = values.Find(guid, path);
+  if (!answer) return "(not asked)";
+  return answer->value.value_or("(none)");
+}
+
+TEST_F(GameFolder, ValuesComeFromTheAssetItsBasesAndItsTemplate) {
+  // An older archive with other values, and templates in a block of their own.
+  Archive("data1.rda", {{kBlockCompressed,
+                         {{kAssetsPath,
+                           "<Asset><Values><Standard><GUID>100</GUID>"
+                           "</Standard></Values></Asset>"}}}});
+  Archive("data2.rda", {{kBlockCompressed | kBlockEncrypted, {{kAssetsPath, kAssets}}},
+                        {kBlockMemoryResident | kBlockCompressed, {{kTemplatesPath, kTemplates}}}});
+  ArchiveStack stack(DataArchives(folder_));
+  std::vector<double> progress;
+  const GameValues values =
+      ExtractGameValues(stack, Queries(), [&](double done) { progress.push_back(done); });
+
+  EXPECT_EQ(values.source, "data2");
+  EXPECT_EQ(values.assets, (std::vector<std::string>{"100", "101", "102", "103"}));
+  EXPECT_EQ(Value(values, "100", kStorage), "50");
+  EXPECT_EQ(Value(values, "100", kRamps), "2");
+  EXPECT_EQ(Value(values, "101", kStorage), "50");
+  EXPECT_EQ(Value(values, "101", kRamps), "4");
+  EXPECT_EQ(Value(values, "102", kStorage), "30");
+  EXPECT_EQ(Value(values, "102", kRamps), "1");
+  EXPECT_EQ(Value(values, "103", kStorage), "70");
+  EXPECT_EQ(Value(values, "103", kRamps), "1");  // the base's template
+  EXPECT_EQ(Value(values, "104", kStorage), "(none)");
+  EXPECT_EQ(Value(values, "100", "Values/Warehouse"), "(none)");  // a container has no value
+  // What a ModOp's Path finds is the asset's own XML, not what it inherits.
+  EXPECT_TRUE(values.Find("100", "Values/Warehouse")->nodeInAsset);
+  EXPECT_FALSE(values.Find("101", "Values/Warehouse")->nodeInAsset);
+  EXPECT_TRUE(values.Find("101", "Values/LogisticNode")->nodeInAsset);
+  EXPECT_FALSE(values.Find("102", "Values/LogisticNode")->nodeInAsset);
+  EXPECT_FALSE(values.HasAsset("104"));
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.back(), 1.0);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+}
+
+TEST_F(GameFolder, NoAssetsInTheArchivesIsAnError) {
+  Archive("data0.rda", {{0, {{"other.txt", "x"}}}});
+  ArchiveStack stack(DataArchives(folder_));
+  EXPECT_THROW(ExtractGameValues(stack, Queries()), Error);
+}
+
+TEST_F(GameFolder, TheCacheIsUsedOnlyForTheSameArchivesAndQueries) {
+  Archive("data2.rda", {{kBlockCompressed, {{kAssetsPath, kAssets}, {kTemplatesPath, kTemplates}}}});
+  ArchiveStack stack(DataArchives(folder_));
+  const GameValues values = ExtractGameValues(stack, Queries());
+  const fs::path cache = folder_ / "GameValues.xml";
+  const std::vector<ArchiveStamp> stamps = StampsOf(DataArchives(folder_));
+  SaveGameValuesCache(cache, stamps, values);
+  EXPECT_FALSE(fs::exists(folder_ / "GameValues.xml.new"));
+
+  const auto reused = LoadGameValuesCache(cache, stamps, Queries());
+  ASSERT_TRUE(reused.has_value());
+  EXPECT_EQ(*reused, values);
+
+  std::vector<AssetQuery> more = Queries();
+  more.push_back({"100", "Values/Other"});
+  EXPECT_FALSE(LoadGameValuesCache(cache, stamps, more).has_value());
+
+  // A game update: another archive, or a changed one, reads the values again.
+  Archive("data3.rda", {{0, {{"x", "y"}}}});
+  EXPECT_FALSE(LoadGameValuesCache(cache, StampsOf(DataArchives(folder_)), Queries()).has_value());
+  fs::remove(folder_ / "maindata" / "data3.rda");
+  Archive("data2.rda", {{kBlockCompressed, {{kAssetsPath, std::string(kAssets) + " "}}}});
+  EXPECT_FALSE(LoadGameValuesCache(cache, StampsOf(DataArchives(folder_)), Queries()).has_value());
+
+  SaveFile(cache, "<GameValues");
+  EXPECT_FALSE(LoadGameValuesCache(cache, stamps, Queries()).has_value());
+  EXPECT_FALSE(LoadGameValuesCache(folder_ / "missing.xml", stamps, Queries()).has_value());
+}
+
+TEST(ElementScanner, FindsTheWantedElementsWhereverThePiecesEnd) {
+  const std::string text = kAssets;
+  for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{7}, text.size()}) {
+    SCOPED_TRACE(piece);
+    std::vector<std::string> keys;
+    std::vector<std::string> elements;
+    ElementScanner scanner(
+        "<Asset>", "</Asset>", "<GUID>", "</GUID>", [](std::string_view key) { return key != "555"; },
+        [&](std::string_view key, std::string_view element) {
+          keys.emplace_back(key);
+          elements.emplace_back(element);
+        });
+    for (std::size_t at = 0; at < text.size(); at += piece)
+      scanner.Feed(std::string_view(text).substr(at, piece));
+    EXPECT_EQ(keys, (std::vector<std::string>{"100", "101", "102", "900", "103"}));
+    ASSERT_EQ(elements.size(), 5u);
+    EXPECT_TRUE(elements[1].starts_with("<Asset><BaseAssetGUID>100</BaseAssetGUID>"));
+    EXPECT_TRUE(elements[1].ends_with("</Values></Asset>"));
+  }
+}
+
+}  // namespace
+}  // namespace quaystead::gamedata
