@@ -32,7 +32,10 @@ pugi::xml_attribute AttributeAtPosition(const BuildingRow& row, int position) {
   if (!row.node) throw Error("Es wurde keine Zeile des Dokuments angegeben.");
   const pugi::xml_attribute attribute = AttributeOrNull(row, position);
   if (!attribute) {
-    throw Error(RowLabel(row) + " hat kein Attribut an Position " + std::to_string(position) + ".");
+    const std::string message =
+        RowLabel(row) + " hat kein Attribut an Position " + std::to_string(position) + ".";
+    if (row.document != nullptr) throw DocumentError(row.document->file, message);
+    throw Error(message);
   }
   return attribute;
 }
@@ -59,14 +62,14 @@ BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file) {
   document.file = file;
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file, ignored)) {
-    throw Error("Die Datei " + Quoted(PathToUtf8(file)) + " wurde nicht gefunden.");
+    throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) + " wurde nicht gefunden.");
   }
   const pugi::xml_parse_result result = document.xml.load_file(
       file.c_str(), pugi::parse_default | pugi::parse_declaration | pugi::parse_comments,
       pugi::encoding_utf8);
   if (!result) {
     if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error) {
-      throw Error("Die Datei " + Quoted(PathToUtf8(file)) + " kann nicht gelesen werden.");
+      throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) + " kann nicht gelesen werden.");
     }
     // pugixml reports a byte offset; the player needs line and column to find the fault in an editor.
     std::string text;
@@ -76,11 +79,11 @@ BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file) {
       // The file went away after the parser read it: the fault is still reported, at the start.
     }
     const TextPosition position = LineAndColumn(text, result.offset);
-    throw Error("Die Datei " + Quoted(PathToUtf8(file)) + " ist kein gültiges XML-Dokument (Zeile " +
+    throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) + " ist kein gültiges XML-Dokument (Zeile " +
                 std::to_string(position.line) + ", Spalte " + std::to_string(position.column) + ").");
   }
   if (!Root(document)) {
-    throw Error("Die Datei " + Quoted(PathToUtf8(file)) + " enthält kein Element „Buildings“.");
+    throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) + " enthält kein Element „Buildings“.");
   }
   return document;
 }
@@ -102,7 +105,7 @@ BuildingRow RowByType(const BuildingsDocument& document, std::string_view type) 
   for (pugi::xml_node node : Root(document).children("Building")) {
     if (HasType(node, type)) return BuildingRow{node, &document};
   }
-  throw Error("In der Datei " + Quoted(PathToUtf8(document.file)) + " fehlt die Zeile mit Type " +
+  throw DocumentError(document.file, "In der Datei " + Quoted(PathToUtf8(document.file)) + " fehlt die Zeile mit Type " +
               Quoted(type) + ".");
 }
 
@@ -115,7 +118,7 @@ BuildingRow RowByPos(const BuildingsDocument& document, int pos) {
     const pugi::xml_attribute attribute = AttributeOrNull(row, position);
     if (attribute && attribute.value() == wanted) return row;
   }
-  throw Error("In der Datei " + Quoted(PathToUtf8(document.file)) + " fehlt die Zeile mit Pos " +
+  throw DocumentError(document.file, "In der Datei " + Quoted(PathToUtf8(document.file)) + " fehlt die Zeile mit Pos " +
               Quoted(wanted) + ".");
 }
 
@@ -126,7 +129,7 @@ std::vector<BuildingRow> RowsOfType(const BuildingsDocument& document, std::stri
 BuildingRow RowOfTypeAt(const BuildingsDocument& document, std::string_view type, int index) {
   const std::vector<BuildingRow> rows = RowsOfType(document, type);
   if (index < 0 || index >= static_cast<int>(rows.size())) {
-    throw Error("In der Datei " + Quoted(PathToUtf8(document.file)) + " fehlt die Zeile Nr. " +
+    throw DocumentError(document.file, "In der Datei " + Quoted(PathToUtf8(document.file)) + " fehlt die Zeile Nr. " +
                 std::to_string(index + 1) + " mit Type " + Quoted(type) + ".");
   }
   return rows[static_cast<size_t>(index)];
@@ -194,6 +197,24 @@ int TextToInt(std::string_view text) {
     throw Error("'" + std::string(text) + "' ist kein gültiger Integerwert");
   }
   return number;
+}
+
+int IntAt(const BuildingRow& row, int position) {
+  const std::string text = AttributeAt(row, position);
+  try {
+    return TextToInt(text);
+  } catch (const Error& error) {
+    throw DocumentError(row.document != nullptr ? row.document->file : std::filesystem::path(), error.what());
+  }
+}
+
+bool FlagAt(const BuildingRow& row, int position) {
+  const std::string text = AttributeAt(row, position);
+  try {
+    return TextToFlag(text);
+  } catch (const Error& error) {
+    throw DocumentError(row.document != nullptr ? row.document->file : std::filesystem::path(), error.what());
+  }
 }
 
 }  // namespace quaystead

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -30,11 +31,23 @@ inline constexpr int kNamePosition = 1;
 inline constexpr int kIconPosition = 2;
 inline constexpr int kFirstValuePosition = 3;
 
+// An error about one document: what the program needs from the file is missing or unreadable there. The
+// message is the player's; `file` says which document it concerns, so that a caller can tell the settings
+// document from the original one.
+struct DocumentError : Error {
+  DocumentError(std::filesystem::path documentFile, const std::string& message)
+      : Error(message), file(std::move(documentFile)) {}
+  std::filesystem::path file;
+};
+
+// A DocumentError when the file is missing, unreadable, not XML or without the root `Buildings`.
 BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file);
 
 // Replaces the file atomically: either the whole new document is on disk or the old file is left as it was.
 // Writes the layout the shipped documents use (declaration, one row per line indented by a tab, CRLF).
 void SaveBuildingsDocument(const BuildingsDocument& document, const std::filesystem::path& file);
+
+// The row lookups and attribute accesses below throw a DocumentError of the row's document.
 
 // The first row whose `Type` equals the code exactly; an Error when there is none.
 BuildingRow RowByType(const BuildingsDocument& document, std::string_view type);
@@ -70,5 +83,10 @@ std::string FlagToText(bool flag);
 
 // A decimal integer with an optional sign; anything else is an Error "'%s' ist kein gültiger Integerwert".
 int TextToInt(std::string_view text);
+
+// TextToInt and TextToFlag of the attribute at the position, with the same messages, thrown as a
+// DocumentError of the row's document.
+int IntAt(const BuildingRow& row, int position);
+bool FlagAt(const BuildingRow& row, int position);
 
 }  // namespace quaystead

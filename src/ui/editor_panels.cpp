@@ -33,22 +33,81 @@ EditorPanels::EditorPanels(QWidget* form, const ImageCollection& images, EditorS
       publicService_(form, images, state, showError),
       goodsControl_(form, images, state, showError) {}
 
-void EditorPanels::LoadPanels() {
-  itemBuildings_.LoadItemBuildings();
+bool EditorPanels::LoadPanels() {
+  Load(Panel::kItemBuildings, [this] { itemBuildings_.LoadItemBuildings(); });
   state_.publicServicePanelReady = false;
-  publicService_.LoadPublicServicePanel();
+  Load(Panel::kPublicService, [this] { publicService_.LoadPublicServicePanel(); });
   state_.publicServicePanelReady = true;
-  goodsControl_.LoadGoodsControlPanel();
+  Load(Panel::kGoodsControl, [this] { goodsControl_.LoadGoodsControlPanel(); });
+  ApplyLoadStates();
+  return allLoaded();
 }
 
-void EditorPanels::ReloadPanels() {
-  itemBuildings_.LoadItemBuildings();
-  publicService_.ResetPublicServicePanel();
-  goodsControl_.LoadGoodsControlPanel();
+bool EditorPanels::ReloadPanels() {
+  Load(Panel::kItemBuildings, [this] { itemBuildings_.LoadItemBuildings(); });
+  Load(Panel::kPublicService, [this] {
+    if (!publicService_.rowsCreated()) {
+      // The rows come from the settings document at a first load; the reset's values follow.
+      state_.publicServicePanelReady = false;
+      struct Ready {
+        bool& flag;
+        ~Ready() { flag = true; }
+      } ready{state_.publicServicePanelReady};
+      publicService_.LoadPublicServicePanel();
+    }
+    publicService_.ResetPublicServicePanel();
+  });
+  Load(Panel::kGoodsControl, [this] { goodsControl_.LoadGoodsControlPanel(); });
+  ApplyLoadStates();
+  return allLoaded();
 }
 
 void EditorPanels::SavePanels() {
+  // Controls that were not loaded hold design values or another document's: never written.
+  if (!allLoaded()) throw Error("Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.");
   quaystead::SavePanels(state_, itemBuildings_, publicService_, goodsControl_);
+}
+
+bool EditorPanels::allLoaded() const {
+  for (const LoadState& state : loadStates_) {
+    if (!state.loaded) return false;
+  }
+  return true;
+}
+
+void EditorPanels::Load(Panel panel, const std::function<void()>& load) {
+  LoadState& state = loadStates_[static_cast<int>(panel)];
+  state = LoadState{};
+  state.attempted = true;
+  try {
+    load();
+    state.loaded = true;
+  } catch (const DocumentError& error) {
+    state.brokenDocument = error.file;
+    state.failure = error.what();
+  } catch (const std::exception& error) {
+    state.failure = error.what();
+  }
+}
+
+void EditorPanels::ApplyLoadStates() {
+  SetEditable(Panel::kItemBuildings, loadState(Panel::kItemBuildings).loaded);
+  SetEditable(Panel::kPublicService, loadState(Panel::kPublicService).loaded);
+  SetEditable(Panel::kGoodsControl, loadState(Panel::kGoodsControl).loaded);
+}
+
+void EditorPanels::SetEditable(Panel panel, bool editable) {
+  switch (panel) {
+    case Panel::kItemBuildings:
+      itemBuildings_.SetEditable(editable);
+      break;
+    case Panel::kPublicService:
+      publicService_.SetEditable(editable);
+      break;
+    case Panel::kGoodsControl:
+      goodsControl_.SetEditable(editable);
+      break;
+  }
 }
 
 EditorValues EditorPanels::TakeEditorValues() const {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
 #include "modgen/editor_values.h"
 #include "settings/buildings_document.h"
 #include "ui/editor_state.h"
@@ -26,19 +31,41 @@ void SavePanels(const EditorState& state, ItemBuildingPanel& itemBuildings, Publ
                 GoodsControlPanel& goodsControl);
 
 // The main window's three panels side by side, on the form they are given.
+//
+// Each panel knows whether its controls hold the documents' values. A panel whose load failed (or never ran,
+// when the start-up ended before it) shows values the player never chose, so nothing is saved or generated
+// from it: its controls are disabled until a load succeeds, which the full reset's reload brings.
 class EditorPanels {
  public:
+  enum class Panel { kItemBuildings, kPublicService, kGoodsControl };
+  static constexpr int kPanelCount = 3;
+
+  struct LoadState {
+    bool loaded = false;
+    bool attempted = false;                // false while no load has run
+    std::filesystem::path brokenDocument;  // the document the last load failed on, when its error named one
+    std::string failure;                   // the last load's error message
+  };
+
   // Creates the panels' controls on the form in their initial state. Errors that end a panel's event handler
   // go to `showError` (the standard error box when empty).
   EditorPanels(QWidget* form, const ImageCollection& images, EditorState& state,
                panel::ErrorBox showError = {});
 
   // Steps 7 to 9 of the start-up: the item buildings, the public service with PublicServicePanelReady clear
-  // before and set after it, the goods control. Clearing UnsavedChanges afterwards is the caller's step.
-  void LoadPanels();
-  // The full reset's reloads once the template is unpacked again; the caller saves after it.
-  void ReloadPanels();
+  // before and set after it, the goods control. A panel whose load fails is left disabled and the next one
+  // loads all the same. Clearing UnsavedChanges afterwards is the caller's step. True when all three loaded.
+  bool LoadPanels();
+  // The full reset's reloads once the template is unpacked again; the caller saves after it. A panel that
+  // never loaded (the public-service rows never made) is loaded in full. True when all three loaded.
+  bool ReloadPanels();
+  // An Error, writing nothing, unless all three panels are loaded.
   void SavePanels();
+
+  const LoadState& loadState(Panel panel) const { return loadStates_[static_cast<int>(panel)]; }
+  bool allLoaded() const;
+  // Enables the controls of the loaded panels and disables the others.
+  void ApplyLoadStates();
   EditorValues TakeEditorValues() const;
 
   ItemBuildingPanel& itemBuildings() { return itemBuildings_; }
@@ -46,7 +73,11 @@ class EditorPanels {
   GoodsControlPanel& goodsControl() { return goodsControl_; }
 
  private:
+  void Load(Panel panel, const std::function<void()>& load);
+  void SetEditable(Panel panel, bool editable);
+
   EditorState& state_;
+  std::array<LoadState, kPanelCount> loadStates_{};
   ItemBuildingPanel itemBuildings_;
   PublicServicePanel publicService_;
   GoodsControlPanel goodsControl_;

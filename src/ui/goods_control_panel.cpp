@@ -192,8 +192,7 @@ void GoodsControlPanel::ReadGoodsControlValues() {
   }
   std::array<int, kValueCount> shown{};
   for (Value value : kValueOrder) {
-    shown[Index(value)] =
-        TextToInt(AttributeAt(RowByType(settings, kLayouts[Index(value)].type), kFirstValuePosition));
+    shown[Index(value)] = IntAt(RowByType(settings, kLayouts[Index(value)].type), kFirstValuePosition);
   }
   for (Value value : kValueOrder) Of(value).original = originals[Index(value)];
   for (Value value : kValueOrder) Of(value).box->setValue(shown[Index(value)]);
@@ -206,8 +205,7 @@ void GoodsControlPanel::CheckGoodsValue(Value value) {
 
 void GoodsControlPanel::ResetGoodsValue(Value value) {
   const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
-  Of(value).box->setValue(
-      TextToInt(AttributeAt(RowByType(original, kLayouts[Index(value)].type), kFirstValuePosition)));
+  Of(value).box->setValue(IntAt(RowByType(original, kLayouts[Index(value)].type), kFirstValuePosition));
 }
 
 void GoodsControlPanel::WriteGoodsControlValues(BuildingsDocument& settings) const {
@@ -229,6 +227,14 @@ void GoodsControlPanel::ResetClicked(Value value) {
     // The oil depot's reset sets the flag only through the change event its reset causes.
     if (value != Value::kOilStorageDepot) state_.unsavedChanges = true;
   });
+}
+
+void GoodsControlPanel::SetEditable(bool editable) {
+  for (Controls& controls : values_) {
+    controls.box->setEnabled(editable);
+    controls.reset->setEnabled(editable);
+    if (!editable) controls.dot->hide();
+  }
 }
 
 GoodsValue GoodsControlPanel::Snapshot(Value value) const {

@@ -49,6 +49,9 @@ class GoodsControlPanel {
   // Third writer of a save: writes the seven box values into `settings`.
   void WriteGoodsControlValues(BuildingsDocument& settings) const;
 
+  // Enables or disables every control the player edits; a disabled panel shows no change marker.
+  void SetEditable(bool editable);
+
   GoodsValue Snapshot(Value value) const;
   void TakeValues(EditorValues& values) const;
 

@@ -171,7 +171,7 @@ int Index(ItemBuildingPanel::Building building) {
 }
 
 void SetRadiusFromDocument(NumberBox* box, const BuildingRow& row) {
-  box->setValue(TextToInt(AttributeAt(row, kFirstValuePosition)));
+  box->setValue(IntAt(row, kFirstValuePosition));
 }
 
 }  // namespace
@@ -280,7 +280,7 @@ void ItemBuildingPanel::LoadItemBuildings() {
   for (Building building : kBuildingOrder) {
     const BuildingRow row = RowByType(original, Of(building).type);
     for (int item = 0; item < kItemCount; ++item) {
-      items[Index(building)][item] = TextToFlag(AttributeAt(row, kFirstItemPosition + item));
+      items[Index(building)][item] = FlagAt(row, kFirstItemPosition + item);
     }
   }
   for (Building building : kBuildingOrder) {
@@ -300,9 +300,9 @@ void ItemBuildingPanel::FillItemBuildings() {
     Controls& controls = Of(building);
     const BuildingRow row = RowByType(settings, controls.type);
     for (int item = 0; item < kItemCount; ++item) {
-      controls.items[item]->setChecked(TextToFlag(AttributeAt(row, kFirstItemPosition + item)));
+      controls.items[item]->setChecked(FlagAt(row, kFirstItemPosition + item));
     }
-    if (TextToFlag(AttributeAt(row, kAreaPosition))) {
+    if (FlagAt(row, kAreaPosition)) {
       controls.useArea->setChecked(true);
     } else {
       controls.useRadius->setChecked(true);
@@ -326,7 +326,7 @@ void ItemBuildingPanel::ResetItemBuilding(Building building) {
   const BuildingRow row = RowByType(original, controls.type);
   SetRadiusFromDocument(controls.radius, row);
   for (int item = 0; item < kItemCount; ++item) {
-    controls.items[item]->setChecked(TextToFlag(AttributeAt(row, kFirstItemPosition + item)));
+    controls.items[item]->setChecked(FlagAt(row, kFirstItemPosition + item));
   }
   controls.useRadius->setChecked(true);
   EvaluateItemBuilding(building);
@@ -370,6 +370,17 @@ void ItemBuildingPanel::ResetClicked(Building building) {
     ResetItemBuilding(building);
     state_.unsavedChanges = true;
   });
+}
+
+void ItemBuildingPanel::SetEditable(bool editable) {
+  for (Controls& controls : buildings_) {
+    for (QWidget* control : {static_cast<QWidget*>(controls.groupBox), static_cast<QWidget*>(controls.radius),
+                             static_cast<QWidget*>(controls.reset)}) {
+      control->setEnabled(editable);
+    }
+    for (QCheckBox* box : controls.items) box->setEnabled(editable);
+    if (!editable) controls.dot->hide();
+  }
 }
 
 ItemBuildingValues ItemBuildingPanel::Values(Building building) const {

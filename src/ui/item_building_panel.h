@@ -46,6 +46,9 @@ class ItemBuildingPanel {
   // After the save: refills the panel from the settings file and evaluates every building again.
   void RefillAfterSave();
 
+  // Enables or disables every control the player edits; a disabled panel shows no change marker.
+  void SetEditable(bool editable);
+
   ItemBuildingValues Values(Building building) const;
   void TakeValues(EditorValues& values) const;
 

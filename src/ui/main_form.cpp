@@ -121,10 +121,11 @@ MainForm::~MainForm() {
 void MainForm::RunStartupSequence() {
   try {
     state_.programFolder = services_.ProgramFolder();
+    // Known before anything can fail, so that the full reset finds the template folder from any state.
+    state_.templateFolder = state_.programFolder / "XMLG" / "";
     if (!services_.EnsureSingleInstance()) return;
     if (!services_.LocateGame(state_)) return;
 
-    state_.templateFolder = state_.programFolder / "XMLG" / "";
     // An existing template folder is used as it is, even when files in it are missing.
     std::error_code ignored;
     if (!std::filesystem::is_directory(state_.templateFolder, ignored))
@@ -132,6 +133,7 @@ void MainForm::RunStartupSequence() {
 
     services_.LoadDisplayFont(*this);
     panel::FitAutoSizedLabels(this);
+    // A panel that does not load is reported and left disabled; the sequence goes on.
     LoadPanels();
     // The loads raise change events that set the flag.
     state_.unsavedChanges = false;
@@ -149,10 +151,12 @@ void MainForm::RunStartupSequence() {
     // The rest of the sequence is skipped; the window opens as far as it was prepared.
     services_.ShowError(QString::fromUtf8(error.what()));
   }
+  // Panels the sequence did not reach are disabled as well, until the full reset loads them.
+  panels_->ApplyLoadStates();
 }
 
 void MainForm::LoadPanels() {
-  panels_->LoadPanels();
+  if (!panels_->LoadPanels()) services_.ShowError(NotLoadedMessage(NotLoadedAction::kStartup));
 }
 
 void MainForm::ProzessTimerTimer() {

@@ -83,7 +83,8 @@ class MainForm : public QWidget {
   // ---- The window's actions (main_form_actions.cpp) ----
   // The confirmation and help windows the program block made; a window left without them makes its own.
   void setAuxiliaryWindows(MessageForm* messageForm, InfoForm* infoForm);
-  // Loads the settings document afresh and runs the three panel writers; always true.
+  // Loads the settings document afresh and runs the three panel writers; always true. An Error, writing
+  // nothing, when a panel did not load.
   bool SaveAll();
   void SaveBtnClick();       // "Modifikationen speichern"
   void CreateModBtnClick();  // "Modifikation erzeugen"
@@ -122,6 +123,9 @@ class MainForm : public QWidget {
   // The message window with the header, the warning picture, the message, the OK caption and "Abbrechen";
   // true only for its OK button.
   bool Confirm(const QString& header, const QString& message, const QString& okCaption);
+  // What could not be loaded and why, naming the broken document, for the box of the action given.
+  enum class NotLoadedAction { kStartup, kSave, kCreateMod, kFullReset };
+  QString NotLoadedMessage(NotLoadedAction action) const;
   // Runs a handler; an error ends it where it was raised and goes to the standard error box.
   void RunAction(const std::function<void()>& action);
 

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -11,9 +12,11 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 
 #include "core/error.h"
 #include "core/text.h"
+#include "environment/folder_snapshot.h"
 #include "modgen/mod_generator.h"
 #include "platform/platform.h"
 #include "ui/clickable_image.h"
@@ -71,6 +74,20 @@ QLabel* MakePicture(QWidget* form, const QString& name, const char* picture, con
   image->setScaledContents(true);
   image->setPixmap(QPixmap::fromImage(LoadPicture(QString::fromLatin1(picture))));
   return image;
+}
+
+QString PathText(const std::filesystem::path& path) {
+  return QString::fromStdString(PathToUtf8(path));
+}
+
+QString PathList(const std::vector<std::filesystem::path>& paths) {
+  QStringList quoted;
+  for (const std::filesystem::path& path : paths) quoted << QStringLiteral("„%1“").arg(PathText(path));
+  return quoted.join(QStringLiteral(", "));
+}
+
+[[noreturn]] void Refuse(const QString& message) {
+  throw Error(message.toStdString());
 }
 
 }  // namespace
@@ -177,7 +194,55 @@ void MainForm::setAuxiliaryWindows(MessageForm* messageForm, InfoForm* infoForm)
   infoForm_ = infoForm;
 }
 
+QString MainForm::NotLoadedMessage(NotLoadedAction action) const {
+  using Panel = EditorPanels::Panel;
+  const struct {
+    Panel panel;
+    QString name;
+  } panels[] = {{Panel::kItemBuildings, tr("Itemgebäude")},
+                {Panel::kPublicService, tr("Gebäude Einflussbereiche")},
+                {Panel::kGoodsControl, tr("Warensteuerung")}};
+  QStringList lines;
+  QStringList notLoaded;
+  QStringList failures;
+  QStringList documents;
+  for (const auto& entry : panels) {
+    const EditorPanels::LoadState& state = panels_->loadState(entry.panel);
+    if (state.loaded) continue;
+    notLoaded << entry.name;
+    const QString failure =
+        state.attempted ? QString::fromUtf8(state.failure) : tr("Der Start wurde vor dem Laden abgebrochen.");
+    if (!failures.contains(failure)) failures << failure;
+    if (!state.brokenDocument.empty() && !documents.contains(PathText(state.brokenDocument)))
+      documents << PathText(state.brokenDocument);
+  }
+  lines << failures;
+  for (const QString& document : documents) lines << tr("Fehlerhaftes Dokument: „%1“").arg(document);
+  lines << tr("Nicht geladen: %1.").arg(notLoaded.join(QStringLiteral(", ")));
+  switch (action) {
+    case NotLoadedAction::kStartup:
+      lines << tr(
+          "Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.");
+      break;
+    case NotLoadedAction::kSave:
+      lines << tr("Es wurde nichts gespeichert.");
+      break;
+    case NotLoadedAction::kCreateMod:
+      lines << tr("Es wurde nichts gespeichert und keine Modifikation erzeugt.");
+      break;
+    case NotLoadedAction::kFullReset:
+      lines << tr(
+          "Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts "
+          "gespeichert.");
+      return lines.join(QLatin1Char('\r'));
+  }
+  lines << tr("„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.");
+  return lines.join(QLatin1Char('\r'));
+}
+
 bool MainForm::SaveAll() {
+  // Controls that did not load hold values the player never chose: nothing is written from them.
+  if (!panels_->allLoaded()) Refuse(NotLoadedMessage(NotLoadedAction::kSave));
   panels_->SavePanels();
   return true;
 }
@@ -191,6 +256,13 @@ void MainForm::SaveBtnClick() {
 
 void MainForm::CreateModBtnClick() {
   RunAction([this] {
+    if (!panels_->allLoaded()) Refuse(NotLoadedMessage(NotLoadedAction::kCreateMod));
+    if (state_.modsFolder.empty()) {
+      // The start-up ended before the game was found: there is no folder to write the mod into.
+      Refuse(
+          tr("Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine "
+             "Modifikation erzeugt. Bitte das Programm neu starten."));
+    }
     SaveAll();
     ModGenerationInput input;
     input.modsFolder = state_.modsFolder;
@@ -205,23 +277,61 @@ void MainForm::CreateModBtnClick() {
 void MainForm::FullResetImgClick() {
   RunAction([this] {
     if (!Confirm(Translated(kFullResetHeader), Translated(kFullResetMessage), tr("Zurücksetzen"))) return;
+    const QString notReset = tr("Die Einstellungen wurden nicht zurückgesetzt.");
     // Without its trailing delimiter, so that a template folder that is a link is removed as the link and the
     // folder it points to is left alone.
     std::filesystem::path templateFolder = state_.templateFolder;
     if (!templateFolder.has_filename()) templateFolder = templateFolder.parent_path();
-    std::error_code linkTest;
-    if (platform::FolderExists(templateFolder) || std::filesystem::is_symlink(templateFolder, linkTest)) {
-      platform::DeleteFolderTree(templateFolder);
-      if (platform::FolderExists(templateFolder)) {
-        throw Error(tr("Der Ordner \"%1\" konnte nicht gelöscht werden. Die Einstellungen wurden nicht "
-                       "zurückgesetzt.")
-                        .arg(QString::fromStdString(PathToUtf8(state_.templateFolder)))
-                        .toStdString());
+
+    // Everything in the folder is read before anything is deleted, so that a delete that stops half-way (a
+    // file that is locked or protected) can be undone: the player keeps the settings rather than losing them.
+    const environment::FolderSnapshot previous = [&] {
+      try {
+        return environment::FolderSnapshot::Take(templateFolder);
+      } catch (const std::exception& error) {
+        Refuse(tr("%1\rEs wurde nichts gelöscht. %2").arg(QString::fromUtf8(error.what()), notReset));
+      }
+    }();
+    if (!previous.empty()) {
+      const environment::FolderDeletion deletion = environment::DeleteFolderOrRestore(previous);
+      if (!deletion.deleted) {
+        QString message = tr("Der Ordner „%1“ konnte nicht gelöscht werden.").arg(PathText(templateFolder));
+        if (!deletion.stuck.empty()) message += tr(" Nicht löschbar: %1.").arg(PathList(deletion.stuck));
+        if (deletion.notBack.empty()) {
+          message +=
+              QLatin1Char('\r') + tr("Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie "
+                                     "vorher. %1")
+                                      .arg(notReset);
+        } else {
+          message +=
+              QLatin1Char('\r') +
+              tr("Nicht wiederhergestellt werden konnten: %1. %2").arg(PathList(deletion.notBack), notReset);
+        }
+        Refuse(message);
       }
     }
-    // A failed unpacking has shown its own box; the reset goes on with what the folder then holds.
-    services_.UnpackTemplate(state_.programFolder);
-    panels_->ReloadPanels();
+
+    // A failed unpacking has shown its own boxes; the folder as it was comes back.
+    QString unpackFailure;
+    bool unpacked = false;
+    try {
+      unpacked = services_.UnpackTemplate(state_.programFolder);
+    } catch (const std::exception& error) {
+      unpackFailure = QString::fromUtf8(error.what());
+    }
+    if (!unpacked || !unpackFailure.isEmpty()) {
+      platform::DeleteFolderTree(templateFolder);
+      const std::vector<std::filesystem::path> notBack = previous.Restore();
+      QString message =
+          unpackFailure.isEmpty() ? tr("Die Vorlage konnte nicht entpackt werden.") : unpackFailure;
+      message += QLatin1Char('\r');
+      message += notBack.empty()
+                     ? tr("Der bisherige Vorlagenordner wurde wiederhergestellt. %1").arg(notReset)
+                     : tr("Nicht wiederhergestellt werden konnten: %1. %2").arg(PathList(notBack), notReset);
+      Refuse(message);
+    }
+
+    if (!panels_->ReloadPanels()) Refuse(NotLoadedMessage(NotLoadedAction::kFullReset));
     SaveAll();
     state_.unsavedChanges = false;
   });

@@ -136,7 +136,7 @@ std::array<int, PublicServicePanel::kRowCount> PublicServicePanel::ReadOriginalV
     const BuildingsDocument& original) {
   std::array<int, kRowCount> values{};
   for (int row = 0; row < kRowCount; ++row) {
-    values[row] = TextToInt(AttributeAt(RowOfTypeAt(original, "PSB", row), kFirstValuePosition));
+    values[row] = IntAt(RowOfTypeAt(original, "PSB", row), kFirstValuePosition);
   }
   return values;
 }
@@ -150,8 +150,8 @@ void PublicServicePanel::LoadPublicServicePanel() {
   originalValues_ = ReadOriginalValues(original);
 
   const BuildingRow allBuildings = RowByPos(settings, kAllBuildingsPos);
-  useForAllValue_->setValue(TextToInt(AttributeAt(allBuildings, kFirstValuePosition)));
-  useForAll_->setChecked(TextToFlag(AttributeAt(allBuildings, kFirstValuePosition + 1)));
+  useForAllValue_->setValue(IntAt(allBuildings, kFirstValuePosition));
+  useForAll_->setChecked(FlagAt(allBuildings, kFirstValuePosition + 1));
 
   CreatePublicServiceRows(settingsRows);
   CheckPublicServiceRows();
@@ -167,7 +167,7 @@ void PublicServicePanel::CreatePublicServiceRows(const std::vector<BuildingRow>&
   for (int row = 0; row < kRowCount; ++row) {
     contents[row].name = AttributeAt(settingsRows[row], kNamePosition);
     contents[row].icon = AttributeAt(settingsRows[row], kIconPosition);
-    contents[row].value = TextToInt(AttributeAt(settingsRows[row], kFirstValuePosition));
+    contents[row].value = IntAt(settingsRows[row], kFirstValuePosition);
   }
   if (rowsCreated_) {
     // The rows live for the whole run; loading again only gives them the document's texts and values.
@@ -329,6 +329,20 @@ void PublicServicePanel::PSBAllResetImgClick() {
   useForAllValue_->setValue(kDefaultAllBuildingsValue);
   ApplyPublicServiceAll();
   state_.unsavedChanges = true;
+}
+
+void PublicServicePanel::SetEditable(bool editable) {
+  for (QWidget* control : {static_cast<QWidget*>(useForAll_), static_cast<QWidget*>(useForAllValue_),
+                           static_cast<QWidget*>(allResetImage_)}) {
+    control->setEnabled(editable);
+  }
+  if (!editable) useForAllDot_->hide();
+  if (!rowsCreated_) return;
+  for (Row& row : rows_) {
+    row.value->setEnabled(editable);
+    row.reset->setEnabled(editable);
+    if (!editable) row.dot->hide();
+  }
 }
 
 void PublicServicePanel::TakeValues(EditorValues& values) const {

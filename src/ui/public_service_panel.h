@@ -63,6 +63,9 @@ class PublicServicePanel {
   void PSBUseForAllValueChange();      // the same for a change of the all-buildings value
   void PSBAllResetImgClick();
 
+  // Enables or disables every control the player edits; a disabled panel shows no change marker.
+  void SetEditable(bool editable);
+
   bool rowsCreated() const { return rowsCreated_; }
   void TakeValues(EditorValues& values) const;
 

@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,6 +22,7 @@
 #include <QTimer>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <pugixml.hpp>
 #include <string>
@@ -107,7 +111,7 @@ class MainFormActionsTest : public StartupFixture {
 
   void TearDown() override {
     // A window that is still open is left without a question.
-    window_->state().unsavedChanges = false;
+    if (window_) window_->state().unsavedChanges = false;
     window_.reset();
   }
 
@@ -370,6 +374,227 @@ TEST_P(UnwritableSettingsTest, ShowsTheErrorKeepsTheEditAndTheDocumentAndTheWind
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveAndCreate, UnwritableSettingsTest, ::testing::Values("SaveBtn", "CreateModBtn"));
+
+// ---- A window whose start-up left something unloaded ----
+
+// One way the start-up can fail: what is done to the template folder (a copy of the shipped one in the
+// program folder) and the environment before the window starts, and what the window then shows.
+struct StartupFailure {
+  const char* name;
+  std::function<void(const fs::path& root, const fs::path& templateFolder, RecordingServices& services)>
+      prepare;
+  std::vector<const char*> disabled;  // one control of each panel that must not load
+  std::vector<const char*> enabled;   // and of each that must
+  const char* document;               // the broken document's file name, named in the messages
+  bool gameFound = true;              // false: the start-up ended before the game's folder was known
+};
+
+// Each file of the folder by name, with its content; empty when there is no folder.
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(folder, missing))
+    contents[entry.path().filename().string()] = ReadBytes(entry.path());
+  return contents;
+}
+
+void ReplaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+  std::string text = ReadBytes(file);
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  WriteFile(file, text.replace(at, from.size(), to));
+}
+
+const StartupFailure kStartupFailures[] = {
+    {"BadItemFlag",
+     [](const fs::path&, const fs::path& xmlg, RecordingServices&) {
+       ReplaceInFile(xmlg / "BuildingsShort.xml", "Scope=\"15\" GHI=\"-1\"", "Scope=\"15\" GHI=\"ja\"");
+     },
+     {"GuildHouseRadius", "TownhallUseLodgeItems"},
+     {"PSBUseForAllValue", "KontorStorageValue"},
+     "BuildingsShort.xml"},
+    {"BadKontorStorage",
+     [](const fs::path&, const fs::path& xmlg, RecordingServices&) {
+       ReplaceInFile(xmlg / "BuildingsShort.xml", "Storage=\"75\"", "Storage=\"75t\"");
+     },
+     {"KontorStorageValue", "LogisticRampResetImg"},
+     {"TownHallRadius", "PSBValue0"},
+     "BuildingsShort.xml"},
+    // The public-service rows are never made.
+    {"BadPublicServiceValue",
+     [](const fs::path&, const fs::path& xmlg, RecordingServices&) {
+       ReplaceInFile(xmlg / "BuildingsShort.xml", "Distance=\"35\" Pos=\"5\"", "Distance=\"fünf\" Pos=\"5\"");
+     },
+     {"PSBUseForAllValue", "PSBAllResetImg"},
+     {"TownHallRadius", "KontorStorageValue"},
+     "BuildingsShort.xml"},
+    {"OriginalMissing",
+     [](const fs::path&, const fs::path& xmlg, RecordingServices&) {
+       fs::remove(xmlg / "BuildingsShortOrg.xml");
+     },
+     {"TownHallRadius", "PSBUseForAll", "KontorStorageValue"},
+     {},
+     "BuildingsShortOrg.xml"},
+    {"SettingsNotXml",
+     [](const fs::path&, const fs::path& xmlg, RecordingServices&) {
+       WriteFile(xmlg / "BuildingsShort.xml", "<Buildings><Building");
+     },
+     {"TownHallRadius", "PSBUseForAll", "KontorStorageValue"},
+     {},
+     "BuildingsShort.xml"},
+    // The record cannot be written: the sequence ends before the template and the panels.
+    {"StartupEndedBeforeThePanels",
+     [](const fs::path& root, const fs::path& xmlg, RecordingServices& services) {
+       fs::remove_all(xmlg);
+       WriteFile(root / "blocker", "");
+       ::setenv("XDG_CONFIG_HOME", (root / "blocker" / "config").c_str(), 1);
+       services.pickedFolder = (root / "game").string();
+     },
+     {"TownHallRadius", "PSBUseForAll", "KontorStorageValue"},
+     {},
+     nullptr,
+     false},
+};
+
+class FailedStartupTest : public MainFormActionsTest, public ::testing::WithParamInterface<StartupFailure> {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    const fs::path xmlg = ProgramFolder() / "XMLG";
+    fs::create_directories(xmlg);
+    for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml", "Info.txt"}) {
+      fs::copy_file(kShippedSettings.parent_path() / name, xmlg / name);
+    }
+    ASSERT_NO_FATAL_FAILURE(GetParam().prepare(root_, xmlg, services_));
+    window_ = std::make_unique<MainForm>(services_);
+    messageForm_ = new MessageForm(window_.get());
+    infoForm_ = new InfoForm(window_->state().templateFolder, window_.get());
+    window_->setAuxiliaryWindows(messageForm_, infoForm_);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  // The error boxes since the last call.
+  std::vector<std::string> NewErrors() {
+    std::vector<std::string> errors;
+    for (std::size_t index = seenErrors_; index < services_.standardErrors.size(); ++index)
+      errors.push_back(services_.standardErrors[index].toStdString());
+    seenErrors_ = services_.standardErrors.size();
+    return errors;
+  }
+
+  std::size_t seenErrors_ = 0;
+};
+
+TEST_P(FailedStartupTest, SaveAndCreateRefuseWritingNothingAndTheFullResetBringsBackAWorkingWindow) {
+  const StartupFailure& failure = GetParam();
+  const auto atStart = NewErrors();
+  ASSERT_EQ(atStart.size(), 1u);
+  if (failure.document != nullptr) {
+    EXPECT_THAT(atStart[0], HasSubstr(failure.document));
+  }
+  for (const char* name : failure.disabled) EXPECT_FALSE(Control(name)->isEnabled()) << name;
+  for (const char* name : failure.enabled) EXPECT_TRUE(Control(name)->isEnabled()) << name;
+  EXPECT_THAT(VisibleMarkers(), IsEmpty());
+  const auto before = FolderContents(ProgramFolder() / "XMLG");
+
+  for (const char* action : {"SaveBtn", "CreateModBtn"}) {
+    ClickControl(action);
+    const auto refused = NewErrors();
+    ASSERT_EQ(refused.size(), 1u) << action;
+    EXPECT_THAT(refused[0], HasSubstr("„Alles zurücksetzen“ stellt die Werte des Spiels wieder her."))
+        << action;
+    if (failure.document != nullptr) {
+      EXPECT_THAT(refused[0], HasSubstr(failure.document)) << action;
+    }
+  }
+  EXPECT_EQ(FolderContents(ProgramFolder() / "XMLG"), before) << "nothing written";
+  EXPECT_FALSE(fs::exists(ModFolder()));
+
+  {
+    ModalAnswers answers({"OKBtn"});
+    ClickControl("FullResetImg");
+    EXPECT_THAT(answers.asked, ElementsAre("Alle Einstellungen zurücksetzen"));
+  }
+  EXPECT_THAT(NewErrors(), IsEmpty());
+  EXPECT_EQ(Rows(SettingsFile()), Rows(kShippedSettings));
+  for (const char* name : {"TownHallRadius", "GuildHouseUseLodgeItems", "PSBUseForAll", "PSBValue0",
+                           "PSBReset31", "KontorStorageValue", "HarbourBuildingRangeResetImg"}) {
+    EXPECT_TRUE(Control(name)->isEnabled()) << name;
+  }
+  EXPECT_EQ(TownHallRadiusText(), "17");
+  EXPECT_EQ(Control<QAbstractSpinBox>("PSBValue5")->text(), "35");
+  EXPECT_EQ(Control<QAbstractSpinBox>("PSBValue31")->text(), "250");
+  EXPECT_EQ(Control<QAbstractSpinBox>("KontorStorageValue")->text(), "75");
+  EXPECT_THAT(VisibleMarkers(), IsEmpty());
+  EXPECT_FALSE(window_->state().unsavedChanges);
+
+  // Working again: an edit is saved, and the mod is written when the game's folder is known.
+  RaiseTownHallRadius({Qt::Key_Up});
+  ClickControl("SaveBtn");
+  EXPECT_THAT(NewErrors(), IsEmpty());
+  EXPECT_EQ(TownHallScope(SettingsFile()), "18");
+  ClickControl("CreateModBtn");
+  const auto created = NewErrors();
+  if (failure.gameFound) {
+    EXPECT_THAT(created, IsEmpty());
+    EXPECT_THAT(ReadBytes(AssetsFile()), HasSubstr("<SocketScopeRadius>18</SocketScopeRadius>"));
+  } else {
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_THAT(created[0], HasSubstr("Mods-Ordner"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedStartupTest, ::testing::ValuesIn(kStartupFailures),
+                         [](const auto& failure) { return std::string(failure.param.name); });
+
+// Sets or clears a file's immutable mark (it cannot be deleted, renamed or changed); false where the file
+// system or the user cannot.
+bool SetImmutable(const fs::path& file, bool immutable) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY);
+  if (descriptor < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(descriptor);
+  return done;
+}
+
+TEST_F(MainFormActionsTest, FullResetThatCannotDeleteAFileKeepsTheSettingsAndSaysSo) {
+  RaiseTownHallRadius({Qt::Key_Up});
+  ClickControl("SaveBtn");
+  ASSERT_EQ(TownHallScope(SettingsFile()), "18");
+  const fs::path locked = TemplateFolder() / "Notizen.txt";
+  WriteFile(locked, "vom Spieler\r\n");
+  const auto before = FolderContents(TemplateFolder());
+  if (!SetImmutable(locked, true)) GTEST_SKIP() << "no immutable files here";
+
+  {
+    ModalAnswers answers({"OKBtn"});
+    ClickControl("FullResetImg");
+  }
+  SetImmutable(locked, false);
+
+  ASSERT_EQ(services_.standardErrors.size(), 1u);
+  const std::string message = services_.standardErrors[0].toStdString();
+  EXPECT_THAT(message, HasSubstr("konnte nicht gelöscht werden"));
+  EXPECT_THAT(message, HasSubstr("Notizen.txt"));
+  EXPECT_THAT(message, HasSubstr("wiederhergestellt"));
+  EXPECT_THAT(message, HasSubstr("Die Einstellungen wurden nicht zurückgesetzt."));
+  EXPECT_EQ(FolderContents(TemplateFolder()), before);
+  EXPECT_EQ(TownHallRadiusText(), "18");
+
+  // The next start (a process of its own: a lock of its own) loads the settings the player kept.
+  window_.reset();
+  fs::create_directories(root_ / "run-next");
+  ::setenv("XDG_RUNTIME_DIR", (root_ / "run-next").c_str(), 1);
+  MainForm next(services_);
+  EXPECT_EQ(services_.standardErrors.size(), 1u);
+  EXPECT_EQ(next.findChild<QAbstractSpinBox*>("TownHallRadius")->text(), "18");
+}
 
 }  // namespace
 }  // namespace quaystead

@@ -1,0 +1,111 @@
+#include "environment/folder_snapshot.h"
+
+#include <system_error>
+
+#include "platform/platform.h"
+#include "settings/error.h"
+
+namespace quaystead::environment {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string PathText(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+}  // namespace
+
+FolderSnapshot FolderSnapshot::Take(const fs::path& folder) {
+  FolderSnapshot snapshot;
+  snapshot.folder_ = folder;
+  const auto unreadable = [](const fs::path& entry, const std::string& reason) {
+    return Error("„" + PathText(entry) + "“ kann nicht gesichert werden: " + reason);
+  };
+  const auto add = [&](const fs::path& entry, const fs::file_status& status) {
+    std::error_code error;
+    if (fs::is_symlink(status)) {
+      const fs::path target = fs::read_symlink(entry, error);
+      if (error) throw unreadable(entry, error.message());
+      snapshot.entries_.push_back({entry, Kind::kLink, PathText(target)});
+    } else if (fs::is_directory(status)) {
+      snapshot.entries_.push_back({entry, Kind::kFolder, {}});
+    } else if (fs::is_regular_file(status)) {
+      snapshot.entries_.push_back({entry, Kind::kFile, platform::ReadFileBytes(entry)});
+    } else {
+      throw unreadable(entry, "weder Datei noch Ordner.");
+    }
+  };
+
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(folder, error);
+  if (!fs::exists(status)) return snapshot;
+  add(folder, status);
+  if (!fs::is_directory(status)) return snapshot;
+  // Links are entries of their own: the iterator does not follow them into another folder.
+  fs::recursive_directory_iterator entries(folder, fs::directory_options::none, error);
+  if (error) throw unreadable(folder, error.message());
+  for (const fs::recursive_directory_iterator end; entries != end; entries.increment(error)) {
+    if (error) throw unreadable(folder, error.message());
+    const fs::file_status entryStatus = entries->symlink_status(error);
+    if (error) throw unreadable(entries->path(), error.message());
+    add(entries->path(), entryStatus);
+  }
+  if (error) throw unreadable(folder, error.message());
+  return snapshot;
+}
+
+std::vector<fs::path> FolderSnapshot::Restore() const {
+  std::vector<fs::path> notBack;
+  for (const Entry& entry : entries_) {
+    if (Exists(entry.path)) continue;
+    try {
+      switch (entry.kind) {
+        case Kind::kFolder:
+          platform::CreateFolders(entry.path);
+          break;
+        case Kind::kFile:
+          platform::WriteFileBytes(entry.path, entry.content);
+          break;
+        case Kind::kLink: {
+          std::error_code error;
+          fs::create_symlink(fs::path(std::u8string(entry.content.begin(), entry.content.end())), entry.path,
+                             error);
+          if (error) notBack.push_back(entry.path);
+          break;
+        }
+      }
+    } catch (const std::exception&) {
+      notBack.push_back(entry.path);
+    }
+  }
+  return notBack;
+}
+
+std::vector<fs::path> FolderSnapshot::PresentFiles() const {
+  std::vector<fs::path> present;
+  for (const Entry& entry : entries_) {
+    if (entry.kind != Kind::kFolder && Exists(entry.path)) present.push_back(entry.path);
+  }
+  return present;
+}
+
+FolderDeletion DeleteFolderOrRestore(const FolderSnapshot& snapshot) {
+  FolderDeletion result;
+  platform::DeleteFolderTree(snapshot.folder());
+  result.deleted = !Exists(snapshot.folder());
+  if (!result.deleted) {
+    result.stuck = snapshot.PresentFiles();
+    result.notBack = snapshot.Restore();
+  }
+  return result;
+}
+
+}  // namespace quaystead::environment
