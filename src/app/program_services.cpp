@@ -161,6 +161,21 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
     succeeded = false;
     ShowErrorBox(ErrorTypeName(error) + QString::fromUtf8(error.what()), Translated(kAbortCaption));
   };
+  // The name is the program's own scratch file: a folder of that name (left by an unpacking tool, say) is
+  // removed as the file would be, without following a link.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(archive, ignored))) {
+    platform::DeleteFolderTree(archive);
+    if (std::filesystem::exists(std::filesystem::symlink_status(archive, ignored))) {
+      throw Error(
+          QCoreApplication::translate("ProgramServices",
+                                      "Im Programmordner steht ein Ordner „%1“, der nicht gelöscht "
+                                      "werden kann; er verhindert das Entpacken der Vorlage. Bitte den "
+                                      "Ordner löschen oder umbenennen.")
+              .arg(QString::fromStdString(TextFromPath(archive)))
+              .toStdString());
+    }
+  }
   try {
     const QByteArray bytes = TemplateArchive();
     if (bytes.isEmpty()) {

@@ -131,8 +131,17 @@ TEST_F(StartupTest, ExistingTemplateFolderIsUsedAsItIs) {
   EXPECT_THAT(services_.standardErrors[0].toStdString(), HasSubstr("BuildingsShortOrg.xml"));
 }
 
-TEST_F(StartupTest, LeftoverArchiveIsReplacedAndDeleted) {
-  WriteFile(ProgramFolder() / "xmlg.zip", "not an archive");
+// What stands at xmlg.zip in the program folder when the template is unpacked: a leftover file, or a folder
+// of that name (with something in it).
+class LeftoverArchiveTest : public StartupFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LeftoverArchiveTest, IsReplacedAndDeleted) {
+  const fs::path leftover = ProgramFolder() / "xmlg.zip";
+  if (std::string(GetParam()) == "file") {
+    WriteFile(leftover, "not an archive");
+  } else {
+    WriteFile(leftover / "XMLG" / "BuildingsShort.xml", "unpacked by hand");
+  }
 
   MainForm window(services_);
 
@@ -140,8 +149,11 @@ TEST_F(StartupTest, LeftoverArchiveIsReplacedAndDeleted) {
   for (const char* name : kTemplateFiles) {
     EXPECT_EQ(ReadBytes(ProgramFolder() / "XMLG" / name), ReadBytes(kShippedTemplate / name)) << name;
   }
-  EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
+  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(FileOrFolder, LeftoverArchiveTest, ::testing::Values("file", "folder"));
 
 TEST_F(StartupTest, ProgramFolderThatCannotBeWrittenShowsTheAbortBoxAndStartUpGoesOn) {
   // Below a plain file nothing can be created, not even by root.
