@@ -22,6 +22,7 @@
 #include "ui/image_collection.h"
 #include "ui/panel_widgets.h"
 #include "ui/translation.h"
+#include "ui/window_placement.h"
 
 namespace quaystead {
 
@@ -69,6 +70,13 @@ InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent,
   setFont(windowFont);
   // The layout's client area; the title bar and the border come on top of it.
   setFixedSize(686, 901);
+  // Each showing centres the window with its frame over the main window, or the screen without one.
+  new FramePlacement(this, QSize(), [this] {
+    if (const QWidget* owner = parentWidget(); owner && owner->isVisible())
+      return owner->window()->frameGeometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+  });
 
   // The parchment is decoded at the first showing: the window is made at start-up, and most starts never
   // open it.
@@ -151,17 +159,6 @@ void InfoForm::FormShow() {
   infoEdit_->setPlainText(text);
   infoEdit_->moveCursor(QTextCursor::Start);
 
-  const QSize outer = frameGeometry().size().expandedTo(size());
-  QRect over;
-  if (const QWidget* owner = parentWidget(); owner && owner->isVisible()) {
-    over = owner->window()->frameGeometry();
-  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    over = screen->availableGeometry();
-  }
-  if (over.isValid()) {
-    // move() places the frame's top-left corner for a top-level window.
-    move(over.left() + (over.width() - outer.width()) / 2, over.top() + (over.height() - outer.height()) / 2);
-  }
   okButton_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/panel_widgets.h"
 #include "ui/picture_cache.h"
 #include "ui/translation.h"
+#include "ui/window_placement.h"
 
 namespace quaystead {
 
@@ -108,6 +109,12 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   CreateActionControls();
   CreateLanguageSwitch();
 
+  // Window and frame together measure kWidth by kHeight, centred on the desktop when first shown.
+  placement_ = new FramePlacement(this, QSize(kWidth, kHeight), [this] {
+    const QScreen* screen = this->screen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+  });
+
   panels_ = std::make_unique<EditorPanels>(this, ImageCollection::Program(), state_,
                                            [this](const QString& message) { services_.ShowError(message); });
 
@@ -141,7 +148,7 @@ void MainForm::RunStartupSequence() {
     backImage_->move(0, 0);
     backImage_->resize(static_cast<BackgroundImage*>(backImage_)->picture().size());
     backImage_->lower();
-    setFixedSize(kWidth, kHeight);
+    placement_->Fit();
 
     // The arrow everywhere, text fields included, for the life of the window.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -165,14 +172,6 @@ void MainForm::ProzessTimerTimer() {
 
 void MainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!shownBefore_) {
-    shownBefore_ = true;
-    if (const QScreen* screen = this->screen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
-  }
   if (auto* closeButton = findChild<QPushButton*>("CloseBtn")) closeButton->setFocus();
 }
 

@@ -19,6 +19,7 @@ class QTimer;
 
 namespace quaystead {
 
+class FramePlacement;
 class InfoForm;
 class MessageForm;
 
@@ -67,6 +68,7 @@ class MainForm : public QWidget {
   Q_OBJECT
 
  public:
+  // The outer size: the window with its frame.
   static constexpr int kWidth = 1510;
   static constexpr int kHeight = 940;
   static constexpr int kTimerInterval = 1000;
@@ -95,7 +97,7 @@ class MainForm : public QWidget {
   void SwitchLanguage(Language language);
 
  protected:
-  // FormShow: "Beenden" takes the keyboard focus; the first showing centres the window on the desktop.
+  // FormShow: "Beenden" takes the keyboard focus. (The first showing centres the window: FramePlacement.)
   void showEvent(QShowEvent* event) override;
   // FormClose: every way of closing the window comes here.
   void closeEvent(QCloseEvent* event) override;
@@ -139,7 +141,7 @@ class MainForm : public QWidget {
   QLabel* englishChoice_ = nullptr;
   QTimer* prozessTimer_ = nullptr;
   bool arrowCursorOverride_ = false;
-  bool shownBefore_ = false;
+  FramePlacement* placement_ = nullptr;
   MessageForm* messageForm_ = nullptr;
   InfoForm* infoForm_ = nullptr;
 };

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -73,7 +76,7 @@ class EndToEndTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    for (QProcess* process : {&program_, &display_}) {
+    for (QProcess* process : {&program_, &windowManager_, &display_}) {
       if (process->state() != QProcess::NotRunning) {
         process->kill();
         process->waitForFinished();
@@ -121,12 +124,15 @@ class EndToEndTest : public ::testing::Test {
   }
 
   // Runs xdotool on the display and returns its standard output.
-  QString Xdotool(const QStringList& arguments) {
+  QString Xdotool(const QStringList& arguments) { return Tool(xdotool_, arguments); }
+
+  // Runs an X client tool on the display and returns its standard output.
+  QString Tool(const QString& program, const QStringList& arguments) {
     QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", displayName_);
     tool.setProcessEnvironment(environment);
-    tool.start(xdotool_, arguments);
+    tool.start(program, arguments);
     EXPECT_TRUE(tool.waitForFinished(kTimeout)) << arguments.join(' ').toStdString();
     EXPECT_EQ(tool.exitCode(), 0) << arguments.join(' ').toStdString() << ": "
                                   << tool.readAllStandardError().toStdString();
@@ -150,6 +156,45 @@ class EndToEndTest : public ::testing::Test {
     return true;
   }
 
+  // Openbox draws a title bar and borders and sets their extents on every window it frames, as the window
+  // managers of players' desktops do. Returns once it manages the display.
+  void StartWindowManager(const QString& openbox) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", displayName_);
+    windowManager_.setProcessEnvironment(environment);
+    windowManager_.start(openbox, {});
+    ASSERT_TRUE(windowManager_.waitForStarted(kTimeout));
+    ASSERT_TRUE(Eventually([&] {
+      return Tool(xprop_, {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+    })) << "openbox did not take the display";
+  }
+
+  // A window as the window manager framed it: its client area on the screen (xwininfo) and the frame's
+  // extents around it (_NET_FRAME_EXTENTS, set by the window manager).
+  struct Framed {
+    QRect client;
+    QMargins frame;
+    QRect outer() const { return client.marginsAdded(frame); }
+  };
+  Framed Measure(const QString& window) {
+    Framed framed;
+    const QString info = Tool(xwininfo_, {"-id", window});
+    const auto number = [&info](const char* label) {
+      const QRegularExpressionMatch match =
+          QRegularExpression(QString::fromLatin1(label) + ":\\s*(-?\\d+)").match(info);
+      return match.hasMatch() ? match.captured(1).toInt() : -1;
+    };
+    framed.client = QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                          number("Height"));
+    const QRegularExpressionMatch extents = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)")
+                                                .match(Tool(xprop_, {"-id", window, "_NET_FRAME_EXTENTS"}));
+    if (extents.hasMatch()) {
+      framed.frame = QMargins(extents.captured(1).toInt(), extents.captured(3).toInt(),
+                              extents.captured(2).toInt(), extents.captured(4).toInt());
+    }
+    return framed;
+  }
+
   fs::path ProgramFolder() const { return root_ / "program"; }
   fs::path Game() const { return root_ / "Anno 1800"; }
   fs::path ModFolder() const { return Game() / "mods" / "[ZZZ Quaystead] Ranges and Capacities"; }
@@ -157,9 +202,12 @@ class EndToEndTest : public ::testing::Test {
 
   QString xvfb_;
   QString xdotool_;
+  QString xprop_ = QStandardPaths::findExecutable("xprop");
+  QString xwininfo_ = QStandardPaths::findExecutable("xwininfo");
   QTemporaryDir temporary_;
   fs::path root_;
   QProcess display_;
+  QProcess windowManager_;
   QString displayName_;
   QProcess program_;
   QByteArray output_;
@@ -227,6 +275,59 @@ TEST_F(EndToEndTest, TheEnglishChoiceSurvivesARestart) {
   output_.clear();
   ASSERT_NO_FATAL_FAILURE(StartProgram());
   EXPECT_THAT(output_.toStdString(), HasSubstr("CreateModBtn=Create modification"));
+}
+
+// The outer size and the centring count the frame the window manager draws, which it tells only once it has
+// framed the window: the main window with its frame is 1510 by 940, centred on the screen, and the help
+// window with its frame is centred over the main window's frame.
+TEST_F(EndToEndTest, UnderAFramingWindowManagerTheWindowsAreSizedAndCentredByTheirRealFrames) {
+  const QString openbox = QStandardPaths::findExecutable("openbox");
+  if (openbox.isEmpty() || xprop_.isEmpty() || xwininfo_.isEmpty()) {
+    GTEST_SKIP() << "needs openbox, xprop and xwininfo: bash tools/ensure-packages.sh --tests";
+  }
+  ASSERT_NO_FATAL_FAILURE(StartWindowManager(openbox));
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  const QString window =
+      Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quaystead$"}).split('\n').first();
+  ASSERT_FALSE(window.isEmpty());
+
+  // 1920 by 1080 without panels: the frame's top-left corner at 205, 70.
+  const QRect centred(205, 70, 1510, 940);
+  Framed main;
+  EXPECT_TRUE(Eventually([&] {
+    main = Measure(window);
+    return !main.frame.isNull() && main.outer() == centred;
+  })) << "client "
+      << main.client.x() << "," << main.client.y() << " " << main.client.width() << "x"
+      << main.client.height() << ", frame " << main.frame.left() << " " << main.frame.top() << " "
+      << main.frame.right() << " " << main.frame.bottom();
+  EXPECT_GT(main.frame.top(), main.frame.bottom()) << "openbox draws a title bar";
+
+  // The help window (its client area keeps the layout's size).
+  Click(window, 1162 + 31, 845 + 20);
+  QString help;
+  ASSERT_TRUE(Eventually([&] {
+    for (const QString& found : Xdotool({"search", "--onlyvisible", "--name", "^Quaystead$"}).split('\n')) {
+      if (found != window && !found.isEmpty()) help = found;
+    }
+    return !help.isEmpty();
+  }));
+  Framed shown;
+  EXPECT_TRUE(Eventually([&] {
+    shown = Measure(help);
+    return !shown.frame.isNull() && shown.client.size() == QSize(686, 901) &&
+           (shown.outer().center() - centred.center()).manhattanLength() <= 1;
+  })) << "help window's frame at "
+      << shown.outer().x() << "," << shown.outer().y() << " " << shown.outer().width() << "x"
+      << shown.outer().height();
+
+  Xdotool({"key", "--window", help, "Escape"});
+  ASSERT_TRUE(Eventually([&] {
+    return !Xdotool({"search", "--onlyvisible", "--name", "^Quaystead$"}).split('\n').contains(help);
+  }));
+  Click(window, kCloseX, kCloseY);
+  ASSERT_TRUE(program_.waitForFinished(kTimeout));
+  EXPECT_EQ(program_.exitCode(), 0);
 }
 
 }  // namespace

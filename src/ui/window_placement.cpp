@@ -1,0 +1,65 @@
+#include "ui/window_placement.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
+
+namespace quaystead {
+
+FramePlacement::FramePlacement(QWidget* window, QSize outerSize, std::function<QRect()> area)
+    : QObject(window), window_(window), outerSize_(outerSize), area_(std::move(area)) {
+  window_->installEventFilter(this);
+}
+
+QMargins FramePlacement::FrameMargins() const {
+  const QWindow* handle = window_->windowHandle();
+  return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+void FramePlacement::Fit() {
+  applied_ = FrameMargins();
+  if (outerSize_.isValid()) {
+    window_->setFixedSize(outerSize_.width() - applied_.left() - applied_.right(),
+                          outerSize_.height() - applied_.top() - applied_.bottom());
+  }
+}
+
+void FramePlacement::Place() {
+  if (FrameMargins() != applied_) Fit();
+  if (!centring_) return;
+  const QRect area = area_ ? area_() : QRect();
+  if (area.isValid()) {
+    const QSize frame = window_->size().grownBy(applied_);
+    // move() places the frame's top-left corner of a top-level window.
+    window_->move(area.left() + (area.width() - frame.width()) / 2,
+                  area.top() + (area.height() - frame.height()) / 2);
+  }
+  if (!applied_.isNull()) centring_ = false;
+}
+
+bool FramePlacement::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_) {
+    switch (event->type()) {
+      case QEvent::Show:
+        centring_ = true;
+        Place();
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+        Place();
+        break;
+      case QEvent::WindowActivate:
+        // The window manager has mapped and framed the window by now; a frame still unknown is none.
+        Place();
+        centring_ = false;
+        break;
+      default:
+        break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace quaystead
