@@ -168,11 +168,11 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
     platform::DeleteFolderTree(archive);
     if (std::filesystem::exists(std::filesystem::symlink_status(archive, ignored))) {
       throw Error(
-          QCoreApplication::translate("ProgramServices",
+          Translated(TranslatableText("ProgramServices",
                                       "Im Programmordner steht ein Ordner „%1“, der nicht gelöscht "
                                       "werden kann; er verhindert das Entpacken der Vorlage. Bitte den "
-                                      "Ordner löschen oder umbenennen.")
-              .arg(QString::fromStdString(TextFromPath(archive)))
+                                      "Ordner löschen oder umbenennen."))
+              .arg(QString::fromStdString(PathToUtf8(archive)))
               .toStdString());
     }
   }

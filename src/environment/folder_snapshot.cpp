@@ -2,19 +2,15 @@
 
 #include <system_error>
 
+#include "core/error.h"
+#include "core/text.h"
 #include "platform/platform.h"
-#include "settings/error.h"
 
 namespace quaystead::environment {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string PathText(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 bool Exists(const fs::path& path) {
   std::error_code ignored;
@@ -27,14 +23,14 @@ FolderSnapshot FolderSnapshot::Take(const fs::path& folder) {
   FolderSnapshot snapshot;
   snapshot.folder_ = folder;
   const auto unreadable = [](const fs::path& entry, const std::string& reason) {
-    return Error("„" + PathText(entry) + "“ kann nicht gesichert werden: " + reason);
+    return Error(Quoted(PathToUtf8(entry)) + " kann nicht gesichert werden: " + reason);
   };
   const auto add = [&](const fs::path& entry, const fs::file_status& status) {
     std::error_code error;
     if (fs::is_symlink(status)) {
       const fs::path target = fs::read_symlink(entry, error);
       if (error) throw unreadable(entry, error.message());
-      snapshot.entries_.push_back({entry, Kind::kLink, PathText(target)});
+      snapshot.entries_.push_back({entry, Kind::kLink, PathToUtf8(target)});
     } else if (fs::is_directory(status)) {
       snapshot.entries_.push_back({entry, Kind::kFolder, {}});
     } else if (fs::is_regular_file(status)) {
@@ -76,8 +72,7 @@ std::vector<fs::path> FolderSnapshot::Restore() const {
           break;
         case Kind::kLink: {
           std::error_code error;
-          fs::create_symlink(fs::path(std::u8string(entry.content.begin(), entry.content.end())), entry.path,
-                             error);
+          fs::create_symlink(PathFromUtf8(entry.content), entry.path, error);
           if (error) notBack.push_back(entry.path);
           break;
         }

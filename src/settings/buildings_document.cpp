@@ -79,8 +79,9 @@ BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file) {
       // The file went away after the parser read it: the fault is still reported, at the start.
     }
     const TextPosition position = LineAndColumn(text, result.offset);
-    throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) + " ist kein gültiges XML-Dokument (Zeile " +
-                std::to_string(position.line) + ", Spalte " + std::to_string(position.column) + ").");
+    throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) +
+                                  " ist kein gültiges XML-Dokument (Zeile " + std::to_string(position.line) +
+                                  ", Spalte " + std::to_string(position.column) + ").");
   }
   if (!Root(document)) {
     throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) + " enthält kein Element „Buildings“.");
@@ -105,8 +106,8 @@ BuildingRow RowByType(const BuildingsDocument& document, std::string_view type) 
   for (pugi::xml_node node : Root(document).children("Building")) {
     if (HasType(node, type)) return BuildingRow{node, &document};
   }
-  throw DocumentError(document.file, "In der Datei " + Quoted(PathToUtf8(document.file)) + " fehlt die Zeile mit Type " +
-              Quoted(type) + ".");
+  throw DocumentError(document.file, "In der Datei " + Quoted(PathToUtf8(document.file)) +
+                                         " fehlt die Zeile mit Type " + Quoted(type) + ".");
 }
 
 BuildingRow RowByPos(const BuildingsDocument& document, int pos) {
@@ -118,8 +119,8 @@ BuildingRow RowByPos(const BuildingsDocument& document, int pos) {
     const pugi::xml_attribute attribute = AttributeOrNull(row, position);
     if (attribute && attribute.value() == wanted) return row;
   }
-  throw DocumentError(document.file, "In der Datei " + Quoted(PathToUtf8(document.file)) + " fehlt die Zeile mit Pos " +
-              Quoted(wanted) + ".");
+  throw DocumentError(document.file, "In der Datei " + Quoted(PathToUtf8(document.file)) +
+                                         " fehlt die Zeile mit Pos " + Quoted(wanted) + ".");
 }
 
 std::vector<BuildingRow> RowsOfType(const BuildingsDocument& document, std::string_view type) {
@@ -129,8 +130,9 @@ std::vector<BuildingRow> RowsOfType(const BuildingsDocument& document, std::stri
 BuildingRow RowOfTypeAt(const BuildingsDocument& document, std::string_view type, int index) {
   const std::vector<BuildingRow> rows = RowsOfType(document, type);
   if (index < 0 || index >= static_cast<int>(rows.size())) {
-    throw DocumentError(document.file, "In der Datei " + Quoted(PathToUtf8(document.file)) + " fehlt die Zeile Nr. " +
-                std::to_string(index + 1) + " mit Type " + Quoted(type) + ".");
+    throw DocumentError(document.file, "In der Datei " + Quoted(PathToUtf8(document.file)) +
+                                           " fehlt die Zeile Nr. " + std::to_string(index + 1) +
+                                           " mit Type " + Quoted(type) + ".");
   }
   return rows[static_cast<size_t>(index)];
 }

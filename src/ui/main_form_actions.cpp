@@ -289,7 +289,8 @@ void MainForm::FullResetImgClick() {
       try {
         return environment::FolderSnapshot::Take(templateFolder);
       } catch (const std::exception& error) {
-        Refuse(tr("%1\rEs wurde nichts gelöscht. %2").arg(QString::fromUtf8(error.what()), notReset));
+        Refuse(QString::fromUtf8(error.what()) + QLatin1Char('\r') +
+               tr("Es wurde nichts gelöscht. %1").arg(notReset));
       }
     }();
     if (!previous.empty()) {

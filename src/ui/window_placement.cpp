@@ -32,9 +32,11 @@ void FramePlacement::Place() {
   const QRect area = area_ ? area_() : QRect();
   if (area.isValid()) {
     const QSize frame = window_->size().grownBy(applied_);
-    // move() places the frame's top-left corner of a top-level window.
-    window_->move(area.left() + (area.width() - frame.width()) / 2,
-                  area.top() + (area.height() - frame.height()) / 2);
+    const QPoint frameAt(area.left() + (area.width() - frame.width()) / 2,
+                         area.top() + (area.height() - frame.height()) / 2);
+    // The client area's place from the margins read here: move() would take the frame from the widget's own
+    // record of it, which may still be the one from before the window manager framed the window.
+    window_->setGeometry(QRect(frameAt + QPoint(applied_.left(), applied_.top()), window_->size()));
   }
   if (!applied_.isNull()) centring_ = false;
 }

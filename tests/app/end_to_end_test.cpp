@@ -321,7 +321,7 @@ TEST_F(EndToEndTest, UnderAFramingWindowManagerTheWindowsAreSizedAndCentredByThe
       << shown.outer().x() << "," << shown.outer().y() << " " << shown.outer().width() << "x"
       << shown.outer().height();
 
-  Xdotool({"key", "--window", help, "Escape"});
+  Click(help, 496 + 92, 860 + 16);  // "OK"
   ASSERT_TRUE(Eventually([&] {
     return !Xdotool({"search", "--onlyvisible", "--name", "^Quaystead$"}).split('\n').contains(help);
   }));
