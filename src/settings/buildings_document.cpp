@@ -201,22 +201,27 @@ int TextToInt(std::string_view text) {
   return number;
 }
 
-int IntAt(const BuildingRow& row, int position) {
+namespace {
+
+// The conversion's error, thrown as one of the row's document.
+template <typename Convert>
+auto ConvertedAt(const BuildingRow& row, int position, Convert convert) {
   const std::string text = AttributeAt(row, position);
   try {
-    return TextToInt(text);
+    return convert(text);
   } catch (const Error& error) {
     throw DocumentError(row.document != nullptr ? row.document->file : std::filesystem::path(), error.what());
   }
 }
 
+}  // namespace
+
+int IntAt(const BuildingRow& row, int position) {
+  return ConvertedAt(row, position, TextToInt);
+}
+
 bool FlagAt(const BuildingRow& row, int position) {
-  const std::string text = AttributeAt(row, position);
-  try {
-    return TextToFlag(text);
-  } catch (const Error& error) {
-    throw DocumentError(row.document != nullptr ? row.document->file : std::filesystem::path(), error.what());
-  }
+  return ConvertedAt(row, position, TextToFlag);
 }
 
 }  // namespace quaystead

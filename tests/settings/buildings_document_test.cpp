@@ -300,6 +300,39 @@ TEST_F(TempFolder, BrokenOrIncompleteDocumentsGiveMessagesNamingFileAndRow) {
               testing::AllOf(HasSubstr("MAG"), HasSubstr("doc.xml"), HasSubstr("Position 4")));
 }
 
+// The window tells the broken document from the error, whatever the fault was.
+TEST_F(TempFolder, ErrorsAboutADocumentCarryItsFile) {
+  WriteBytes(folder_ / "kaputt.xml", "<Buildings><Building");
+  const auto file =
+      WriteDocument("\t<Building Type=\"MAG\" Name=\"Magazin\" Icon=\"i\" Ramps=\"zwei\" />\r\n");
+  const BuildingsDocument document = LoadBuildingsDocument(file);
+  const BuildingRow ramps = RowByType(document, "MAG");
+  const struct {
+    std::filesystem::path file;
+    std::function<void()> action;
+  } cases[] = {
+      {folder_ / "fehlt.xml", [&] { LoadBuildingsDocument(folder_ / "fehlt.xml"); }},
+      {folder_ / "kaputt.xml", [&] { LoadBuildingsDocument(folder_ / "kaputt.xml"); }},
+      {file, [&] { RowByType(document, "KON"); }},
+      {file, [&] { RowByPos(document, 3); }},
+      {file, [&] { RowOfTypeAt(document, "PSB", 0); }},
+      {file, [&] { AttributeAt(ramps, 9); }},
+      {file, [&] { IntAt(ramps, kFirstValuePosition); }},
+      {file, [&] { FlagAt(ramps, kFirstValuePosition); }},
+  };
+  for (const auto& example : cases) {
+    try {
+      example.action();
+      ADD_FAILURE() << "no error for " << example.file;
+    } catch (const DocumentError& error) {
+      EXPECT_EQ(error.file, example.file) << error.what();
+    }
+  }
+  // A value's message is the conversion's own.
+  EXPECT_EQ(ErrorOf([&] { IntAt(ramps, kFirstValuePosition); }), "'zwei' ist kein gültiger Integerwert");
+  EXPECT_EQ(ErrorOf([&] { FlagAt(ramps, kFirstValuePosition); }), "'zwei' ist kein gültiger boolescher Wert");
+}
+
 #ifndef _WIN32
 TEST_F(TempFolder, AFailedSaveLeavesThePreviousFileIntact) {
   const auto file = CopyOfShipped();
