@@ -14,7 +14,8 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
   # locales: the date-time test compiles a German locale with localedef from its sources.
   # openbox: a window manager that draws frames, for the tests of the window's outer size and placement.
-  packages+=(xvfb xauth xdotool locales openbox x11-utils)
+  # tzdata: the date tests run in named time zones (America/Havana, Europe/Berlin).
+  packages+=(xvfb xauth xdotool locales tzdata openbox x11-utils)
 fi
 # The fuzz targets are built with clang and its libFuzzer runtime (tools/fuzz.sh).
 if [ "${1:-}" = "--fuzz" ]; then

@@ -116,9 +116,9 @@ std::optional<GameFolders> LocateGame(const std::string& programFolder, const st
 }
 
 std::string TodayText() {
-  // Midnight in the platform's own local time, which its date and time text leaves as the date alone (the C
-  // runtime's local time may follow another time zone).
-  return platform::LocalDateTimeText(platform::LocalMidnight(std::chrono::system_clock::now()));
+  // The date formatted alone: taking today's midnight and formatting it as date and time gave a time of day
+  // where midnight does not exist (America/Havana on 8 March 2026 starts at 01:00).
+  return platform::LocalDateText(std::chrono::system_clock::now());
 }
 
 }  // namespace quaystead::environment

@@ -57,6 +57,11 @@ std::string CurrentUserName();
 // time is left out and the text is the date alone.
 std::string LocalDateTimeText(std::chrono::system_clock::time_point moment);
 
+// The moment's local date alone in the user's short date format, in the same local time as
+// LocalDateTimeText: on a day whose midnight does not exist (a zone that moves its clocks at 00:00) it is
+// still the date, with no time of day.
+std::string LocalDateText(std::chrono::system_clock::time_point moment);
+
 // The start of the moment's day in the same local time as LocalDateTimeText, which gives it as the date
 // alone.
 std::chrono::system_clock::time_point LocalMidnight(std::chrono::system_clock::time_point moment);

@@ -217,9 +217,13 @@ std::string CurrentUserName() {
   return name;
 }
 
-std::string LocalDateTimeText(std::chrono::system_clock::time_point moment) {
-  const auto whole_seconds = std::chrono::floor<std::chrono::seconds>(moment);
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(whole_seconds);
+namespace {
+
+// The moment in the C runtime's local time, formatted in the user's LC_TIME: the short date, and with
+// `withTime` one space and the long time after it.
+std::string FormatLocalMoment(std::chrono::system_clock::time_point moment, bool withTime) {
+  const std::time_t seconds =
+      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(moment));
   ::tzset();
   std::tm local{};
   ::localtime_r(&seconds, &local);
@@ -231,14 +235,29 @@ std::string LocalDateTimeText(std::chrono::system_clock::time_point moment) {
   if (locale == locale_t{})
     throw Error("Die Ländereinstellungen für Datum und Uhrzeit sind nicht verfügbar.");
   std::string text = FormatTime("%x", local, locale);
-  const bool midnight =
-      local.tm_hour == 0 && local.tm_min == 0 && local.tm_sec == 0 && moment == whole_seconds;
-  if (!midnight) {
+  if (withTime) {
     text += ' ';
     text += FormatTime("%X", local, locale);
   }
   ::freelocale(locale);
   return text;
+}
+
+}  // namespace
+
+std::string LocalDateTimeText(std::chrono::system_clock::time_point moment) {
+  const auto whole_seconds = std::chrono::floor<std::chrono::seconds>(moment);
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(whole_seconds);
+  ::tzset();
+  std::tm local{};
+  ::localtime_r(&seconds, &local);
+  const bool midnight =
+      local.tm_hour == 0 && local.tm_min == 0 && local.tm_sec == 0 && moment == whole_seconds;
+  return FormatLocalMoment(moment, !midnight);
+}
+
+std::string LocalDateText(std::chrono::system_clock::time_point moment) {
+  return FormatLocalMoment(moment, false);
 }
 
 std::chrono::system_clock::time_point LocalMidnight(std::chrono::system_clock::time_point moment) {

@@ -357,6 +357,10 @@ std::chrono::system_clock::time_point LocalMidnight(std::chrono::system_clock::t
       std::chrono::duration_cast<std::chrono::system_clock::duration>(FileTimeTicks(ticks)));
 }
 
+std::string LocalDateText(std::chrono::system_clock::time_point moment) {
+  return FormatLocal(DateFormat, DATE_SHORTDATE, ToLocalTime(moment));
+}
+
 std::string LocalDateTimeText(std::chrono::system_clock::time_point moment) {
   const auto whole_seconds = std::chrono::floor<std::chrono::seconds>(moment);
   const SYSTEMTIME local = ToLocalTime(moment);

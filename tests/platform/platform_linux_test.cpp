@@ -64,6 +64,36 @@ TEST(LocalMidnight, StartsTheMomentsDayInTheLocalTimeZone) {
   }
 }
 
+// The record's TimeStamp: the date alone, also on a day that starts after midnight. America/Havana moves its
+// clocks from 00:00 to 01:00 on 8 March 2026 (05:00 UTC) and back from 01:00 to 00:00 on 1 November.
+TEST(LocalDateText, IsTheDateAloneInEveryZoneAlsoWhereMidnightDoesNotExist) {
+  if (!fs::exists("/usr/share/zoneinfo/America/Havana")) GTEST_SKIP() << "no time zone database (tzdata)";
+  ScopedEnvironment environment;
+  environment.Set("LC_ALL", "C");
+  const auto utc = [](int month, int day, int hour, int minute, int second = 0) {
+    return std::chrono::sys_days{std::chrono::year{2026} / month / day} + std::chrono::hours{hour} +
+           std::chrono::minutes{minute} + std::chrono::seconds{second};
+  };
+  const struct {
+    const char* zone;
+    system_clock::time_point moment;
+    const char* date;
+  } cases[] = {
+      {"UTC", At(4, 28, 0), "12/20/26"},
+      {"UTC", At(0, 0, 0), "12/20/26"},
+      {"CET-1", At(23, 30, 0), "12/21/26"},  // without the time zone database
+      {"America/Havana", utc(3, 8, 4, 59, 59), "03/07/26"},
+      {"America/Havana", utc(3, 8, 5, 0), "03/08/26"},  // 01:00, the day's first moment
+      {"America/Havana", utc(3, 8, 16, 0), "03/08/26"},
+      {"America/Havana", utc(11, 1, 5, 30), "11/01/26"},  // the second 00:30 of the day
+      {"Europe/Berlin", utc(3, 29, 1, 30), "03/29/26"},   // 03:30, after the jump at 02:00
+  };
+  for (const auto& example : cases) {
+    environment.Set("TZ", example.zone);
+    EXPECT_EQ(platform::LocalDateText(example.moment), example.date) << example.zone;
+  }
+}
+
 TEST(LocalDateTimeText, GermanLocaleGivesDayMonthYearWithFullStops) {
   // The German locale is compiled into a folder of the test's own, so no system locale needs to be installed.
   TemporaryFolder locales;
@@ -80,6 +110,7 @@ TEST(LocalDateTimeText, GermanLocaleGivesDayMonthYearWithFullStops) {
   environment.Set("LC_TIME", "de_DE.UTF-8");
   EXPECT_EQ(platform::LocalDateTimeText(At(4, 28, 0)), "20.12.2026 04:28:00");
   EXPECT_EQ(platform::LocalDateTimeText(At(0, 0, 0)), "20.12.2026");
+  EXPECT_EQ(platform::LocalDateText(At(4, 28, 0)), "20.12.2026");
 }
 
 TEST(CurrentUserName, IsTheEffectiveUsersNameFromTheUserDatabase) {

@@ -73,6 +73,9 @@ TEST(LocalDateTimeTextTest, GermanShortDateAndLongTime) {
   // At exactly midnight the date stands alone; a moment later the time is there.
   EXPECT_EQ(LocalDateTimeText(LocalMoment(2026, 12, 20, 0, 0, 0)), "20.12.2026");
   EXPECT_EQ(LocalDateTimeText(LocalMoment(2026, 12, 20, 0, 0, 0, 500)), "20.12.2026 00:00:00");
+  // The record's TimeStamp: the date alone at any time of the day.
+  EXPECT_EQ(LocalDateText(LocalMoment(2026, 3, 7, 9, 5, 3)), leadingZeros ? "07.03.2026" : "7.3.2026");
+  EXPECT_EQ(LocalDateText(LocalMoment(2026, 12, 20, 0, 0, 0)), "20.12.2026");
 }
 
 // The user's own choice in the regional settings counts, not the locale's default.
@@ -96,6 +99,7 @@ TEST_F(UserDateFormatTest, FollowsTheUsersShortDateAndTimeFormats) {
   ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, L"H.mm' Uhr 'ss"));
   EXPECT_EQ(LocalDateTimeText(LocalMoment(2026, 3, 7, 9, 5, 3)), "2026-03-07 9.05 Uhr 03");
   EXPECT_EQ(LocalDateTimeText(LocalMoment(2026, 3, 7, 0, 0, 0)), "2026-03-07");
+  EXPECT_EQ(LocalDateText(LocalMoment(2026, 3, 7, 9, 5, 3)), "2026-03-07");
 }
 
 }  // namespace
