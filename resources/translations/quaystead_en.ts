@@ -97,6 +97,10 @@
         <source>Die Anzeigeschriftart wurde geändert.</source>
         <translation>The display font has been replaced.</translation>
     </message>
+    <message>
+        <source>Im Programmordner steht ein Ordner „%1“, der nicht gelöscht werden kann; er verhindert das Entpacken der Vorlage. Bitte den Ordner löschen oder umbenennen.</source>
+        <translation>The program folder holds a folder “%1” that cannot be deleted; it keeps the template from being unpacked. Please delete or rename that folder.</translation>
+    </message>
 </context>
 <context>
     <name>PublicServicePanel</name>
@@ -319,10 +323,6 @@
         <translation>Reset</translation>
     </message>
     <message>
-        <source>Der Ordner &quot;%1&quot; konnte nicht gelöscht werden. Die Einstellungen wurden nicht zurückgesetzt.</source>
-        <translation>The folder &quot;%1&quot; could not be deleted. The settings have not been reset.</translation>
-    </message>
-    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -333,6 +333,86 @@
     <message>
         <source>Englisch</source>
         <translation>English</translation>
+    </message>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Item buildings</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Building influence ranges</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Goods logistics</translation>
+    </message>
+    <message>
+        <source>Der Start wurde vor dem Laden abgebrochen.</source>
+        <translation>The start-up ended before the values were loaded.</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Dokument: „%1“</source>
+        <translation>Broken document: “%1”</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1.</source>
+        <translation>Not loaded: %1.</translation>
+    </message>
+    <message>
+        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>These sections stay locked; nothing is saved and no modification is created.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert.</source>
+        <translation>Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Nothing was saved and no modification was created.</translation>
+    </message>
+    <message>
+        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
+        <translation>The template was unpacked again, but not all values could be loaded; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
+        <translation>“Reset everything” brings back the game’s values.</translation>
+    </message>
+    <message>
+        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
+        <translation>The game’s mods folder is not known because the start-up ended early; no modification was created. Please start the program again.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
+        <translation>The settings were not reset.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gelöscht. %1</source>
+        <translation>Nothing was deleted. %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
+        <translation>The folder “%1” could not be deleted.</translation>
+    </message>
+    <message>
+        <source> Nicht löschbar: %1.</source>
+        <translation> Cannot be deleted: %1.</translation>
+    </message>
+    <message>
+        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
+        <translation>Everything already deleted was restored; the folder is as it was. %1</translation>
+    </message>
+    <message>
+        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
+        <translation>Could not be restored: %1. %2</translation>
+    </message>
+    <message>
+        <source>Die Vorlage konnte nicht entpackt werden.</source>
+        <translation>The template could not be unpacked.</translation>
+    </message>
+    <message>
+        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
+        <translation>The previous template folder was restored. %1</translation>
     </message>
 </context>
 <context>
