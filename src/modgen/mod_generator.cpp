@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
+
 #include "core/crlf_writer.h"
 #include "core/error.h"
 #include "core/text.h"
@@ -204,27 +206,36 @@ std::string ModInfoText(std::string_view imageBase64) {
   return JoinedWithCrLf(lines);
 }
 
-void WriteModInfo(const std::filesystem::path& modFolder, const std::filesystem::path& templateFolder,
-                  std::string_view allImagePng) {
-  const std::filesystem::path activeImage = templateFolder / "Active.png";
-  std::string imageBase64;
-  try {
-    // Deleted again right away, so it needs no protection against a half-finished write.
-    platform::WriteFileInPlace(activeImage, allImagePng);
-    imageBase64 = FileToBase64(activeImage);
-  } catch (...) {
-    platform::RemoveFile(activeImage);
-    throw;
-  }
-  // Active.png must not outlive a run that reports success.
-  if (!platform::RemoveFile(activeImage)) {
-    throw Error("Die Datei " + Quoted(PathToUtf8(activeImage)) + " konnte nicht gelöscht werden.");
-  }
-  platform::WriteFileBytes(modFolder / "modinfo.json", ModInfoText(imageBase64));
+namespace {
+
+// The folder a run prepares the new mod in, beside the mod folder in the same mods folder, so that the new
+// files reach their places by renames. Whatever a killed run left there is removed by the next one.
+std::filesystem::path StagingFolderPath(const std::filesystem::path& modsFolder) {
+  return modsFolder / (".quaystead-" + std::string(kModFolderName) + ".partial");
 }
 
+// The asset folder's path inside the mod folder.
+const std::filesystem::path& AssetFolderInMod() {
+  static const std::filesystem::path path = AssetFolderPath("");
+  return path;
+}
+
+// A folder of the mods folder that the program deletes: only a real one, never a link in its place.
+void DeleteRealFolder(const std::filesystem::path& folder) {
+  if (platform::IsLink(folder)) {
+    throw Error("An der Stelle des Ordners " + Quoted(PathToUtf8(folder)) +
+                " steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.");
+  }
+  platform::DeleteFolderTree(folder);
+}
+
+}  // namespace
+
 void GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
-  platform::DeleteFolderTree(input.modsFolder / kOlderModFolderName);
+  const std::filesystem::path staging = StagingFolderPath(input.modsFolder);
+  // A run that was killed half-way left its staging folder: the mod itself is the old one or the new one.
+  platform::DeleteFolderTree(staging);
+  DeleteRealFolder(input.modsFolder / kOlderModFolderName);
   if (!AnyChangeMarkerVisible(values)) return;
 
   const ModGenerationSeams& seams = input.seams;
@@ -238,26 +249,50 @@ void GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
 
   const std::filesystem::path modFolder = ModFolderPath(input.modsFolder);
   const std::filesystem::path assetFolder = AssetFolderPath(modFolder);
-  if (platform::FolderExists(assetFolder)) platform::DeleteFolderTree(assetFolder);
-  platform::CreateFolders(assetFolder);
+  // The reformat pass runs on the text in memory; text that does not parse stops the run before anything of
+  // the mod changes.
+  const std::string indentedText = IndentedXml(JoinedWithCrLf(lines), assetFolder / "assets.xml");
+  const std::string manifest = ModInfoText(Base64Text(input.allImagePng));
 
-  // The reformat pass runs on the text before it is first written: the file on disk is the same as after
-  // writing the lines and re-indenting the file, with one write instead of two. When the text does not parse,
-  // the lines are written as they are and the run stops with the parser's error.
-  const std::filesystem::path assetsFile = assetFolder / "assets.xml";
-  const std::string plainText = JoinedWithCrLf(lines);
-  std::string indentedText;
+  // Everything new is written in the staging folder first: a full disk stops the run there, with the old
+  // mod untouched. Only then is it renamed into place: the manifest, then the asset folder in one exchange.
+  platform::CreateFolders(input.modsFolder);
+  platform::CreateRealFolders(input.modsFolder, kModFolderName / AssetFolderInMod().parent_path());
+  const std::filesystem::path stagedAssets = staging / "asset";
   try {
-    indentedText = IndentedXml(plainText, assetsFile);
+    platform::CreateRealFolders(input.modsFolder, staging.filename() / "asset");
+    platform::WriteFileInPlace(stagedAssets / "assets.xml", indentedText);
+    platform::WriteFileInPlace(staging / "modinfo.json", manifest);
+    platform::RenameEntry(staging / "modinfo.json", modFolder / "modinfo.json");
+    platform::SwapInFolder(stagedAssets, assetFolder);
   } catch (const Error&) {
-    platform::WriteFileInPlace(assetsFile, plainText);
+    platform::DeleteFolderTree(staging);
     throw;
   }
-  // The asset folder was just created empty, so assets.xml is a new file.
-  platform::WriteFileInPlace(assetsFile, indentedText);
-  // Nothing reads the test copy: a cut-off copy costs nothing, while writing it safely would cost a rename.
-  platform::WriteFileInPlace(input.templateFolder / "ModTestFile.xml", indentedText);
-  WriteModInfo(modFolder, input.templateFolder, input.allImagePng);
+  // What was the asset folder is now in the staging folder.
+  platform::DeleteFolderTree(staging);
+
+  // The mod is complete. The template's side files follow: the test copy, and Active.png, the trace of the
+  // picture that the manifest took from memory, written and deleted again. Both are written beside and
+  // renamed into place, so a link of either name is replaced, never written through. A failure with them is
+  // reported after the mod, never instead of it.
+  std::string sideFaults;
+  const auto sideStep = [&sideFaults](const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const Error& error) {
+      sideFaults += (sideFaults.empty() ? "" : "\n") + std::string(error.what());
+    }
+  };
+  const std::filesystem::path activeImage = input.templateFolder / "Active.png";
+  sideStep([&] { platform::WriteFileBytes(input.templateFolder / "ModTestFile.xml", indentedText); });
+  sideStep([&] { platform::WriteFileBytes(activeImage, input.allImagePng); });
+  // Active.png must not outlive a run, not even a leftover of an earlier one.
+  if (!platform::RemoveFile(activeImage)) {
+    sideFaults += (sideFaults.empty() ? "" : "\n") +
+                  ("Die Datei " + Quoted(PathToUtf8(activeImage)) + " konnte nicht gelöscht werden.");
+  }
+  if (!sideFaults.empty()) throw Error(sideFaults);
 }
 
 }  // namespace quaystead

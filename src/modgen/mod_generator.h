@@ -41,17 +41,24 @@ std::filesystem::path ModFolderPath(const std::filesystem::path& modsFolder);
 // modFolder/data/config/export/main/asset
 std::filesystem::path AssetFolderPath(const std::filesystem::path& modFolder);
 
-// The run of "Modifikation erzeugen", after the window has saved every value into the settings document:
-//  1. deletes the older mod folder "[ZZZoneQuaystead] Ranges and Capacities" in modsFolder;
+// The run of "Modifikation erzeugen", after the window has saved every value into the settings document. All
+// or nothing for the mod: a kill or a full disk at any moment leaves the complete old mod or the complete new
+// one, never a mix.
+//  1. removes what an earlier killed run left in the mods folder (its staging folder) and deletes the older
+//     mod folder "[ZZZoneQuaystead] Ranges and Capacities";
 //  2. stops there when no change marker of the snapshot is visible (ModFolder stays as it is);
 //  3. builds the header, the `ModOps` element and the three sections in memory (reads the settings document
-//     templateFolder/BuildingsShort.xml for the public-service section);
-//  4. replaces the asset folder (only it: other files in ModFolder stay) and writes assets.xml re-indented by
-//     the reformat pass (when the text does not parse, assets.xml keeps the plain lines and the run stops);
-//  5. copies assets.xml to templateFolder/ModTestFile.xml;
-//  6. writes ModFolder/modinfo.json (WriteModInfo).
-// The first step that fails throws quaystead::Error with a German message; the steps after it do not run and
-// what was already written or deleted stays so. Nothing on disk changes before step 4 apart from step 1.
+//     templateFolder/BuildingsShort.xml for the public-service section) and re-indents it by the reformat
+//     pass (text that does not parse stops the run here);
+//  4. writes the new asset folder with assets.xml and the new modinfo.json into a staging folder of the mods
+//     folder, then renames modinfo.json into ModFolder and swaps the new asset folder in for the old one
+//     (only it: other files in ModFolder stay), and deletes the old one;
+//  5. writes templateFolder/ModTestFile.xml, a copy of assets.xml, and templateFolder/Active.png, the
+//     manifest's picture, and deletes Active.png again.
+// Below the mods folder only real folders are made, replaced and deleted: a link where the program expects
+// its own folder (the mod folder, one on the way to the asset folder, the older mod folder) is an Error
+// naming it. The first step that fails throws quaystead::Error with a German message; a failure in step 5 is
+// reported after the mod is complete, every one of them in the message.
 void GenerateMod(const EditorValues& values, const ModGenerationInput& input);
 
 // True when any change marker is visible: the four item-building markers, the 32 row markers and
@@ -75,10 +82,5 @@ std::string FileToBase64(const std::filesystem::path& file);
 
 // The 44 lines of modinfo.json, each followed by CR LF, with the image's Base64 text.
 std::string ModInfoText(std::string_view imageBase64);
-
-// Writes the picture to templateFolder/Active.png, takes its Base64, deletes Active.png again and writes
-// modFolder/modinfo.json.
-void WriteModInfo(const std::filesystem::path& modFolder, const std::filesystem::path& templateFolder,
-                  std::string_view allImagePng);
 
 }  // namespace quaystead

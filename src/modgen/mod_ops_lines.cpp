@@ -1,5 +1,7 @@
 #include "modgen/mod_ops_lines.h"
 
+#include "core/xml_text.h"
+
 namespace quaystead {
 namespace {
 
@@ -10,16 +12,38 @@ bool IsControl(char byte) {
 }
 
 bool NeedsEscaping(char byte, bool attribute) {
-  return byte == '&' || byte == '<' || byte == '>' || (attribute && byte == '"') || IsControl(byte);
+  return byte == '&' || byte == '<' || byte == '>' || (attribute && byte == '"') || IsControl(byte) ||
+         static_cast<unsigned char>(byte) >= 0x80;
 }
 
-// Appends the text with every character that could change the structure written as a reference. Most texts
-// (numbers, asset lists) need none, and are appended in one piece.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// Appends the character at `at` when XML allows it, else U+FFFD (a byte that is no valid UTF-8, U+FFFE);
+// returns where the next character starts.
+size_t AppendXmlCharacter(std::string& out, std::string_view text, size_t at) {
+  const size_t length = XmlCharacterLength(text, at);
+  if (length > 0) {
+    out.append(text.substr(at, length));
+    return at + length;
+  }
+  out.append(kReplacementCharacter);
+  return at + 1;
+}
+
+// Appends the text with every character that could change the structure written as a reference, and every
+// one that XML does not allow replaced. Most texts (numbers, asset lists) need neither, and are appended in
+// one piece.
 void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
   size_t plain = 0;
   while (plain < text.size() && !NeedsEscaping(text[plain], attribute)) ++plain;
   out.append(text.substr(0, plain));
-  for (const char byte : text.substr(plain)) {
+  for (size_t at = plain; at < text.size();) {
+    const char byte = text[at];
+    if (static_cast<unsigned char>(byte) >= 0x80) {
+      at = AppendXmlCharacter(out, text, at);
+      continue;
+    }
+    ++at;
     switch (byte) {
       case '&':
         out += "&amp;";
@@ -53,7 +77,13 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
 std::string CommentSafe(std::string_view text) {
   std::string result;
   result.reserve(text.size());
-  for (const char byte : text) {
+  for (size_t at = 0; at < text.size();) {
+    const char byte = text[at];
+    if (static_cast<unsigned char>(byte) >= 0x80) {
+      at = AppendXmlCharacter(result, text, at);
+      continue;
+    }
+    ++at;
     if (byte == '-' && !result.empty() && result.back() == '-') result += ' ';
     result += IsControl(byte) ? ' ' : byte;
   }

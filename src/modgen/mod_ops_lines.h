@@ -12,12 +12,14 @@ using ModOpsLines = std::vector<std::string>;
 
 // Text that may stand inside an XML comment. "--" is not allowed there, so a run of hyphens is broken up by
 // spaces ("a--b" becomes "a- -b"); control characters, which XML does not allow at all and which would break
-// the one-node-per-line form, become spaces. Used for every text a comment takes from the player's machine or
-// the settings document (login name, date, a row's `Name`).
+// the one-node-per-line form, become spaces; bytes that are no valid UTF-8 and characters XML forbids
+// (U+FFFE) become U+FFFD. Used for every text a comment takes from the player's machine or the settings
+// document (login name, date, a row's `Name`).
 std::string CommentSafe(std::string_view text);
 
 // Element text and attribute values (in double quotes) with the characters that could change the document's
-// structure written as references, so that no document content can add elements or attributes.
+// structure written as references, so that no document content can add elements or attributes; what XML
+// does not allow at all becomes U+FFFD as in CommentSafe.
 std::string EscapedText(std::string_view text);
 std::string EscapedAttribute(std::string_view text);
 

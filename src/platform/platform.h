@@ -46,6 +46,31 @@ void WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes)
 // Deletes one file (a link itself); false when it cannot, true when it is gone or was never there.
 bool RemoveFile(const std::filesystem::path& file) noexcept;
 
+// True when the path itself is a link: a symbolic link (on Windows also a junction or another reparse point).
+bool IsLink(const std::filesystem::path& path);
+
+// Makes sure that base/relative is a real folder, making every missing folder below `base` from the top down.
+// Below `base` nothing is followed: a link on the way (or in the place of the folder) is an Error naming it,
+// and so is anything there that is no folder. `base` itself is taken as it is.
+void CreateRealFolders(const std::filesystem::path& base, const std::filesystem::path& relative);
+
+// Renames the file or folder `from` to `to` on the same drive, replacing a file (or a link) `to`. An Error
+// when that fails.
+void RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Puts the folder `replacement` in the place of the real folder `target`; what was at `target` is at
+// `replacement` afterwards, for the caller to delete. Where the system can (Linux), in one step, so that
+// `target` is never missing; elsewhere by two renames. Without a `target` it is a plain rename. An Error when
+// it fails; both are then as they were.
+void SwapInFolder(const std::filesystem::path& replacement, const std::filesystem::path& target);
+
+// Test seam for kill tests: with QUAYSTEAD_TEST_KILL_AT_STEP=N in the environment the process kills itself
+// (SIGKILL on Linux, TerminateProcess elsewhere) right before the Nth change it makes to the file system
+// through this layer (making a folder, creating, writing, renaming or deleting a file or folder), so N=1
+// dies before the first one. With QUAYSTEAD_TEST_LOG_STEPS=1 every such change is written as one line
+// "step N: WHAT PATH" to the standard error output before it is made.
+void FileSystemStep(std::string_view what, const std::filesystem::path& path) noexcept;
+
 // ---- User and clock ----
 
 // The login name of the user the program runs as (on Linux the effective user's name in the user database),
@@ -130,10 +155,12 @@ std::filesystem::path RegistryFilePath();
 // ---- Single instance ----
 
 // Takes the lock `name` for the rest of the life of this process: on Windows a named mutex in the namespace
-// of the user's session, on Linux a file lock in $XDG_RUNTIME_DIR (else in the temporary folder, with the
-// user's id in the file name) that the kernel drops when the process ends, so a crashed instance never blocks
-// the next start. False when another process holds it. True as well when the lock cannot be set up at all: a
-// lock that does not work must not keep the player from the program.
+// of the user's session, on Linux a file lock that the kernel drops when the process ends, so a crashed
+// instance never blocks the next start. The lock file lives in a folder only the user can write to:
+// $XDG_RUNTIME_DIR, else the folder of the registry file (the program's own config folder), never a shared
+// temporary folder where another user could plant it. False when another process holds it; an Error with the
+// reason when the lock cannot be set up at all (a folder that is not the user's own, a link in the lock's
+// place, a system failure).
 bool TakeSingleInstanceLock(const std::string& name);
 
 // ---- Processes ----

@@ -1,9 +1,14 @@
 #include "platform/platform.h"
 
 // Files and folders, user and clock
+#include <dirent.h>
 #include <fcntl.h>
 #include <locale.h>
 #include <pwd.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -17,10 +22,7 @@
 #include "core/text.h"
 
 // Registry, single instance, processes
-#include <dirent.h>
-#include <stdlib.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
@@ -49,12 +51,14 @@ void DeleteEntry(const std::filesystem::path& entry) noexcept {
   if (!fs::is_directory(status)) {
     // A link goes itself, never what it points to. On Linux a file's own read-only mode does not keep it:
     // only its folder's mode does, and folders are opened up below before their entries go.
+    FileSystemStep("unlink", entry);
     ::unlink(entry.c_str());
     return;
   }
   // A folder without read, write or search permission keeps its entries even from its owner.
   constexpr fs::perms kOwnerAll = fs::perms::owner_all;
   if ((status.permissions() & kOwnerAll) != kOwnerAll) {
+    FileSystemStep("chmod", entry);
     fs::permissions(entry, kOwnerAll, fs::perm_options::add, ignored);
   }
   // The entries are listed before any is deleted: a listing that changes under the reader may skip some.
@@ -63,7 +67,27 @@ void DeleteEntry(const std::filesystem::path& entry) noexcept {
     entries.push_back(it->path());
   }
   for (const fs::path& child : entries) DeleteEntry(child);
+  FileSystemStep("rmdir", entry);
   ::rmdir(entry.c_str());
+}
+
+// Removes what is left of earlier writes of the file that never got renamed into place (a killed process):
+// the partial files ".NAME.quaystead-*" beside it.
+void RemovePartialLeftovers(const std::filesystem::path& file) noexcept {
+  const std::string prefix = "." + file.filename().string() + ".quaystead-";
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return;
+  std::vector<std::filesystem::path> leftovers;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (std::string_view(entry->d_name).starts_with(prefix)) leftovers.push_back(folder / entry->d_name);
+  }
+  ::closedir(listing);
+  for (const std::filesystem::path& leftover : leftovers) {
+    FileSystemStep("unlink", leftover);
+    ::unlink(leftover.c_str());
+  }
 }
 
 }  // namespace
@@ -75,6 +99,7 @@ bool FolderExists(const std::filesystem::path& folder) {
 
 void CreateFolders(const std::filesystem::path& folder) {
   std::error_code error;
+  if (!FolderExists(folder)) FileSystemStep("mkdir -p", folder);
   std::filesystem::create_directories(folder, error);
   if (error || !FolderExists(folder)) {
     const std::string reason = error ? error.message() : SystemErrorText(ENOTDIR);
@@ -119,6 +144,7 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
         SystemErrorText(error));
   };
   // The new content goes into a file of its own beside the old one; only a complete file is renamed over it.
+  RemovePartialLeftovers(file);
   static std::atomic<unsigned> serial{0};
   std::filesystem::path partial;
   int descriptor = -1;
@@ -132,12 +158,14 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
     partial = file;
     partial.replace_filename(name);
     // Mode 0666 lets the umask decide, as for any file the user creates.
+    FileSystemStep("create", partial);
     descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0 && errno != EEXIST) fail(errno);
   }
   if (descriptor < 0) fail(EEXIST);
   size_t written = 0;
   while (written < bytes.size()) {
+    FileSystemStep("write", partial);
     const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
     if (count < 0) {
       if (errno == EINTR) continue;
@@ -148,7 +176,13 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
     }
     written += static_cast<size_t>(count);
   }
-  if (::close(descriptor) != 0 || ::rename(partial.c_str(), file.c_str()) != 0) {
+  if (::close(descriptor) != 0) {
+    const int error = errno;
+    ::unlink(partial.c_str());
+    fail(error);
+  }
+  FileSystemStep("rename", file);
+  if (::rename(partial.c_str(), file.c_str()) != 0) {
     const int error = errno;
     ::unlink(partial.c_str());
     fail(error);
@@ -156,9 +190,11 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
 }
 
 void WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes) {
+  FileSystemStep("create", file);
   const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   int error = descriptor < 0 ? errno : 0;
   for (size_t written = 0; error == 0 && written < bytes.size();) {
+    FileSystemStep("write", file);
     const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
     if (count >= 0) {
       written += static_cast<size_t>(count);
@@ -179,8 +215,109 @@ bool RemoveFile(const std::filesystem::path& file) noexcept {
   const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
   if (error || !std::filesystem::exists(status)) return true;
   if (std::filesystem::is_directory(status)) return false;
+  FileSystemStep("unlink", file);
   std::filesystem::remove(file, error);
   return !error;
+}
+
+bool IsLink(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+void CreateRealFolders(const std::filesystem::path& base, const std::filesystem::path& relative) {
+  std::filesystem::path current = base;
+  for (const std::filesystem::path& part : relative) {
+    if (part.empty() || part == ".") continue;
+    current /= part;
+    struct stat status {};
+    if (::lstat(current.c_str(), &status) != 0) {
+      const int missing = errno;
+      if (missing == ENOENT) {
+        FileSystemStep("mkdir", current);
+        if (::mkdir(current.c_str(), 0777) == 0) continue;
+        // Made at the same moment by someone else: checked below like any folder found there.
+        if (errno != EEXIST) {
+          throw Error("Der Ordner " + QuotedPath(current) +
+                      " konnte nicht angelegt werden: " + SystemErrorText(errno));
+        }
+      }
+      if (::lstat(current.c_str(), &status) != 0) {
+        throw Error("Der Ordner " + QuotedPath(current) +
+                    " konnte nicht angelegt werden: " + SystemErrorText(missing == ENOENT ? errno : missing));
+      }
+    }
+    if (S_ISLNK(status.st_mode)) {
+      throw Error("An der Stelle des Ordners " + QuotedPath(current) +
+                  " steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.");
+    }
+    if (!S_ISDIR(status.st_mode)) {
+      throw Error("Der Ordner " + QuotedPath(current) +
+                  " konnte nicht angelegt werden: An seiner Stelle steht eine Datei.");
+    }
+  }
+}
+
+void RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to) {
+  FileSystemStep("rename", to);
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    throw Error(QuotedPath(from) + " konnte nicht in " + QuotedPath(to) +
+                " umbenannt werden: " + SystemErrorText(errno));
+  }
+}
+
+void SwapInFolder(const std::filesystem::path& replacement, const std::filesystem::path& target) {
+  struct stat status {};
+  if (::lstat(target.c_str(), &status) != 0) {
+    RenameEntry(replacement, target);
+    return;
+  }
+  if (S_ISLNK(status.st_mode)) {
+    throw Error("An der Stelle des Ordners " + QuotedPath(target) +
+                " steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.");
+  }
+  if (!S_ISDIR(status.st_mode)) {
+    throw Error("An der Stelle des Ordners " + QuotedPath(target) +
+                " steht kein Ordner. Quaystead ersetzt dort nichts; bitte entfernen Sie es.");
+  }
+  FileSystemStep("exchange", target);
+  if (::renameat2(AT_FDCWD, replacement.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return;
+  const int error = errno;
+  if (error != EINVAL && error != ENOSYS && error != ENOTSUP) {
+    throw Error(QuotedPath(replacement) + " konnte nicht mit " + QuotedPath(target) +
+                " getauscht werden: " + SystemErrorText(error));
+  }
+  // A file system that cannot exchange: the old folder is moved aside first, for a moment target is missing.
+  std::filesystem::path aside = replacement;
+  aside += "-old";
+  RenameEntry(target, aside);
+  try {
+    RenameEntry(replacement, target);
+  } catch (const Error&) {
+    ::rename(aside.c_str(), target.c_str());
+    throw;
+  }
+  RenameEntry(aside, replacement);
+}
+
+void FileSystemStep(std::string_view what, const std::filesystem::path& path) noexcept {
+  static const long killAt = [] {
+    const char* text = std::getenv("QUAYSTEAD_TEST_KILL_AT_STEP");
+    return text != nullptr ? std::strtol(text, nullptr, 10) : 0L;
+  }();
+  static const bool log = [] {
+    const char* text = std::getenv("QUAYSTEAD_TEST_LOG_STEPS");
+    return text != nullptr && std::string_view(text) == "1";
+  }();
+  if (killAt <= 0 && !log) return;
+  static std::atomic<long> steps{0};
+  const long step = ++steps;
+  if (log) {
+    std::fprintf(stderr, "step %ld: %.*s %s\n", step, static_cast<int>(what.size()), what.data(),
+                 path.c_str());
+    std::fflush(stderr);
+  }
+  if (step == killAt) ::kill(::getpid(), SIGKILL);
 }
 
 // ---- User and clock ----
@@ -465,30 +602,49 @@ std::filesystem::path RegistryFilePath() {
 
 // ---- Single instance ----
 
-bool TakeSingleInstanceLock(const std::string& name) {
-  std::filesystem::path file;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::error_code error;
-  if (runtime != nullptr && runtime[0] == '/' && std::filesystem::is_directory(runtime, error)) {
-    file = std::filesystem::path(runtime) / (name + ".lock");
-  } else {
-    std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-    if (error) temporary = "/tmp";
-    file = temporary / (name + "-" + std::to_string(::getuid()) + ".lock");
-  }
-  // O_NOFOLLOW: in a shared temporary folder a link planted under this name must not redirect the file.
-  const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (descriptor < 0) return true;
+namespace {
+
+// A folder fit to hold the lock: a real folder of this user that no other user may write to.
+bool OwnFolder(const std::filesystem::path& folder) {
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || status.st_uid != ::getuid()) {
-    // Someone else's file: its lock says nothing about this user's instances.
+  return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid() &&
+         (status.st_mode & S_IWOTH) == 0;
+}
+
+}  // namespace
+
+bool TakeSingleInstanceLock(const std::string& name) {
+  std::filesystem::path folder;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && runtime[0] == '/' && OwnFolder(runtime)) {
+    folder = runtime;
+  } else {
+    folder = RegistryFilePath().parent_path();
+    CreateFolders(folder);
+    if (!OwnFolder(folder)) {
+      throw Error("Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: Der Ordner " +
+                  QuotedPath(folder) + " gehört nicht allein dem Benutzer.");
+    }
+  }
+  const std::filesystem::path file = folder / (name + ".lock");
+  const auto fail = [&file](int error) {
+    throw Error("Die Sperrdatei " + QuotedPath(file) +
+                " gegen einen zweiten Programmstart kann nicht angelegt werden: " + SystemErrorText(error));
+  };
+  // O_NOFOLLOW: a link planted under this name must not redirect the file.
+  FileSystemStep("open lock", file);
+  const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (descriptor < 0) fail(errno);
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || status.st_uid != ::getuid() || !S_ISREG(status.st_mode)) {
     ::close(descriptor);
-    return true;
+    fail(EPERM);
   }
   if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    const bool heldElsewhere = errno == EWOULDBLOCK;
+    const int error = errno;
     ::close(descriptor);
-    return !heldElsewhere;
+    if (error == EWOULDBLOCK) return false;
+    fail(error);
   }
   // The descriptor stays open, and the lock held, until the process ends.
   return true;

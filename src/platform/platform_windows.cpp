@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <memory>
 
@@ -121,10 +122,31 @@ void DeleteEntry(const std::filesystem::path& entry) {
     }
     for (const std::filesystem::path& child : entries) DeleteEntry(child);
   }
+  FileSystemStep(folder ? "rmdir" : "unlink", entry);
   if (folder) {
     ::RemoveDirectoryW(entry.c_str());
   } else {
     ::DeleteFileW(entry.c_str());
+  }
+}
+
+// Removes what is left of earlier writes of the file that never got renamed into place (a killed process):
+// the partial files ".NAME.quaystead-*" beside it.
+void RemovePartialLeftovers(const std::filesystem::path& file) noexcept {
+  std::vector<std::filesystem::path> leftovers;
+  WIN32_FIND_DATAW found{};
+  const std::filesystem::path folder = file.parent_path();
+  const std::wstring pattern = (folder / (L"." + file.filename().wstring() + L".quaystead-*")).wstring();
+  HANDLE search =
+      ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    leftovers.push_back(folder / std::wstring(found.cFileName));
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  for (const std::filesystem::path& leftover : leftovers) {
+    FileSystemStep("unlink", leftover);
+    ::DeleteFileW(leftover.c_str());
   }
 }
 
@@ -145,6 +167,7 @@ void CreateFolders(const std::filesystem::path& folder) {
     for (const std::filesystem::path& part : folder.relative_path()) {
       if (part.empty()) continue;
       current /= part;
+      if (::GetFileAttributesW(current.c_str()) == kNoAttributes) FileSystemStep("mkdir", current);
       lastFailure = ::CreateDirectoryW(current.c_str(), nullptr) ? ERROR_DIRECTORY : ::GetLastError();
     }
   }
@@ -188,6 +211,7 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
         SystemErrorText(error));
   };
   // The new content goes into a file of its own beside the old one; only a complete file replaces it.
+  RemovePartialLeftovers(file);
   static std::atomic<unsigned> serial{0};
   std::filesystem::path partial;
   UniqueHandle handle;
@@ -195,6 +219,7 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
     partial = file;
     partial.replace_filename(L"." + file.filename().wstring() + L".quaystead-" +
                              std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(serial++));
+    FileSystemStep("create", partial);
     handle = Owned(::CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle && ::GetLastError() != ERROR_FILE_EXISTS) fail(::GetLastError());
@@ -209,11 +234,13 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   while (written < bytes.size()) {
     const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - written, 1u << 30));
     DWORD count = 0;
+    FileSystemStep("write", partial);
     if (!::WriteFile(handle.get(), bytes.data() + written, chunk, &count, nullptr)) abandon(::GetLastError());
     written += count;
   }
   if (!::FlushFileBuffers(handle.get())) abandon(::GetLastError());
   handle.reset();
+  FileSystemStep("rename", file);
   if (!::MoveFileExW(partial.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const DWORD error = ::GetLastError();
     ::DeleteFileW(partial.c_str());
@@ -227,6 +254,7 @@ void WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes)
         "Die Datei " + QuotedPath(file) + " konnte nicht geschrieben werden: " + SystemErrorText(error),
         SystemErrorText(error));
   };
+  FileSystemStep("create", file);
   const UniqueHandle handle = Owned(
       ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!handle) fail(::GetLastError());
@@ -251,10 +279,98 @@ bool RemoveFile(const std::filesystem::path& file) noexcept {
     return link && ::RemoveDirectoryW(file.c_str());
   }
   // As on Linux, a read-only file in a folder the user may change can be deleted.
+  FileSystemStep("unlink", file);
   MakeWritable(file, attributes);
   if (::DeleteFileW(file.c_str())) return true;
   if ((attributes & FILE_ATTRIBUTE_READONLY) != 0 && !link) ::SetFileAttributesW(file.c_str(), attributes);
   return false;
+}
+
+bool IsLink(const std::filesystem::path& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+void CreateRealFolders(const std::filesystem::path& base, const std::filesystem::path& relative) {
+  std::filesystem::path current = base;
+  for (const std::filesystem::path& part : relative) {
+    if (part.empty() || part == L".") continue;
+    current /= part;
+    DWORD attributes = ::GetFileAttributesW(current.c_str());
+    if (attributes == kNoAttributes) {
+      FileSystemStep("mkdir", current);
+      if (::CreateDirectoryW(current.c_str(), nullptr)) continue;
+      const DWORD error = ::GetLastError();
+      attributes = ::GetFileAttributesW(current.c_str());
+      if (attributes == kNoAttributes) {
+        throw Error("Der Ordner " + QuotedPath(current) +
+                    " konnte nicht angelegt werden: " + SystemErrorText(error));
+      }
+    }
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+      throw Error("An der Stelle des Ordners " + QuotedPath(current) +
+                  " steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.");
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      throw Error("Der Ordner " + QuotedPath(current) +
+                  " konnte nicht angelegt werden: An seiner Stelle steht eine Datei.");
+    }
+  }
+}
+
+void RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to) {
+  FileSystemStep("rename", to);
+  if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    throw Error(QuotedPath(from) + " konnte nicht in " + QuotedPath(to) +
+                " umbenannt werden: " + SystemErrorText(::GetLastError()));
+  }
+}
+
+void SwapInFolder(const std::filesystem::path& replacement, const std::filesystem::path& target) {
+  const DWORD attributes = ::GetFileAttributesW(target.c_str());
+  if (attributes == kNoAttributes) {
+    RenameEntry(replacement, target);
+    return;
+  }
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    throw Error("An der Stelle des Ordners " + QuotedPath(target) +
+                " steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.");
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    throw Error("An der Stelle des Ordners " + QuotedPath(target) +
+                " steht kein Ordner. Quaystead ersetzt dort nichts; bitte entfernen Sie es.");
+  }
+  // Windows cannot exchange two folders in one step: the old one is moved aside first.
+  std::filesystem::path aside = replacement;
+  aside += L"-old";
+  RenameEntry(target, aside);
+  try {
+    RenameEntry(replacement, target);
+  } catch (const Error&) {
+    ::MoveFileExW(aside.c_str(), target.c_str(), 0);
+    throw;
+  }
+  RenameEntry(aside, replacement);
+}
+
+void FileSystemStep(std::string_view what, const std::filesystem::path& path) noexcept {
+  static const long killAt = [] {
+    const char* text = std::getenv("QUAYSTEAD_TEST_KILL_AT_STEP");
+    return text != nullptr ? std::strtol(text, nullptr, 10) : 0L;
+  }();
+  static const bool log = [] {
+    const char* text = std::getenv("QUAYSTEAD_TEST_LOG_STEPS");
+    return text != nullptr && std::string_view(text) == "1";
+  }();
+  if (killAt <= 0 && !log) return;
+  static std::atomic<long> steps{0};
+  const long step = ++steps;
+  if (log) {
+    std::fprintf(stderr, "step %ld: %.*s %s\n", step, static_cast<int>(what.size()), what.data(),
+                 FilePathText(path).c_str());
+    std::fflush(stderr);
+  }
+  if (step == killAt) ::TerminateProcess(::GetCurrentProcess(), 9);
 }
 
 // ---- User and clock ----
@@ -511,7 +627,10 @@ bool TakeSingleInstanceLock(const std::string& name) {
   // "Local\": the namespace of the user's logon session, not the whole machine.
   const std::wstring mutexName = L"Local\\" + Wide(name);
   HANDLE mutex = ::CreateMutexW(nullptr, TRUE, mutexName.c_str());
-  if (mutex == nullptr) return true;  // a lock that cannot be made must not keep the player out
+  if (mutex == nullptr) {
+    throw Error("Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: " +
+                SystemErrorText(::GetLastError()));
+  }
   if (::GetLastError() == ERROR_ALREADY_EXISTS) {
     ::CloseHandle(mutex);
     return false;

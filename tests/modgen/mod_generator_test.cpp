@@ -158,6 +158,66 @@ TEST(GenerateMod, HyphensAndMarkupFromNamesCannotBreakTheFile) {
                " Neue Einflussreichweite Sch- -ule - -> <ModOp Type=\"remove\"> &amp; - ");
 }
 
+// A link where the generator expects a folder of its own is refused with its name and never followed: the
+// folder it points to keeps its content.
+TEST(GenerateMod, RefusesALinkInThePlaceOfEachOfItsFolders) {
+  const char* const places[] = {
+      "mods/[ZZZ Quaystead] Ranges and Capacities",
+      "mods/[ZZZ Quaystead] Ranges and Capacities/data",
+      "mods/[ZZZ Quaystead] Ranges and Capacities/data/config/export/main",
+      "mods/[ZZZ Quaystead] Ranges and Capacities/data/config/export/main/asset",
+      "mods/[ZZZoneQuaystead] Ranges and Capacities",
+  };
+  for (const char* place : places) {
+    SCOPED_TRACE(place);
+    const ModFolders folders;
+    const fs::path elsewhere = folders.root() / "elsewhere";
+    WriteBytes(elsewhere / "keep.txt", "must stay");
+    WriteBytes(elsewhere / "assets.xml", "someone else's");
+    fs::create_directories(folders.root() / place);
+    fs::remove(folders.root() / place);
+    fs::create_directory_symlink(elsewhere, folders.root() / place);
+
+    std::string message = "no error";
+    try {
+      GenerateMod(TownhallAt40(), folders.Input());
+    } catch (const Error& error) {
+      message = error.what();
+    }
+
+    EXPECT_NE(message.find(fs::path(place).filename().string() + "“ steht eine Verknüpfung"),
+              std::string::npos)
+        << message;
+    EXPECT_TRUE(fs::is_symlink(folders.root() / place));
+    EXPECT_EQ(ReadBytes(elsewhere / "keep.txt"), "must stay");
+    EXPECT_EQ(ReadBytes(elsewhere / "assets.xml"), "someone else's");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 2);
+  }
+}
+
+// ModTestFile.xml and Active.png are renamed into place: a link of either name is replaced, never written
+// through, and a staging folder left by a killed run is removed.
+TEST(GenerateMod, ReplacesLinksNamedLikeItsTemplateFilesAndRemovesLeftovers) {
+  const ModFolders folders;
+  const fs::path elsewhere = folders.root() / "elsewhere";
+  WriteBytes(elsewhere / "test.xml", "someone else's test file");
+  WriteBytes(elsewhere / "picture.png", "someone else's picture");
+  fs::create_symlink(elsewhere / "test.xml", folders.templateFolder() / "ModTestFile.xml");
+  fs::create_symlink(elsewhere / "picture.png", folders.templateFolder() / "Active.png");
+  const fs::path leftover = folders.modsFolder() / ".quaystead-[ZZZ Quaystead] Ranges and Capacities.partial";
+  WriteBytes(leftover / "asset" / "assets.xml", "half");
+
+  GenerateMod(TownhallAt40(), folders.Input());
+
+  EXPECT_EQ(ReadBytes(elsewhere / "test.xml"), "someone else's test file");
+  EXPECT_EQ(ReadBytes(elsewhere / "picture.png"), "someone else's picture");
+  EXPECT_FALSE(fs::is_symlink(folders.templateFolder() / "ModTestFile.xml"));
+  EXPECT_EQ(ReadBytes(folders.templateFolder() / "ModTestFile.xml"), ReadBytes(folders.assetsFile()));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folders.templateFolder() / "Active.png")));
+  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folders.modsFolder()), fs::directory_iterator()), 1);
+}
+
 // Each case makes one step fail; an earlier manifest stays and nothing after the step is written.
 struct FailureCase {
   const char* name;
@@ -180,7 +240,7 @@ const FailureCase kFailureCases[] = {
      [](const ModFolders& folders, ModGenerationInput&) {
        WriteBytes(folders.modFolder() / "data", "a file");
      },
-     "asset“ konnte nicht angelegt werden"},
+     "data“ konnte nicht angelegt werden"},
     {"assets_file_cannot_be_written",
      [](const ModFolders& folders, ModGenerationInput& input) {
        // The asset folder's path is just short enough for the system, the file's path inside it is not.
@@ -238,11 +298,14 @@ bool SetAppendOnly(const fs::path& folder, bool appendOnly) {
   return done;
 }
 
-TEST(GenerateMod, PictureThatCannotBeDeletedStopsTheRunBeforeTheManifest) {
+// A leftover Active.png that cannot be deleted (the template folder is append-only) is reported, but only
+// after the mod is complete: the manifest is the new one.
+TEST(GenerateMod, PictureThatCannotBeDeletedIsReportedAfterTheManifest) {
   const ModFolders folders;
   const ModGenerationInput input = folders.Input();
   const fs::path manifest = ModFolderPath(input.modsFolder) / "modinfo.json";
   WriteBytes(manifest, "earlier manifest");
+  WriteBytes(folders.templateFolder() / "Active.png", "leftover");
   if (!SetAppendOnly(folders.templateFolder(), true)) GTEST_SKIP() << "no append-only folders here";
 
   std::string message = "no error";
@@ -254,7 +317,8 @@ TEST(GenerateMod, PictureThatCannotBeDeletedStopsTheRunBeforeTheManifest) {
   SetAppendOnly(folders.templateFolder(), false);
 
   EXPECT_NE(message.find("Active.png“ konnte nicht gelöscht werden"), std::string::npos) << message;
-  EXPECT_EQ(ReadBytes(manifest), "earlier manifest");
+  EXPECT_EQ(ReadBytes(manifest), ModInfoText(Base64Text(input.allImagePng)));
+  EXPECT_NE(ReadBytes(folders.assetsFile()).find("<ModOps>"), std::string::npos);
 }
 
 TEST(ReformatXmlFile, IndentsByTwoSpacesWithCrLfAndKeepsCommentsAndDeclaration) {
