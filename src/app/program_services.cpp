@@ -128,9 +128,23 @@ std::filesystem::path ProgramServices::ProgramFolder() {
   return PathFromQString(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())) / "";
 }
 
+std::filesystem::path TemplateStagingFolder(const std::filesystem::path& programFolder) {
+  return programFolder / ".quaystead-XMLG.partial";
+}
+
 bool ProgramServices::EnsureSingleInstance() {
-  if (platform::TakeSingleInstanceLock(kSingleInstanceName)) return true;
-  ShowErrorBox(Translated(kAlreadyRunning), EnvironmentText(environment::kStartupErrorCaption));
+  QString message = Translated(kAlreadyRunning);
+  try {
+    if (platform::TakeSingleInstanceLock(kSingleInstanceName)) {
+      // With the lock held no other instance is unpacking: what a killed start left is removed.
+      platform::DeleteFolderTree(TemplateStagingFolder(ProgramFolder()));
+      return true;
+    }
+  } catch (const Error& error) {
+    // Without a working lock a second instance could overwrite the first one's files: the start ends too.
+    message = QString::fromUtf8(error.what());
+  }
+  ShowErrorBox(message, EnvironmentText(environment::kStartupErrorCaption));
   EndProcess();
   return false;
 }
@@ -187,12 +201,26 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
     showAbort(error);
   }
   QCoreApplication::processEvents();
-  // Even after a failed write: an older archive file may still be there.
+  // Even after a failed write: an older archive file may still be there. Unpacked beside XMLG and renamed
+  // into place: a kill or a full disk half-way leaves no half XMLG that a later start would take for the
+  // template, only the staging folder, which the next start removes.
+  const std::filesystem::path staging = TemplateStagingFolder(programFolder);
   try {
-    ExtractArchive(archive, programFolder);
+    platform::DeleteFolderTree(staging);
+    platform::CreateRealFolders(programFolder, staging.filename());
+    ExtractArchive(archive, staging);
+    const std::filesystem::path unpacked = staging / "XMLG";
+    if (!platform::FolderExists(unpacked)) {
+      throw Error(
+          Translated(TranslatableText("ProgramServices", "Das Vorlagenarchiv enthält keinen Ordner XMLG."))
+              .toStdString());
+    }
+    // A full reset has removed the old XMLG before; should one still be there, it is swapped out whole.
+    platform::SwapInFolder(unpacked, programFolder / "XMLG");
   } catch (const std::exception& error) {
     showAbort(error);
   }
+  platform::DeleteFolderTree(staging);
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   if (!platform::RemoveFile(archive)) {

@@ -17,6 +17,9 @@ inline constexpr SourceText kFontReplaced =
     TranslatableText("ProgramServices", "Die Anzeigeschriftart wurde geändert.");
 inline constexpr char kTemplateArchiveResource[] = ":/template/xmlg.zip";
 
+// The folder beside XMLG that the template is unpacked into before it is renamed into place.
+std::filesystem::path TemplateStagingFolder(const std::filesystem::path& programFolder);
+
 // The program's own version, set once for the whole build: "18.7.3.4".
 QString VersionString();
 

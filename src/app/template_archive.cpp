@@ -20,8 +20,9 @@ namespace quaystead {
 
 namespace {
 
-// Far above the shipped template; keeps a damaged or tampered archive from filling the disk.
-constexpr zip_uint64_t kLargestEntry = 64u << 20;
+// Far above the shipped template (some 12 KB unpacked); keeps a damaged or tampered archive from filling the
+// disk, one entry or all of them together.
+constexpr zip_uint64_t kLargestTotal = 8u << 20;
 
 // The libzip functions the unpacking uses.
 struct LibZip {
@@ -132,6 +133,7 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
     bool folder;
   };
   std::vector<Entry> entries;
+  zip_uint64_t total = 0;
   const zip_int64_t count = zip.getNumEntries(archive.get(), 0);
   for (zip_int64_t index = 0; index < count; ++index) {
     zip_stat_t stat;
@@ -144,14 +146,17 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
       throw Error("Das Archiv " + archiveText + " enthält den Eintrag " + Quoted(name) +
                   ", der außerhalb des Programmordners landen würde; es wird nichts entpackt.");
     }
-    if (stat.size > kLargestEntry) {
+    if (stat.size > kLargestTotal - total) {
       throw Error("Der Eintrag " + Quoted(name) + " des Archivs " + archiveText +
                   " ist zu groß; es wird nichts entpackt.");
     }
+    total += stat.size;
     const bool folder = name.back() == '/' || name.back() == '\\';
     entries.push_back({static_cast<zip_uint64_t>(index), destination / *relative, folder});
   }
 
+  // The sizes in the directory are the archive's own word: what is unpacked is counted again.
+  zip_uint64_t unpacked = 0;
   for (const Entry& entry : entries) {
     if (entry.folder) {
       platform::CreateFolders(entry.target);
@@ -173,7 +178,8 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
       }
       if (read == 0) break;
       bytes.append(buffer, static_cast<size_t>(read));
-      if (bytes.size() > kLargestEntry) throw Error("Das Archiv " + archiveText + " ist beschädigt.");
+      unpacked += static_cast<zip_uint64_t>(read);
+      if (unpacked > kLargestTotal) throw Error("Das Archiv " + archiveText + " ist beschädigt.");
     }
     platform::WriteFileBytes(entry.target, bytes);
   }

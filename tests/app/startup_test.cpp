@@ -211,6 +211,84 @@ TEST_F(StartupTest, SafeArchiveEntriesLandBelowTheProgramFolder) {
   EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
 }
 
+// The template is unpacked beside XMLG and renamed into place; a half XMLG left by a killed start sits in the
+// staging folder, never where a later start would take it for the template, and is removed.
+TEST_F(StartupTest, HalfUnpackedTemplateOfAKilledStartIsRemovedAndNeverUsed) {
+  const fs::path staging = TemplateStagingFolder(ProgramFolder());
+  WriteFile(staging / "XMLG" / "BuildingsShort.xml", "<Buildings>");
+
+  MainForm window(services_);
+
+  EXPECT_THAT(services_.errorBoxes, IsEmpty());
+  EXPECT_FALSE(fs::exists(staging));
+  for (const char* name : kTemplateFiles) {
+    EXPECT_EQ(ReadBytes(ProgramFolder() / "XMLG" / name), ReadBytes(kShippedTemplate / name)) << name;
+  }
+}
+
+TEST_F(StartupTest, StagingFolderLeftBesideACompleteTemplateIsRemovedAtTheNextStart) {
+  const fs::path staging = TemplateStagingFolder(ProgramFolder());
+  fs::create_directories(ProgramFolder() / "XMLG");
+  fs::copy(kShippedTemplate, ProgramFolder() / "XMLG", fs::copy_options::recursive);
+  WriteFile(staging / "XMLG" / "Info.txt", "half");
+
+  MainForm window(services_);
+
+  EXPECT_FALSE(fs::exists(staging));
+  EXPECT_EQ(VersionLabel(window), VersionString());
+}
+
+// 612 KB of zip that unpack to 629 MB were once accepted: the whole archive may unpack to 8 MiB at most, also
+// when each entry alone stays below that.
+TEST_F(StartupTest, ArchiveThatUnpacksBeyondTheCapIsRefusedAsAWhole) {
+  const fs::path file = root_ / "big.zip";
+  int error = 0;
+  zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(archive, nullptr);
+  const std::string zeros(5u << 20, '\0');
+  for (const char* name : {"XMLG/BuildingsShort.xml", "XMLG/Info.txt"}) {
+    zip_source_t* source = zip_source_buffer(archive, zeros.data(), zeros.size(), 0);
+    ASSERT_GE(zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8), 0);
+  }
+  ASSERT_EQ(zip_close(archive), 0);
+  const std::string bytes = ReadBytes(file);
+  services_.archive = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+
+  EXPECT_FALSE(services_.UnpackTemplate(ProgramFolder()));
+
+  ASSERT_EQ(services_.errorBoxes.size(), 1u);
+  EXPECT_THAT(services_.errorBoxes[0].second.toStdString(), HasSubstr("ist zu groß"));
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG"));
+  EXPECT_FALSE(fs::exists(TemplateStagingFolder(ProgramFolder())));
+}
+
+// Without a runtime folder the lock lives in the program's own config folder, where no other user can plant
+// it; a link planted in its place is an error box and the start ends, the link's target untouched.
+TEST_F(StartupTest, WithoutARuntimeFolderTheLockLivesInTheConfigFolder) {
+  ::unsetenv("XDG_RUNTIME_DIR");
+  ASSERT_TRUE(platform::TakeSingleInstanceLock("Quaystead"));  // the first instance
+
+  MainForm window(services_);
+
+  EXPECT_THAT(services_.errorBoxes,
+              ElementsAre(Pair("Programmstartfehler", "Das Programm <Quaystead> läuft bereits!")));
+  EXPECT_TRUE(fs::is_regular_file(root_ / "config" / "Quaystead" / "Quaystead.lock"));
+}
+
+TEST_F(StartupTest, LinkPlantedAsTheLockFileIsAnErrorBoxAndEndsTheStart) {
+  WriteFile(root_ / "elsewhere.txt", "someone else's");
+  fs::create_symlink(root_ / "elsewhere.txt", root_ / "run" / "Quaystead.lock");
+
+  MainForm window(services_);
+
+  ASSERT_EQ(services_.errorBoxes.size(), 1u);
+  EXPECT_EQ(services_.errorBoxes[0].first, "Programmstartfehler");
+  EXPECT_THAT(services_.errorBoxes[0].second.toStdString(), HasSubstr("Quaystead.lock"));
+  EXPECT_EQ(services_.endProcessCalls, 1);
+  EXPECT_EQ(ReadBytes(root_ / "elsewhere.txt"), "someone else's");
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG"));
+}
+
 TEST_F(StartupTest, NoGameFolderShowsTheErrorBoxAndEndsWithoutARecord) {
   WriteRegistry("");
   services_.pickedFolder = std::nullopt;
