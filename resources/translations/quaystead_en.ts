@@ -101,6 +101,10 @@
         <source>Im Programmordner steht ein Ordner „%1“, der nicht gelöscht werden kann; er verhindert das Entpacken der Vorlage. Bitte den Ordner löschen oder umbenennen.</source>
         <translation>The program folder holds a folder “%1” that cannot be deleted; it keeps the template from being unpacked. Please delete or rename that folder.</translation>
     </message>
+    <message>
+        <source>Das Vorlagenarchiv enthält keinen Ordner XMLG.</source>
+        <translation>The template archive holds no folder XMLG.</translation>
+    </message>
 </context>
 <context>
     <name>PublicServicePanel</name>
