@@ -1,5 +1,7 @@
 #include "core/xml_text.h"
 
+#include "core/text.h"
+
 namespace quaystead {
 
 namespace {
@@ -168,17 +170,7 @@ std::optional<XmlDocumentFault> FindXmlDocumentFault(std::string_view document, 
 
 std::string XmlDocumentFaultMessage(const XmlDocumentFault& fault, std::string_view document,
                                     std::string_view fileText) {
-  int line = 1;
-  int column = 1;
-  for (size_t index = 0; index < fault.offset && index < document.size(); ++index) {
-    const char byte = document[index];
-    if (byte == '\n') {
-      ++line;
-      column = 1;
-    } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
-      ++column;
-    }
-  }
+  const TextPosition position = LineAndColumn(document, static_cast<std::ptrdiff_t>(fault.offset));
   std::string reason;
   switch (fault.kind) {
     case XmlDocumentFault::Kind::InvalidUtf8:
@@ -191,8 +183,8 @@ std::string XmlDocumentFaultMessage(const XmlDocumentFault& fault, std::string_v
       reason = "ist tiefer verschachtelt, als ein solches Dokument sein kann";
       break;
   }
-  return "Die Datei „" + std::string(fileText) + "“ " + reason + " (Zeile " + std::to_string(line) +
-         ", Spalte " + std::to_string(column) + ").";
+  return "Die Datei " + Quoted(fileText) + " " + reason + " (Zeile " + std::to_string(position.line) +
+         ", Spalte " + std::to_string(position.column) + ").";
 }
 
 }  // namespace quaystead

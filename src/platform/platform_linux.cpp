@@ -20,6 +20,7 @@
 
 #include "core/error.h"
 #include "core/text.h"
+#include "core/xml_text.h"
 
 // Registry, single instance, processes
 #include <sys/file.h>
@@ -441,12 +442,27 @@ bool SameOrBelow(std::string_view candidate, std::string_view key) {
 enum class RegistryFileState { Missing, Read, Broken };
 
 // Loads the registry file into `document`; a missing or broken file leaves it empty.
+// The registry file is three levels deep (`Registry`, `Key`, `Value`); a deeper one is no such file.
+constexpr int kDeepestRegistryNesting = 8;
+
 RegistryFileState LoadRegistryFile(pugi::xml_document& document) {
   const std::filesystem::path file = RegistryFilePath();
   std::error_code error;
   if (!std::filesystem::exists(std::filesystem::symlink_status(file, error)))
     return RegistryFileState::Missing;
-  const pugi::xml_parse_result parsed = document.load_file(file.c_str());
+  std::string text;
+  try {
+    text = ReadFileBytes(file);
+  } catch (const Error&) {
+    return RegistryFileState::Broken;
+  }
+  // Checked before parsing: elements nested thousands deep once cost seconds and gigabytes, and a byte that
+  // is no UTF-8 or a character XML forbids would be written back into every later file.
+  if (FindXmlDocumentFault(text, kDeepestRegistryNesting)) return RegistryFileState::Broken;
+  // Comments and the declaration are kept, so that a rewrite leaves what the player wrote in the file.
+  const pugi::xml_parse_result parsed = document.load_buffer(
+      text.data(), text.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_declaration,
+      pugi::encoding_utf8);
   if (!parsed || std::string_view(document.document_element().name()) != kRegistryRoot) {
     document.reset();
     return RegistryFileState::Broken;
@@ -454,22 +470,46 @@ RegistryFileState LoadRegistryFile(pugi::xml_document& document) {
   return RegistryFileState::Read;
 }
 
-// Writes `document` as the new registry file. A broken file that would be replaced is kept as
-// registry.xml.broken first: whatever the player wrote there stays readable.
+// Writes `document` as the new registry file. A broken file that would be replaced is kept first, as
+// registry.xml.broken, or registry.xml.broken.2 and so on when earlier copies are there: whatever the player
+// wrote in any of them stays readable.
 void SaveRegistryFile(const pugi::xml_document& document, RegistryFileState previous) {
   const std::filesystem::path file = RegistryFilePath();
   CreateFolders(file.parent_path());
   if (previous == RegistryFileState::Broken) {
-    std::filesystem::path kept = file;
-    kept += ".broken";
-    if (::rename(file.c_str(), kept.c_str()) != 0) {
+    for (int number = 1;; ++number) {
+      std::filesystem::path kept = file;
+      kept += number == 1 ? std::string(".broken") : ".broken." + std::to_string(number);
+      FileSystemStep("rename", kept);
+      if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) break;
+      const int failure = errno;
+      if (failure == EEXIST && number < 10000) continue;
       throw Error("Die unlesbare Registrierungsdatei " + QuotedPath(file) + " konnte nicht nach " +
-                  QuotedPath(kept) + " verschoben werden: " + SystemErrorText(errno));
+                  QuotedPath(kept) + " verschoben werden: " + SystemErrorText(failure));
     }
   }
   std::ostringstream text;
   document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
   WriteFileBytes(file, text.str());
+}
+
+// A value's whole text: every text and CDATA part, with comments inside it passed over.
+std::string ValueText(pugi::xml_node value) {
+  std::string text;
+  for (pugi::xml_node part : value.children()) {
+    if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata) text += part.value();
+  }
+  return text;
+}
+
+// Replaces a value's text; comments inside it stay where they are, before the new text.
+void SetValueText(pugi::xml_node value, const std::string& text) {
+  std::vector<pugi::xml_node> parts;
+  for (pugi::xml_node part : value.children()) {
+    if (part.type() != pugi::node_comment) parts.push_back(part);
+  }
+  for (pugi::xml_node part : parts) value.remove_child(part);
+  value.append_child(pugi::node_pcdata).set_value(text.c_str());
 }
 
 pugi::xml_node EnsureRegistryRoot(pugi::xml_document& document) {
@@ -528,7 +568,8 @@ std::string RegistryKey::ReadString(const std::string& name) const {
   pugi::xml_document document;
   LoadRegistryFile(document);
   // A value written by hand may stand on a line of its own; line breaks and tabs around it are layout.
-  std::string_view text = FindValue(FindKey(document, hive_, path_), name).text().get();
+  const std::string whole = ValueText(FindValue(FindKey(document, hive_, path_), name));
+  std::string_view text = whole;
   while (!text.empty() && (text.front() == '\n' || text.front() == '\r' || text.front() == '\t'))
     text.remove_prefix(1);
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t'))
@@ -556,7 +597,7 @@ void RegistryKey::WriteStrings(const std::vector<std::pair<std::string, std::str
       value = key.append_child("Value");
       value.append_attribute("name") = name.c_str();
     }
-    value.text().set(text.c_str());
+    SetValueText(value, XmlSafeText(text));
   }
   SaveRegistryFile(document, state);
 }

@@ -367,7 +367,7 @@ void FileSystemStep(std::string_view what, const std::filesystem::path& path) no
   const long step = ++steps;
   if (log) {
     std::fprintf(stderr, "step %ld: %.*s %s\n", step, static_cast<int>(what.size()), what.data(),
-                 FilePathText(path).c_str());
+                 PathToUtf8(path).c_str());
     std::fflush(stderr);
   }
   if (step == killAt) ::TerminateProcess(::GetCurrentProcess(), 9);

@@ -4,6 +4,7 @@
 
 #include "core/crlf_writer.h"
 #include "core/text.h"
+#include "core/xml_text.h"
 #include "platform/platform.h"
 
 namespace quaystead {
@@ -64,20 +65,22 @@ BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file) {
   if (!std::filesystem::is_regular_file(file, ignored)) {
     throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) + " wurde nicht gefunden.");
   }
-  const pugi::xml_parse_result result = document.xml.load_file(
-      file.c_str(), pugi::parse_default | pugi::parse_declaration | pugi::parse_comments,
+  std::string text;
+  try {
+    text = platform::ReadFileBytes(file);
+  } catch (const Error& failure) {
+    throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) + " kann nicht gelesen werden.");
+  }
+  // A hostile document is refused before it is parsed: one nested thousands of levels deep would cost
+  // seconds and gigabytes, and a character XML forbids would reach the mod.
+  if (const std::optional<XmlDocumentFault> fault = FindXmlDocumentFault(text, kDeepestSettingsNesting)) {
+    throw DocumentError(file, XmlDocumentFaultMessage(*fault, text, PathToUtf8(file)));
+  }
+  const pugi::xml_parse_result result = document.xml.load_buffer(
+      text.data(), text.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_comments,
       pugi::encoding_utf8);
   if (!result) {
-    if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error) {
-      throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) + " kann nicht gelesen werden.");
-    }
     // pugixml reports a byte offset; the player needs line and column to find the fault in an editor.
-    std::string text;
-    try {
-      text = platform::ReadFileBytes(file);
-    } catch (const Error&) {
-      // The file went away after the parser read it: the fault is still reported, at the start.
-    }
     const TextPosition position = LineAndColumn(text, result.offset);
     throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) +
                                   " ist kein gültiges XML-Dokument (Zeile " + std::to_string(position.line) +

@@ -40,7 +40,13 @@ struct DocumentError : Error {
   std::filesystem::path file;
 };
 
-// A DocumentError when the file is missing, unreadable, not XML or without the root `Buildings`.
+// A settings or original document is two levels deep (`Buildings`, `Building`); one deeper than this is
+// refused.
+inline constexpr int kDeepestSettingsNesting = 8;
+
+// Loads the document; a DocumentError with a German message naming the file (and line and column) when it is
+// missing or unreadable, not well-formed, not valid UTF-8, holds a character XML 1.0 forbids (also as a
+// character reference), is nested deeper than kDeepestSettingsNesting, or has no root `Buildings`.
 BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file);
 
 // Replaces the file atomically: either the whole new document is on disk or the old file is left as it was.

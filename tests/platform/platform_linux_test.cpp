@@ -153,3 +153,118 @@ TEST(WriteFileBytes, ReplacesTheFileAndLeavesNoPartialFileBehind) {
 
 }  // namespace
 }  // namespace quaystead::test
+
+namespace quaystead::test {
+namespace {
+
+constexpr char kRecord[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead";
+
+std::string RegistryWith(const std::string& value) {
+  return "<?xml version=\"1.0\"?>\n<Registry>\n  <Key hive=\"HKEY_CURRENT_USER\" path=\"" +
+         std::string(kRecord) + "\">\n    <Value name=\"GameLocation\">" + value +
+         "</Value>\n  </Key>\n</Registry>\n";
+}
+
+// A registry file the reader must not take: it reads as empty, and the next write keeps it aside, quickly.
+TEST(RegistryFile, HostileFilesReadAsEmptyAndAreKeptAside) {
+  std::string deep = "<Registry>";
+  for (int level = 0; level < 20000; ++level) deep += "<a>";
+  for (int level = 0; level < 20000; ++level) deep += "</a>";
+  deep += "</Registry>";
+  const struct {
+    const char* name;
+    std::string content;
+  } cases[] = {
+      {"nested_20000_deep", deep},
+      {"latin1_byte", RegistryWith("/games/Anno \xE9")},
+      {"raw_u_fffe", RegistryWith("/games/\xEF\xBF\xBE")},
+      {"reference_to_u_fffe", RegistryWith("/games/&#xFFFE;")},
+      {"reference_to_a_control", RegistryWith("/games/&#1;")},
+      {"not_well_formed", "<Registry><Key"},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.name);
+    TemporaryFolder folder;
+    ScopedEnvironment environment;
+    environment.Set("XDG_CONFIG_HOME", folder.path().string());
+    const fs::path file = folder.path() / "Quaystead" / "registry.xml";
+    WriteBytes(file, example.content);
+
+    const platform::RegistryKey record(platform::RegistryHive::CurrentUser, kRecord,
+                                       platform::RegistryAccess::Full, false);
+    EXPECT_EQ(record.ReadString("GameLocation"), "");
+    platform::RegistryKey(platform::RegistryHive::CurrentUser, kRecord, platform::RegistryAccess::Full, true)
+        .WriteString("GameLocation", "/games/Anno 1800");
+
+    EXPECT_EQ(ReadBytes(file.string() + ".broken"), example.content);
+    EXPECT_LT(fs::file_size(file), 400u);
+  }
+}
+
+// A comment inside a value is passed over, not the end of it, and stays when the file is rewritten; so do
+// the other comments and the declaration.
+TEST(RegistryFile, ValueIsItsWholeTextAndCommentsStayOnRewrite) {
+  TemporaryFolder folder;
+  ScopedEnvironment environment;
+  environment.Set("XDG_CONFIG_HOME", folder.path().string());
+  const fs::path file = folder.path() / "Quaystead" / "registry.xml";
+  WriteBytes(file, "<?xml version=\"1.0\"?>\n<!-- by hand -->\n" +
+                       RegistryWith("\n\t\t/a/b<!-- moved -->/c<![CDATA[/d]]>\n\t"));
+
+  platform::RegistryKey record(platform::RegistryHive::CurrentUser, kRecord, platform::RegistryAccess::Full,
+                               false);
+  EXPECT_EQ(record.ReadString("GameLocation"), "/a/b/c/d");
+  record.WriteStrings({{"Company", "Larchwick"}});
+  EXPECT_EQ(record.ReadString("GameLocation"), "/a/b/c/d");
+  record.WriteStrings({{"GameLocation", "/games/Anno 1800"}});
+  EXPECT_EQ(record.ReadString("GameLocation"), "/games/Anno 1800");
+
+  const std::string rewritten = ReadBytes(file);
+  EXPECT_NE(rewritten.find("<!-- by hand -->"), std::string::npos) << rewritten;
+  EXPECT_NE(rewritten.find("<!-- moved -->"), std::string::npos) << rewritten;
+  EXPECT_EQ(rewritten.rfind("<?xml", 0), 0u) << rewritten;
+}
+
+// Every broken file is kept: a second one goes beside the first copy, numbered, never over it.
+TEST(RegistryFile, EveryBrokenFileIsKeptNumbered) {
+  TemporaryFolder folder;
+  ScopedEnvironment environment;
+  environment.Set("XDG_CONFIG_HOME", folder.path().string());
+  const fs::path file = folder.path() / "Quaystead" / "registry.xml";
+  for (const char* broken : {"<first", "<second", "<third"}) {
+    WriteBytes(file, broken);
+    platform::RegistryKey(platform::RegistryHive::CurrentUser, kRecord, platform::RegistryAccess::Full, true)
+        .WriteString("GameLocation", "/games/Anno 1800");
+  }
+  EXPECT_EQ(ReadBytes(file.string() + ".broken"), "<first");
+  EXPECT_EQ(ReadBytes(file.string() + ".broken.2"), "<second");
+  EXPECT_EQ(ReadBytes(file.string() + ".broken.3"), "<third");
+}
+
+// The lock lives in the runtime folder, else in the program's own config folder; a lock file planted by
+// another user in the shared temporary folder plays no part, and one that cannot be taken is an Error.
+TEST(SingleInstanceLock, LivesInAFolderOfTheUsersOwnAndRefusesPlantedFiles) {
+  TemporaryFolder folder;
+  ScopedEnvironment environment;
+  environment.Unset("XDG_RUNTIME_DIR");
+  environment.Set("XDG_CONFIG_HOME", folder.path().string());
+  environment.Set("TMPDIR", folder.path().string());
+  WriteBytes(folder.path() / ("QuaysteadTest-" + std::to_string(::getuid()) + ".lock"), "planted");
+
+  EXPECT_TRUE(platform::TakeSingleInstanceLock("QuaysteadTest"));
+  EXPECT_TRUE(fs::is_regular_file(folder.path() / "Quaystead" / "QuaysteadTest.lock"));
+
+  WriteBytes(folder.path() / "elsewhere.txt", "someone else's");
+  fs::create_symlink(folder.path() / "elsewhere.txt", folder.path() / "Quaystead" / "Linked.lock");
+  EXPECT_THROW(platform::TakeSingleInstanceLock("Linked"), Error);
+  EXPECT_EQ(ReadBytes(folder.path() / "elsewhere.txt"), "someone else's");
+
+  if (::getuid() == 0) {
+    WriteBytes(folder.path() / "Quaystead" / "Foreign.lock", "");
+    ASSERT_EQ(::chown((folder.path() / "Quaystead" / "Foreign.lock").c_str(), 65534, 65534), 0);
+    EXPECT_THROW(platform::TakeSingleInstanceLock("Foreign"), Error);
+  }
+}
+
+}  // namespace
+}  // namespace quaystead::test

@@ -333,6 +333,41 @@ TEST_F(TempFolder, ErrorsAboutADocumentCarryItsFile) {
   EXPECT_EQ(ErrorOf([&] { FlagAt(ramps, kFirstValuePosition); }), "'zwei' ist kein gültiger boolescher Wert");
 }
 
+// Hostile documents are refused before they are parsed, with file, line and column: nesting far deeper than a
+// settings document goes (20,000 levels once cost seconds and a 400 MB save), bytes that are no UTF-8 and
+// characters XML 1.0 forbids, raw or as a reference. A name with markup is no fault: it is plain text.
+TEST_F(TempFolder, HostileDocumentsAreRefusedWithFileLineAndColumn) {
+  std::string deep = "<Buildings>\r\n";
+  for (int level = 0; level < 20000; ++level) deep += "<a>";
+  const struct {
+    const char* name;
+    std::string content;
+    const char* reason;
+    const char* place;
+  } cases[] = {
+      {"nested_20000_deep", deep, "verschachtelt", "Zeile 2, Spalte 22"},
+      {"latin1_byte", "<Buildings>\r\n\t<Building Type=\"PSB\" Name=\"Kirch\xE9\" />", "UTF-8",
+       "Zeile 2, Spalte 34"},
+      {"raw_u_fffe", "<Buildings>\r\n\t<Building Type=\"PSB\" Name=\"\xEF\xBF\xBE\" />", "nicht erlaubt",
+       "Zeile 2, Spalte 29"},
+      {"reference_to_u_fffe", "<Buildings><Building Type=\"PSB\" Name=\"&#xFFFE;\" /></Buildings>",
+       "nicht erlaubt", "Zeile 1, Spalte 39"},
+      {"control_character", "<Buildings>\x01</Buildings>", "nicht erlaubt", "Zeile 1, Spalte 12"},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.name);
+    WriteBytes(folder_ / "feindlich.xml", example.content);
+    EXPECT_THAT(ErrorOf([&] { LoadBuildingsDocument(folder_ / "feindlich.xml"); }),
+                testing::AllOf(HasSubstr("„" + (folder_ / "feindlich.xml").string() + "“"),
+                               HasSubstr(example.reason), HasSubstr(example.place)));
+  }
+  WriteBytes(
+      folder_ / "markup.xml",
+      "<Buildings><Building Type=\"PSB\" Name=\"&lt;img src=&quot;/etc/x.png&quot;&gt;\" /></Buildings>");
+  EXPECT_EQ(AttributeAt(RowByType(LoadBuildingsDocument(folder_ / "markup.xml"), "PSB"), kNamePosition),
+            "<img src=\"/etc/x.png\">");
+}
+
 #ifndef _WIN32
 TEST_F(TempFolder, AFailedSaveLeavesThePreviousFileIntact) {
   const auto file = CopyOfShipped();
