@@ -91,6 +91,7 @@ MessageForm::MessageForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
 
   headerLabel_ = new QLabel(this);
   headerLabel_->setObjectName(QStringLiteral("HeaderLabel"));
+  headerLabel_->setTextFormat(Qt::PlainText);
   headerLabel_->setGeometry(36, 4, 300, 20);
   headerLabel_->setFont(HeaderFont());
   headerLabel_->setAttribute(Qt::WA_TranslucentBackground);

@@ -45,7 +45,11 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 QLabel* MakeLabel(QWidget* form, const QString& name, const QString& caption, const QRect& geometry,
                   int fontPixels) {
-  auto* label = new QLabel(caption, form);
+  auto* label = new QLabel(form);
+  // Names come from the settings document, which anyone may edit: markup in one is shown as it stands, never
+  // interpreted (a picture tag would load a local file into the window).
+  label->setTextFormat(Qt::PlainText);
+  label->setText(caption);
   label->setObjectName(name);
   // The font first: measuring the text costs a font lookup, which is wasted when the font changes afterwards.
   if (fontPixels > 0) SetFontPixels(label, fontPixels);

@@ -258,6 +258,18 @@ TEST_F(PublicServicePanelTest, FullResetReturnsToTheGameValues) {
   EXPECT_FALSE(Visible("PsbUseForAllDot"));
 }
 
+// A name with markup from the settings document is shown as plain text, never as rich text.
+TEST_F(PublicServicePanelTest, ANameWithMarkupIsShownAsPlainText) {
+  const std::string markup = "<img src=\"/usr/share/pixmaps/debian-logo.png\"><b>Schule</b>";
+  StoreByPos(SettingsFile(), 5, kNamePosition, markup);
+  Load();
+  const auto* name = Find<QLabel>("PSBName5");
+  EXPECT_EQ(name->textFormat(), Qt::PlainText);
+  EXPECT_EQ(name->text().toStdString(), markup);
+  for (int row = 0; row < 32; ++row)
+    EXPECT_EQ(Find<QLabel>(Row("PSBName", row))->textFormat(), Qt::PlainText);
+}
+
 TEST_F(PublicServicePanelTest, AMissingRowStopsTheLoadAndWritesNothing) {
   {
     const BuildingsDocument original = LoadBuildingsDocument(OriginalFile());
