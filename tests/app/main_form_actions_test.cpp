@@ -389,6 +389,10 @@ struct StartupFailure {
   bool gameFound = true;              // false: the start-up ended before the game's folder was known
 };
 
+void PrintTo(const StartupFailure& failure, std::ostream* out) {
+  *out << failure.name;
+}
+
 // Each file of the folder by name, with its content; empty when there is no folder.
 std::map<std::string, std::string> FolderContents(const fs::path& folder) {
   std::map<std::string, std::string> contents;
@@ -594,6 +598,33 @@ TEST_F(MainFormActionsTest, FullResetThatCannotDeleteAFileKeepsTheSettingsAndSay
   MainForm next(services_);
   EXPECT_EQ(services_.standardErrors.size(), 1u);
   EXPECT_EQ(next.findChild<QAbstractSpinBox*>("TownHallRadius")->text(), "18");
+}
+
+TEST_F(MainFormActionsTest, FullResetWhoseTemplateCannotBeUnpackedBringsBackTheFolderAndSaysSo) {
+  RaiseTownHallRadius({Qt::Key_Up});
+  ClickControl("SaveBtn");
+  const auto before = FolderContents(TemplateFolder());
+  services_.archive = QByteArray("kein Archiv");
+
+  {
+    ModalAnswers answers({"OKBtn"});
+    ClickControl("FullResetImg");
+  }
+
+  EXPECT_FALSE(services_.errorBoxes.empty()) << "the unpacking shows its own box";
+  ASSERT_EQ(services_.standardErrors.size(), 1u);
+  const std::string message = services_.standardErrors[0].toStdString();
+  EXPECT_THAT(message, HasSubstr("Die Vorlage konnte nicht entpackt werden."));
+  EXPECT_THAT(message, HasSubstr("Der bisherige Vorlagenordner wurde wiederhergestellt."));
+  EXPECT_THAT(message, HasSubstr("Die Einstellungen wurden nicht zurückgesetzt."));
+  EXPECT_EQ(FolderContents(TemplateFolder()), before);
+  EXPECT_EQ(TownHallRadiusText(), "18");
+
+  // Still usable: an edit is saved into the document that came back.
+  RaiseTownHallRadius({Qt::Key_Up});
+  ClickControl("SaveBtn");
+  EXPECT_EQ(services_.standardErrors.size(), 1u);
+  EXPECT_EQ(TownHallScope(SettingsFile()), "19");
 }
 
 }  // namespace
