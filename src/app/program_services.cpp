@@ -205,25 +205,35 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
   // into place: a kill or a full disk half-way leaves no half XMLG that a later start would take for the
   // template, only the staging folder, which the next start removes.
   const std::filesystem::path staging = TemplateStagingFolder(programFolder);
+  std::optional<std::filesystem::path> unpacked;
   try {
     platform::DeleteFolderTree(staging);
     platform::CreateRealFolders(programFolder, staging.filename());
     ExtractArchive(archive, staging);
-    const std::filesystem::path unpacked = staging / "XMLG";
-    if (!platform::FolderExists(unpacked)) {
+    if (!platform::FolderExists(staging / "XMLG")) {
       throw Error(
           Translated(TranslatableText("ProgramServices", "Das Vorlagenarchiv enthält keinen Ordner XMLG."))
               .toStdString());
     }
-    // A full reset has removed the old XMLG before; should one still be there, it is swapped out whole.
-    platform::SwapInFolder(unpacked, programFolder / "XMLG");
+    unpacked = staging / "XMLG";
   } catch (const std::exception& error) {
     showAbort(error);
   }
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  // The archive goes before XMLG comes: a start killed in between finds no XMLG and unpacks again, and one
+  // killed later leaves no archive beside the finished template.
+  const bool archiveRemoved = platform::RemoveFile(archive);
+  if (unpacked) {
+    try {
+      // A full reset has removed the old XMLG before; should one still be there, it is swapped out whole.
+      platform::SwapInFolder(*unpacked, programFolder / "XMLG");
+    } catch (const std::exception& error) {
+      showAbort(error);
+    }
+  }
   platform::DeleteFolderTree(staging);
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-  if (!platform::RemoveFile(archive)) {
+  if (!archiveRemoved) {
     throw Error(QCoreApplication::translate("ProgramServices", "Die Datei „%1“ kann nicht gelöscht werden.")
                     .arg(QString::fromStdString(PathToUtf8(archive)))
                     .toStdString());

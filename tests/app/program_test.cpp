@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,7 @@ using quaystead::test::ReadBytes;
 using quaystead::test::WriteBytes;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::Pair;
 
@@ -59,9 +61,11 @@ class ProgramTest : public ::testing::Test {
   fs::path Game() const { return root_ / "Anno 1800"; }
   fs::path RegistryFile() const { return root_ / "config" / "Quaystead" / "registry.xml"; }
 
-  QProcess& Start(const QString& locale = "de_DE.UTF-8") {
+  QProcess& Start(const QString& locale = "de_DE.UTF-8",
+                  const std::vector<std::pair<QString, QString>>& extra = {}) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : extra) environment.insert(name, value);
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "run").string()));
@@ -161,6 +165,67 @@ TEST_F(ProgramTest, OpensItsWindowWithTheVersionAndWritesTheRecord) {
   EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
   // Qt may write its own warnings there, but no box was shown.
   EXPECT_THAT(BoxLines(program), testing::IsEmpty());
+}
+
+// The first start killed right before each of its file-system steps in turn (the platform's step seam):
+// XMLG is missing or complete, never half, and the next start ends with the whole template and nothing of
+// the killed start left over.
+TEST_F(ProgramTest, FirstStartKilledAtEachStepLeavesNoHalfTemplate) {
+  const fs::path shipped = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources" / "template" / "XMLG";
+  const std::string registry = ReadBytes(RegistryFile());
+  const auto reset = [&] {
+    for (const fs::directory_entry& entry : fs::directory_iterator(ProgramFolder())) {
+      if (entry.path() != Executable()) fs::remove_all(entry.path());
+    }
+    fs::remove_all(Game() / "mods");
+    fs::remove_all(RegistryFile().parent_path());
+    WriteBytes(RegistryFile(), registry);
+  };
+  const auto templateState = [&]() -> std::string {
+    if (!fs::exists(ProgramFolder() / "XMLG")) return "missing";
+    for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
+      const fs::path file = ProgramFolder() / "XMLG" / entry.path().filename();
+      if (!fs::exists(file) || ReadBytes(file) != ReadBytes(entry.path())) return "half: " + file.string();
+    }
+    return "complete";
+  };
+  const auto leftovers = [&] {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root_)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(".") || name == "xmlg.zip")
+        names.push_back(fs::relative(entry.path(), root_).string());
+    }
+    return names;
+  };
+
+  QProcess& counted = Start("de_DE.UTF-8", {{"QUAYSTEAD_TEST_LOG_STEPS", "1"}});
+  ASSERT_THAT(WindowLine(counted), HasSubstr("window shown"));
+  const std::string log = counted.readAllStandardError().toStdString();
+  int steps = 0;
+  for (size_t at = log.find("step "); at != std::string::npos; at = log.find("step ", at + 1)) ++steps;
+  counted.kill();
+  counted.waitForFinished();
+  ASSERT_GT(steps, 10) << log;
+  ASSERT_EQ(templateState(), "complete");
+
+  for (int step = 1; step <= steps; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step) + " of " + std::to_string(steps));
+    reset();
+    QProcess& killed = Start("de_DE.UTF-8", {{"QUAYSTEAD_TEST_KILL_AT_STEP", QString::number(step)}});
+    ASSERT_TRUE(killed.waitForFinished(kStartTimeout));
+    ASSERT_EQ(killed.exitStatus(), QProcess::CrashExit);
+    const std::string state = templateState();
+    EXPECT_TRUE(state == "missing" || state == "complete") << state;
+
+    QProcess& again = Start();
+    ASSERT_THAT(WindowLine(again), HasSubstr("window shown"));
+    EXPECT_THAT(BoxLines(again), IsEmpty());
+    EXPECT_EQ(templateState(), "complete");
+    EXPECT_THAT(leftovers(), IsEmpty());
+    again.kill();
+    again.waitForFinished();
+  }
 }
 
 TEST_F(ProgramTest, SecondInstanceShowsOnlyTheErrorBoxAndEndsWithStatusZero) {
