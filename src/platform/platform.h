@@ -5,6 +5,7 @@
 // Texts and paths cross this interface as UTF-8.
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +34,11 @@ void DeleteFolderTree(const std::filesystem::path& folder) noexcept;
 
 // The whole content of the file as bytes; an Error when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& file);
+
+// The whole content of a file that others wrote and that may be anything: an Error when it cannot be read,
+// when it is no regular file (a pipe or a device would block or never end) or when it holds more than
+// `limit` bytes.
+std::string ReadSmallFile(const std::filesystem::path& file, std::size_t limit);
 
 // Replaces the file with exactly these bytes. The bytes go into a new file beside it that is then renamed
 // over the old one, so a write that fails leaves an earlier file as it was. An Error when that fails.
@@ -91,6 +97,21 @@ std::string LocalDateText(std::chrono::system_clock::time_point moment);
 // alone.
 std::chrono::system_clock::time_point LocalMidnight(std::chrono::system_clock::time_point moment);
 
+// ---- Environment and known folders ----
+
+// The value of the process's environment variable; nothing when it is not set.
+std::optional<std::string> EnvironmentVariable(const std::string& name);
+
+enum class KnownFolder {
+  Home,         // the user's own folder (Linux: $HOME when absolute, else the user database's)
+  Documents,    // Windows: the user's Documents folder, where Windows programs keep the player's files
+  ProgramData,  // Windows: the folder of data shared by all users ("C:\ProgramData")
+};
+
+// The folder's path; empty when the system does not know it. Linux knows only Home: the game runs as a
+// Windows program, so a Linux Documents folder is never the one it uses.
+std::filesystem::path KnownFolderPath(KnownFolder folder);
+
 // ---- Registry ----
 
 // On Windows the system's registry. On Linux one XML file, RegistryFilePath(), that a player can read and
@@ -132,6 +153,10 @@ class RegistryKey {
   // Creates or replaces the string values (name, text) in the order given; on Linux the file changes once for
   // all of them.
   void WriteStrings(const std::vector<std::pair<std::string, std::string>>& values);
+
+  // Removes the value; a missing value or key is nothing to do. An Error when the key was opened for reading
+  // only or the value cannot be removed.
+  void DeleteValue(const std::string& name);
 
  private:
   RegistryHive hive_;

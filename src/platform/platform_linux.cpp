@@ -138,6 +138,45 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
   return bytes;
 }
 
+std::string ReadSmallFile(const std::filesystem::path& file, std::size_t limit) {
+  const auto fail = [&file](const std::string& reason) {
+    throw Error("Die Datei " + QuotedPath(file) + " kann nicht gelesen werden: " + reason);
+  };
+  // O_NONBLOCK: opening a pipe must not wait for a writer; a regular file reads as usual with it.
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) fail(SystemErrorText(errno));
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    fail("Sie ist keine gewöhnliche Datei.");
+  }
+  const std::string tooLarge = "Sie ist größer als " + std::to_string(limit) + " Bytes.";
+  if (static_cast<std::size_t>(status.st_size) > limit) {
+    ::close(descriptor);
+    fail(tooLarge);
+  }
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(descriptor);
+      fail(SystemErrorText(error));
+    }
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<std::size_t>(count) > limit) {
+      ::close(descriptor);
+      fail(tooLarge);
+    }
+    bytes.append(buffer, static_cast<size_t>(count));
+  }
+  ::close(descriptor);
+  return bytes;
+}
+
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   const auto fail = [&file](int error) {
     throw Error(
@@ -411,6 +450,22 @@ std::chrono::system_clock::time_point LocalMidnight(std::chrono::system_clock::t
   return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
+// ---- Environment and known folders ----
+
+std::optional<std::string> EnvironmentVariable(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+std::filesystem::path KnownFolderPath(KnownFolder folder) {
+  if (folder != KnownFolder::Home) return {};
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return home;
+  const passwd* entry = ::getpwuid(::getuid());
+  return std::filesystem::path(entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "/");
+}
+
 // ---- Registry ----
 
 namespace {
@@ -602,6 +657,20 @@ void RegistryKey::WriteStrings(const std::vector<std::pair<std::string, std::str
   SaveRegistryFile(document, state);
 }
 
+void RegistryKey::DeleteValue(const std::string& name) {
+  if (access_ != RegistryAccess::Full) {
+    throw Error("Der Registrierungsschlüssel „" + path_ + "“ ist nur zum Lesen geöffnet; der Wert „" + name +
+                "“ kann nicht gelöscht werden.");
+  }
+  pugi::xml_document document;
+  const RegistryFileState state = LoadRegistryFile(document);
+  pugi::xml_node key = FindKey(document, hive_, path_);
+  pugi::xml_node value = FindValue(key, name);
+  if (!value) return;
+  key.remove_child(value);
+  SaveRegistryFile(document, state);
+}
+
 bool RegistryKeyExists(RegistryHive hive, const std::string& path) {
   pugi::xml_document document;
   LoadRegistryFile(document);
@@ -629,14 +698,7 @@ std::filesystem::path RegistryFilePath() {
   if (config != nullptr && config[0] == '/') {
     base = config;
   } else {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') {
-      base = std::filesystem::path(home) / ".config";
-    } else {
-      const passwd* entry = ::getpwuid(::getuid());
-      base = std::filesystem::path(entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "/") /
-             ".config";
-    }
+    base = KnownFolderPath(KnownFolder::Home) / ".config";
   }
   return base / "Quaystead" / "registry.xml";
 }

@@ -204,6 +204,39 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
   return bytes;
 }
 
+std::string ReadSmallFile(const std::filesystem::path& file, std::size_t limit) {
+  const auto fail = [&file](const std::string& reason) {
+    throw Error("Die Datei " + QuotedPath(file) + " kann nicht gelesen werden: " + reason);
+  };
+  const UniqueHandle handle =
+      Owned(::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!handle) fail(SystemErrorText(::GetLastError()));
+  // A pipe or a device could block or never end.
+  const DWORD attributes = TargetAttributes(file);
+  if (::GetFileType(handle.get()) != FILE_TYPE_DISK ||
+      (attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
+    fail("Sie ist keine gewöhnliche Datei.");
+  }
+  const std::string tooLarge = "Sie ist größer als " + std::to_string(limit) + " Bytes.";
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(handle.get(), &size)) fail(SystemErrorText(::GetLastError()));
+  if (static_cast<unsigned long long>(size.QuadPart) > limit) fail(tooLarge);
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    DWORD count = 0;
+    if (!::ReadFile(handle.get(), buffer, sizeof buffer, &count, nullptr)) {
+      fail(SystemErrorText(::GetLastError()));
+    }
+    if (count == 0) break;
+    // The file may grow while it is read.
+    if (bytes.size() + count > limit) fail(tooLarge);
+    bytes.append(buffer, count);
+  }
+  return bytes;
+}
+
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   const auto fail = [&file](DWORD error) {
     throw Error(
@@ -487,6 +520,42 @@ std::string LocalDateTimeText(std::chrono::system_clock::time_point moment) {
   return text;
 }
 
+// ---- Environment and known folders ----
+
+std::optional<std::string> EnvironmentVariable(const std::string& name) {
+  const std::wstring wideName = Wide(name);
+  std::wstring value(256, L'\0');
+  for (;;) {
+    ::SetLastError(ERROR_SUCCESS);
+    const DWORD length =
+        ::GetEnvironmentVariableW(wideName.c_str(), value.data(), static_cast<DWORD>(value.size()));
+    if (length == 0) {
+      if (::GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+      return std::string();
+    }
+    // Too small: the length asked for counts the closing zero.
+    if (length >= value.size()) {
+      value.resize(length);
+      continue;
+    }
+    value.resize(length);
+    return Utf8(value);
+  }
+}
+
+std::filesystem::path KnownFolderPath(KnownFolder folder) {
+  const KNOWNFOLDERID& id = folder == KnownFolder::Home        ? FOLDERID_Profile
+                            : folder == KnownFolder::Documents ? FOLDERID_Documents
+                                                               : FOLDERID_ProgramData;
+  wchar_t* path = nullptr;
+  std::filesystem::path result;
+  if (SUCCEEDED(::SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path)) && path != nullptr) {
+    result = std::filesystem::path(std::wstring(path));
+  }
+  ::CoTaskMemFree(path);
+  return result;
+}
+
 // ---- Registry ----
 
 namespace {
@@ -582,6 +651,19 @@ void RegistryKey::WriteString(const std::string& name, const std::string& text) 
 
 void RegistryKey::WriteStrings(const std::vector<std::pair<std::string, std::string>>& values) {
   for (const auto& [name, text] : values) WriteString(name, text);
+}
+
+void RegistryKey::DeleteValue(const std::string& name) {
+  if (access_ != RegistryAccess::Full) {
+    throw Error("Der Registrierungsschlüssel " + KeyName(path_) + " ist nur zum Lesen geöffnet; der Wert „" +
+                name + "“ kann nicht gelöscht werden.");
+  }
+  if (handle_ == nullptr) return;
+  const LSTATUS status = ::RegDeleteValueW(static_cast<HKEY>(handle_), Wide(name).c_str());
+  if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) {
+    throw Error("Der Wert „" + name + "“ im Registrierungsschlüssel " + KeyName(path_) +
+                " konnte nicht gelöscht werden: " + SystemErrorText(static_cast<DWORD>(status)));
+  }
 }
 
 bool RegistryKeyExists(RegistryHive hive, const std::string& path) {
