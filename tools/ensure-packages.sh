@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev libgl-dev
-  libpugixml-dev libzip-dev zlib1g-dev
+  libpugixml-dev libzip-dev zlib1g-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # Qt's Linguist tools (lupdate, lrelease and their CMake functions) and Qt's own German and English texts.
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
@@ -24,7 +24,8 @@ fi
 # The Windows side is cross-compiled and its tests run under Wine (tools/wine-tests.sh); the game-archive
 # reader needs zlib built for Windows.
 if [ "${1:-}" = "--wine" ]; then
-  packages=(cmake ninja-build googletest locales xvfb g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64)
+  packages=(cmake ninja-build googletest nlohmann-json3-dev locales xvfb g++-mingw-w64-x86-64-posix
+    libz-mingw-w64-dev wine wine64)
 fi
 
 missing=()

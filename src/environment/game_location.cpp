@@ -3,9 +3,12 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/error.h"
 #include "core/text.h"
+#include "environment/game_stores.h"
 #include "platform/platform.h"
 
 namespace quaystead::environment {
@@ -25,10 +28,9 @@ std::string Joined(const std::string& folder, std::initializer_list<const char*>
   return path;
 }
 
-bool HoldsGame(const std::string& gameLocation) {
-  std::error_code ignored;
-  return std::filesystem::is_regular_file(
-      PathFromUtf8(Joined(gameLocation, {"Bin", "Win64", "Anno1800.exe"})), ignored);
+// A folder given as text; the empty text names no folder (not the current one).
+bool HoldsGameAt(const std::string& gameLocation) {
+  return !gameLocation.empty() && HoldsGame(PathFromUtf8(gameLocation));
 }
 
 // A mods folder whose path cannot name a folder at all (malformed, too long, or on a drive that does not
@@ -73,7 +75,8 @@ std::optional<GameFolders> LocateGame(const std::string& programFolder, const st
     const RegistryKey record(RegistryHive::CurrentUser, kRecordKeyPath, RegistryAccess::Full, false);
     gameLocation = record.ReadString("GameLocation");
   }
-  bool found = HoldsGame(gameLocation);
+  bool found = HoldsGameAt(gameLocation);
+  const bool recordWasValid = found;
   if (!found && platform::RegistryKeyExists(RegistryHive::CurrentUser, kRecordKeyPath)) {
     platform::DeleteRegistryKey(RegistryHive::CurrentUser, kRecordKeyPath);
   }
@@ -94,24 +97,36 @@ std::optional<GameFolders> LocateGame(const std::string& programFolder, const st
       found = true;
     }
   }
+  // The stores' records come only after the game's keys, and only the executable makes a folder count.
+  if (!found) {
+    if (const std::optional<std::filesystem::path> store = FindGameInStores()) {
+      gameLocation = PathToUtf8(*store);
+      found = true;
+    }
+  }
   if (!found) {
     gameLocation = dialogs.pickFolder(kPickerInstruction).value_or("");
-    if (!HoldsGame(gameLocation)) {
+    if (!HoldsGameAt(gameLocation)) {
       dialogs.showError(kNotTheGameFolder, kStartupErrorCaption);
       return std::nullopt;
     }
   }
 
-  GameFolders folders{gameLocation, Joined(gameLocation, {"mods"})};
+  GameFolders folders{gameLocation, Joined(gameLocation, {"mods"}),
+                      PathToUtf8(GameDocumentsFolder(PathFromUtf8(gameLocation)))};
   CreateFolderIfMissing(folders.modsFolder);
 
   RegistryKey record(RegistryHive::CurrentUser, kRecordKeyPath, RegistryAccess::Full, true);
-  record.WriteStrings({{"GameLocation", folders.gameLocation},
-                       {"PRGPath", programFolder},
-                       {"MODPath", folders.modsFolder},
-                       {"DPVer", version},
-                       {"Company", kCompany},
-                       {"TimeStamp", TodayText()}});
+  std::vector<std::pair<std::string, std::string>> values = {{"GameLocation", folders.gameLocation},
+                                                             {"PRGPath", programFolder},
+                                                             {"MODPath", folders.modsFolder},
+                                                             {"DPVer", version},
+                                                             {"Company", kCompany},
+                                                             {"TimeStamp", TodayText()}};
+  if (!folders.documentsFolder.empty()) values.emplace_back(kDocumentsFolderValue, folders.documentsFolder);
+  record.WriteStrings(values);
+  // A record kept from an earlier start may name a Documents folder that is gone.
+  if (folders.documentsFolder.empty() && recordWasValid) record.DeleteValue(kDocumentsFolderValue);
   return folders;
 }
 

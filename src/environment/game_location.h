@@ -12,6 +12,9 @@ inline constexpr char kInstallerKeyPath[] = "SOFTWARE\\WOW6432Node\\UbiSoft\\Ann
 inline constexpr char kLauncherKeyPath[] = "SOFTWARE\\WOW6432Node\\Ubisoft\\Launcher\\Installs\\4553";
 inline constexpr char kInstallDirValue[] = "InstallDir";
 inline constexpr char kCompany[] = "Larchwick";
+// The record's value after TimeStamp: the player's Documents folder as the game sees it, where the game
+// keeps its log and its second mods folder.
+inline constexpr char kDocumentsFolderValue[] = "DocumentsFolder";
 
 inline constexpr char kStartupErrorCaption[] = "Programmstartfehler";
 inline constexpr char kPickerInstruction[] =
@@ -34,14 +37,19 @@ struct GameLocationDialogs {
 struct GameFolders {
   std::string gameLocation;  // the game's main folder, without a trailing delimiter unless its source had one
   std::string modsFolder;    // gameLocation + "/mods" (with the system's delimiter); made when it was missing
+  // The player's Documents folder as the game sees it (Windows: the user's Documents folder; Linux: the one
+  // in the game's Proton prefix when the game stands in a Steam library); empty when unknown.
+  std::string documentsFolder;
 };
 
 // Finds the game's main folder: the program's own record (when the game's executable is there), the game's
-// installer key, the launcher's install key, at last the player through the folder picker. Makes sure the
-// mods folder exists and writes the record: GameLocation, PRGPath, MODPath, DPVer, Company, TimeStamp, in
-// this order. Nothing when no folder holds the game: the error box has been shown and no record is left; the
-// caller ends the process. Errors of the registry (a value that cannot be written) and a mods folder whose
-// path is malformed or on a drive that does not exist are thrown as quaystead::Error.
+// installer key, the launcher's install key, the stores' records (Steam, then Epic's store side: see
+// game_stores.h; a folder counts only when it holds the executable), at last the player through the folder
+// picker. Makes sure the mods folder exists and writes the record: GameLocation, PRGPath, MODPath, DPVer,
+// Company, TimeStamp, in this order, then DocumentsFolder when it is known (else an earlier one is removed).
+// A valid record reads no store. Nothing when no folder holds the game: the error box has been shown and no
+// record is left; the caller ends the process. Errors of the registry (a value that cannot be written) and a
+// mods folder whose path is malformed or on a drive that does not exist are thrown as quaystead::Error.
 std::optional<GameFolders> LocateGame(const std::string& programFolder, const std::string& version,
                                       const GameLocationDialogs& dialogs);
 

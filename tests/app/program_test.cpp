@@ -60,6 +60,7 @@ class ProgramTest : public ::testing::Test {
   fs::path Executable() const { return ProgramFolder() / "quaystead"; }
   fs::path Game() const { return root_ / "Anno 1800"; }
   fs::path RegistryFile() const { return root_ / "config" / "Quaystead" / "registry.xml"; }
+  fs::path Home() const { return root_ / "home"; }
 
   QProcess& Start(const QString& locale = "de_DE.UTF-8",
                   const std::vector<std::pair<QString, QString>>& extra = {}) {
@@ -69,6 +70,10 @@ class ProgramTest : public ::testing::Test {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "run").string()));
+    // A home of the test's own: the stores' records of the machine's user must not answer.
+    environment.insert("HOME", QString::fromStdString(Home().string()));
+    environment.remove("XDG_DATA_HOME");
+    environment.remove("STEAM_DIR");
     environment.insert("QUAYSTEAD_TEST_BOXES", "stderr");
     // The German window, whatever the machine's locale: the language follows the system's.
     environment.insert("LC_ALL", locale);
@@ -265,6 +270,37 @@ TEST_F(ProgramTest, NoGameFolderShowsTheErrorBoxAndEndsWithStatusZero) {
                                             "Spieleverzeichnis."));
   EXPECT_THAT(RecordValues(), testing::IsEmpty());
   EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG"));
+}
+
+// A Steam player on Linux: no record, no keys, the game in a second Steam library with its Proton prefix.
+TEST_F(ProgramTest, FindsTheGameInASteamLibraryWithoutAskingAndRecordsItsDocumentsFolder) {
+  WriteFile(RegistryFile(), "<Registry/>");
+  const fs::path steam = Home() / ".local" / "share" / "Steam";
+  const fs::path library = root_ / "Spiele" / "SteamLibrary";
+  WriteFile(steam / "steamapps" / "libraryfolders.vdf",
+            "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + steam.string() +
+                "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + library.string() +
+                "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"916440\"\t\t\"64000000000\"\n\t\t}\n\t}\n}\n");
+  WriteFile(library / "steamapps" / "appmanifest_916440.acf",
+            "\"AppState\"\n{\n\t\"appid\"\t\t\"916440\"\n\t\"installdir\"\t\t\"Anno 1800\"\n}\n");
+  const fs::path game = library / "steamapps" / "common" / "Anno 1800";
+  WriteFile(game / "Bin" / "Win64" / "Anno1800.exe", "MZ");
+  const fs::path documents = library / "steamapps" / "compatdata" / "916440" / "pfx" / "drive_c" / "users" /
+                             "steamuser" / "Documents";
+  fs::create_directories(documents);
+
+  QProcess& program = Start();
+
+  EXPECT_EQ(WindowLine(program), "window shown, Version=18.7.3.4");
+  const std::vector<std::pair<std::string, std::string>> values = RecordValues();
+  ASSERT_EQ(values.size(), 7u);
+  EXPECT_EQ(values[0], std::make_pair(std::string("GameLocation"), game.string()));
+  EXPECT_EQ(values[2], std::make_pair(std::string("MODPath"), (game / "mods").string()));
+  EXPECT_EQ(values[5].first, "TimeStamp");
+  EXPECT_EQ(values[6], std::make_pair(std::string("DocumentsFolder"), documents.string()));
+  EXPECT_TRUE(fs::is_directory(game / "mods"));
+  // No folder picker, no box.
+  EXPECT_THAT(BoxLines(program), testing::IsEmpty());
 }
 
 }  // namespace

@@ -76,6 +76,10 @@ class StartupFixture : public ::testing::Test {
     std::filesystem::create_directories(root_ / "run");
     ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root_ / "run").c_str(), 1);
+    // No store of the machine's own user may answer in place of the picker.
+    ::setenv("HOME", (root_ / "home").c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("STEAM_DIR");
     WriteRegistry(
         "<Key hive=\"HKEY_CURRENT_USER\" path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">"
         "<Value name=\"GameLocation\">" +

@@ -59,6 +59,10 @@ class GameLocationTest : public ::testing::Test {
     fs::create_directories(root_);
     config_ = root_ / "config";
     ::setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    // No store of the machine's own user may answer in place of the picker.
+    ::setenv("HOME", (root_ / "home").c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("STEAM_DIR");
     WriteFile(root_ / "game" / "Bin" / "Win64" / "Anno1800.exe", "MZ");
     for (const char* folder : {"installer", "launcher", "removed"}) fs::create_directories(root_ / folder);
   }

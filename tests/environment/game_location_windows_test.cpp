@@ -86,7 +86,7 @@ class GameLocationTest : public ::testing::Test {
     return LocateGame(kProgramFolder, kVersion, dialogs);
   }
 
-  // The record's six values. Windows lists a key's values in the order they were written; Wine keeps them
+  // The record's seven values. Windows lists a key's values in the order they were written; Wine keeps them
   // sorted by name, so there only the set can be compared.
   void ExpectRecord(const std::wstring& gameLocation) const {
     const std::vector<std::pair<std::wstring, std::wstring>> expected = {
@@ -95,7 +95,8 @@ class GameLocationTest : public ::testing::Test {
         {L"MODPath", gameLocation + L"\\mods"},
         {L"DPVer", L"18.7.3.4"},
         {L"Company", L"Larchwick"},
-        {L"TimeStamp", Today()}};
+        {L"TimeStamp", Today()},
+        {L"DocumentsFolder", platform::KnownFolderPath(platform::KnownFolder::Documents).wstring()}};
     if (windows_test::RunningUnderWine()) {
       EXPECT_THAT(kRecord.Values(), UnorderedElementsAreArray(expected));
     } else {
