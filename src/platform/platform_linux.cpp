@@ -116,65 +116,60 @@ void DeleteFolderTree(const std::filesystem::path& folder) noexcept {
   }
 }
 
-std::string ReadFileBytes(const std::filesystem::path& file) {
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) {
-    throw Error("Die Datei " + QuotedPath(file) + " kann nicht gelesen werden: " + SystemErrorText(errno));
-  }
+namespace {
+
+[[noreturn]] void ThrowReadError(const std::filesystem::path& file, const std::string& reason) {
+  throw Error("Die Datei " + QuotedPath(file) + " kann nicht gelesen werden: " + reason, reason);
+}
+
+std::string TooLargeText(std::size_t limit) {
+  return "Sie ist größer als " + std::to_string(limit) + " Bytes.";
+}
+
+// Reads the open file to its end and closes it; a read error, or more than `limit` bytes (the file may grow
+// while it is read), is an Error.
+std::string ReadToEnd(int descriptor, const std::filesystem::path& file, std::size_t limit) {
   std::string bytes;
+  std::string failure;
   char buffer[65536];
   for (;;) {
     const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(descriptor);
-      throw Error("Die Datei " + QuotedPath(file) + " kann nicht gelesen werden: " + SystemErrorText(error));
+      failure = SystemErrorText(errno);
+      break;
+    }
+    if (static_cast<std::size_t>(count) > limit - bytes.size()) {
+      failure = TooLargeText(limit);
+      break;
     }
     bytes.append(buffer, static_cast<size_t>(count));
   }
   ::close(descriptor);
+  if (!failure.empty()) ThrowReadError(file, failure);
   return bytes;
 }
 
+}  // namespace
+
+std::string ReadFileBytes(const std::filesystem::path& file) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) ThrowReadError(file, SystemErrorText(errno));
+  return ReadToEnd(descriptor, file, static_cast<std::size_t>(-1));
+}
+
 std::string ReadSmallFile(const std::filesystem::path& file, std::size_t limit) {
-  const auto fail = [&file](const std::string& reason) {
-    throw Error("Die Datei " + QuotedPath(file) + " kann nicht gelesen werden: " + reason);
-  };
   // O_NONBLOCK: opening a pipe must not wait for a writer; a regular file reads as usual with it.
   const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) fail(SystemErrorText(errno));
+  if (descriptor < 0) ThrowReadError(file, SystemErrorText(errno));
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+  const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  if (!regular || static_cast<std::size_t>(status.st_size) > limit) {
     ::close(descriptor);
-    fail("Sie ist keine gewöhnliche Datei.");
+    ThrowReadError(file, regular ? TooLargeText(limit) : "Sie ist keine gewöhnliche Datei.");
   }
-  const std::string tooLarge = "Sie ist größer als " + std::to_string(limit) + " Bytes.";
-  if (static_cast<std::size_t>(status.st_size) > limit) {
-    ::close(descriptor);
-    fail(tooLarge);
-  }
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-    if (count == 0) break;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(descriptor);
-      fail(SystemErrorText(error));
-    }
-    // The file may grow while it is read.
-    if (bytes.size() + static_cast<std::size_t>(count) > limit) {
-      ::close(descriptor);
-      fail(tooLarge);
-    }
-    bytes.append(buffer, static_cast<size_t>(count));
-  }
-  ::close(descriptor);
-  return bytes;
+  return ReadToEnd(descriptor, file, limit);
 }
 
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
@@ -659,8 +654,8 @@ void RegistryKey::WriteStrings(const std::vector<std::pair<std::string, std::str
 
 void RegistryKey::DeleteValue(const std::string& name) {
   if (access_ != RegistryAccess::Full) {
-    throw Error("Der Registrierungsschlüssel „" + path_ + "“ ist nur zum Lesen geöffnet; der Wert „" + name +
-                "“ kann nicht gelöscht werden.");
+    throw Error("Der Registrierungsschlüssel " + Quoted(path_) + " ist nur zum Lesen geöffnet; der Wert " +
+                Quoted(name) + " kann nicht gelöscht werden.");
   }
   pugi::xml_document document;
   const RegistryFileState state = LoadRegistryFile(document);

@@ -185,56 +185,60 @@ void DeleteFolderTree(const std::filesystem::path& folder) noexcept {
   }
 }
 
-std::string ReadFileBytes(const std::filesystem::path& file) {
-  const auto fail = [&file](DWORD error) {
-    throw Error("Die Datei " + QuotedPath(file) + " kann nicht gelesen werden: " + SystemErrorText(error));
-  };
-  const UniqueHandle handle =
+namespace {
+
+[[noreturn]] void ThrowReadError(const std::filesystem::path& file, const std::string& reason) {
+  throw Error("Die Datei " + QuotedPath(file) + " kann nicht gelesen werden: " + reason, reason);
+}
+
+UniqueHandle OpenForReading(const std::filesystem::path& file) {
+  UniqueHandle handle =
       Owned(::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!handle) fail(::GetLastError());
+  if (!handle) ThrowReadError(file, SystemErrorText(::GetLastError()));
+  return handle;
+}
+
+std::string TooLargeText(std::size_t limit) {
+  return "Sie ist größer als " + std::to_string(limit) + " Bytes.";
+}
+
+// Reads the open file to its end; a read error, or more than `limit` bytes (the file may grow while it is
+// read), is an Error.
+std::string ReadToEnd(HANDLE handle, const std::filesystem::path& file, std::size_t limit) {
   std::string bytes;
   char buffer[65536];
   for (;;) {
     DWORD count = 0;
-    if (!::ReadFile(handle.get(), buffer, sizeof buffer, &count, nullptr)) fail(::GetLastError());
+    if (!::ReadFile(handle, buffer, sizeof buffer, &count, nullptr)) {
+      ThrowReadError(file, SystemErrorText(::GetLastError()));
+    }
     if (count == 0) break;
+    if (count > limit - bytes.size()) ThrowReadError(file, TooLargeText(limit));
     bytes.append(buffer, count);
   }
   return bytes;
 }
 
+}  // namespace
+
+std::string ReadFileBytes(const std::filesystem::path& file) {
+  const UniqueHandle handle = OpenForReading(file);
+  return ReadToEnd(handle.get(), file, static_cast<std::size_t>(-1));
+}
+
 std::string ReadSmallFile(const std::filesystem::path& file, std::size_t limit) {
-  const auto fail = [&file](const std::string& reason) {
-    throw Error("Die Datei " + QuotedPath(file) + " kann nicht gelesen werden: " + reason);
-  };
-  const UniqueHandle handle =
-      Owned(::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!handle) fail(SystemErrorText(::GetLastError()));
+  const UniqueHandle handle = OpenForReading(file);
   // A pipe or a device could block or never end.
   const DWORD attributes = TargetAttributes(file);
   if (::GetFileType(handle.get()) != FILE_TYPE_DISK ||
       (attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
-    fail("Sie ist keine gewöhnliche Datei.");
+    ThrowReadError(file, "Sie ist keine gewöhnliche Datei.");
   }
-  const std::string tooLarge = "Sie ist größer als " + std::to_string(limit) + " Bytes.";
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(handle.get(), &size)) fail(SystemErrorText(::GetLastError()));
-  if (static_cast<unsigned long long>(size.QuadPart) > limit) fail(tooLarge);
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    DWORD count = 0;
-    if (!::ReadFile(handle.get(), buffer, sizeof buffer, &count, nullptr)) {
-      fail(SystemErrorText(::GetLastError()));
-    }
-    if (count == 0) break;
-    // The file may grow while it is read.
-    if (bytes.size() + count > limit) fail(tooLarge);
-    bytes.append(buffer, count);
-  }
-  return bytes;
+  if (!::GetFileSizeEx(handle.get(), &size)) ThrowReadError(file, SystemErrorText(::GetLastError()));
+  if (static_cast<unsigned long long>(size.QuadPart) > limit) ThrowReadError(file, TooLargeText(limit));
+  return ReadToEnd(handle.get(), file, limit);
 }
 
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
@@ -655,13 +659,13 @@ void RegistryKey::WriteStrings(const std::vector<std::pair<std::string, std::str
 
 void RegistryKey::DeleteValue(const std::string& name) {
   if (access_ != RegistryAccess::Full) {
-    throw Error("Der Registrierungsschlüssel " + KeyName(path_) + " ist nur zum Lesen geöffnet; der Wert „" +
-                name + "“ kann nicht gelöscht werden.");
+    throw Error("Der Registrierungsschlüssel " + Quoted(path_) + " ist nur zum Lesen geöffnet; der Wert " +
+                Quoted(name) + " kann nicht gelöscht werden.");
   }
   if (handle_ == nullptr) return;
   const LSTATUS status = ::RegDeleteValueW(static_cast<HKEY>(handle_), Wide(name).c_str());
   if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) {
-    throw Error("Der Wert „" + name + "“ im Registrierungsschlüssel " + KeyName(path_) +
+    throw Error("Der Wert " + Quoted(name) + " im Registrierungsschlüssel " + Quoted(path_) +
                 " konnte nicht gelöscht werden: " + SystemErrorText(static_cast<DWORD>(status)));
   }
 }
