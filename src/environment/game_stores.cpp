@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/text.h"
 #include "environment/key_values.h"
 #include "platform/platform.h"
 
@@ -25,8 +26,9 @@ constexpr std::size_t kLargestStoreFile = 4u << 20;
 // installed.json and Epic's manifests are two or three levels deep.
 constexpr std::size_t kDeepestJson = 64;
 
-fs::path PathFromText(std::string_view text) {
-  fs::path path(std::u8string(text.begin(), text.end()));
+// A path as a store wrote it, with the system's delimiters (Steam's SteamPath has "/" on Windows too).
+fs::path StorePath(std::string_view text) {
+  fs::path path = PathFromUtf8(text);
   path.make_preferred();
   return path;
 }
@@ -122,7 +124,7 @@ void AddSteamFolderFromRegistry(std::vector<fs::path>& folders, platform::Regist
                                 const char* value) {
   const platform::RegistryKey opened(hive, key, platform::RegistryAccess::Read, false);
   const std::string text = opened.ReadString(value);
-  if (!text.empty()) folders.push_back(PathFromText(text));
+  if (!text.empty()) folders.push_back(StorePath(text));
 }
 
 std::vector<fs::path> SteamFolderCandidates() {
@@ -142,7 +144,7 @@ std::vector<fs::path> SteamFolderCandidates() {
 fs::path AbsoluteFolderVariable(const char* name) {
   const std::optional<std::string> value = platform::EnvironmentVariable(name);
   if (!value || value->empty() || value->front() != '/') return {};
-  return PathFromText(*value);
+  return StorePath(*value);
 }
 
 std::vector<fs::path> SteamFolderCandidates() {
@@ -189,7 +191,7 @@ std::vector<fs::path> SteamLibraries(const fs::path& steamFolder) {
         // Besides the numbered libraries the old layout has entries such as "TimeNextStatsReport".
         if (!IsNumber(library.Key())) continue;
         const std::string_view path = library.IsObject() ? library.ChildText("path") : library.Text();
-        if (!path.empty()) listed.push_back(PathFromText(path));
+        if (!path.empty()) listed.push_back(StorePath(path));
       }
     }
   }
@@ -217,7 +219,7 @@ std::optional<fs::path> SteamGameFolder(const fs::path& library) {
       installDir.find_first_of("/\\") != std::string_view::npos) {
     return std::nullopt;
   }
-  const fs::path name = PathFromText(installDir);
+  const fs::path name = StorePath(installDir);
   if (name.has_root_name() || name.has_root_directory()) return std::nullopt;
   return steamapps / "common" / name;
 }
@@ -232,7 +234,7 @@ std::vector<fs::path> EpicGameFolders() {
                                          "SOFTWARE\\WOW6432Node\\Epic Games\\EpicGamesLauncher",
                                          platform::RegistryAccess::Read, false);
     const std::string appData = launcher.ReadString("AppDataPath");
-    if (!appData.empty()) AddOnce(manifestFolders, realPaths, PathFromText(appData) / "Manifests");
+    if (!appData.empty()) AddOnce(manifestFolders, realPaths, StorePath(appData) / "Manifests");
   }
   if (const fs::path programData = platform::KnownFolderPath(platform::KnownFolder::ProgramData);
       !programData.empty()) {
@@ -250,7 +252,7 @@ std::vector<fs::path> EpicGameFolders() {
       const std::optional<nlohmann::ordered_json> manifest = ReadJson(file);
       if (!manifest || !manifest->is_object() || JsonTrue(*manifest, "bIsIncompleteInstall")) continue;
       const std::string location = JsonText(*manifest, "InstallLocation");
-      if (!location.empty()) folders.push_back(PathFromText(location));
+      if (!location.empty()) folders.push_back(StorePath(location));
     }
   }
 #else
@@ -267,7 +269,7 @@ std::vector<fs::path> EpicGameFolders() {
     for (const auto& [appName, install] : installed->items()) {
       if (!install.is_object() || JsonTrue(install, "is_dlc")) continue;
       const std::string location = JsonText(install, "install_path");
-      if (!location.empty()) folders.push_back(PathFromText(location));
+      if (!location.empty()) folders.push_back(StorePath(location));
     }
   }
 #endif

@@ -2,18 +2,11 @@
 
 #include <utility>
 
+#include "core/text.h"
+
 namespace quaystead::environment {
 
 namespace {
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 // Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsUtf8(std::string_view text) {
@@ -212,7 +205,7 @@ std::vector<KeyValues::Entry> KeyValues::Entry::Children() const {
 std::optional<KeyValues::Entry> KeyValues::Entry::Child(std::string_view key) const {
   for (std::size_t child = document_->nodes_[index_].firstChild; child != kNone;
        child = document_->nodes_[child].nextSibling) {
-    if (EqualIgnoringCase(document_->nodes_[child].key, key)) return Entry(*document_, child);
+    if (EqualsIgnoringAsciiCase(document_->nodes_[child].key, key)) return Entry(*document_, child);
   }
   return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/text.h"
 #include "environment/game_location.h"
 #include "platform/platform.h"
 #include "platform/windows_test_support.h"
@@ -28,13 +29,8 @@ const RawKey kSteam{HKEY_LOCAL_MACHINE, L"SOFTWARE\\Valve\\Steam"};
 const RawKey kUserSteam{HKEY_CURRENT_USER, L"SOFTWARE\\Valve\\Steam"};
 const RawKey kEpic{HKEY_LOCAL_MACHINE, L"SOFTWARE\\WOW6432Node\\Epic Games\\EpicGamesLauncher"};
 
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 std::wstring Wide(const std::string& text) {
-  return fs::path(std::u8string(text.begin(), text.end())).wstring();
+  return PathFromUtf8(text).wstring();
 }
 
 void WriteFile(const fs::path& file, const std::string& content) {
@@ -45,7 +41,7 @@ void WriteFile(const fs::path& file, const std::string& content) {
 // A path as Steam writes it into its KeyValues files: every "\" doubled.
 std::string Escaped(const fs::path& path) {
   std::string text;
-  for (char c : Utf8(path)) {
+  for (char c : PathToUtf8(path)) {
     if (c == '\\') text += '\\';
     text += c;
   }
