@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "core/error.h"
@@ -97,6 +98,40 @@ TEST_F(FilesTest, ReadFileBytesOfAMissingFileIsAnErrorNamingIt) {
     ADD_FAILURE() << "no error";
   } catch (const Error& error) {
     EXPECT_NE(std::string(error.what()).find("BuildingsShort.xml"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(FilesTest, ReadSmallFileReadsARegularFileAndRefusesFoldersDevicesAndLargerFiles) {
+  MakeFile(Path(L"Manifests\\C0FFEE.item"), "{\"InstallLocation\": \"C:\\\\Spiele\"}");
+  EXPECT_EQ(ReadSmallFile(Path(L"Manifests\\C0FFEE.item"), 64), "{\"InstallLocation\": \"C:\\\\Spiele\"}");
+  try {
+    ReadSmallFile(Path(L"Manifests\\C0FFEE.item"), 10);
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_NE(std::string(error.what()).find("größer als 10 Bytes"), std::string::npos) << error.what();
+  }
+  EXPECT_THROW(ReadSmallFile(Path(L"Manifests"), 64), Error);
+  EXPECT_THROW(ReadSmallFile(L"NUL", 64), Error);
+  EXPECT_THROW(ReadSmallFile(Path(L"missing.item"), 64), Error);
+}
+
+TEST(EnvironmentTest, VariablesTellUnsetFromEmptyAndTheKnownFoldersExist) {
+  ::SetEnvironmentVariableW(L"QUAYSTEAD_TEST_VARIABLE", L"C:\\Spiele\\\u00D6l");
+  EXPECT_EQ(EnvironmentVariable("QUAYSTEAD_TEST_VARIABLE"), "C:\\Spiele\\\xC3\x96l");
+  ::SetEnvironmentVariableW(L"QUAYSTEAD_TEST_VARIABLE", L"");
+  EXPECT_EQ(EnvironmentVariable("QUAYSTEAD_TEST_VARIABLE"), "");
+  ::SetEnvironmentVariableW(L"QUAYSTEAD_TEST_VARIABLE", nullptr);
+  EXPECT_EQ(EnvironmentVariable("QUAYSTEAD_TEST_VARIABLE"), std::nullopt);
+  // Longer than the first guess at a value's length.
+  const std::wstring longValue(1000, L'x');
+  ::SetEnvironmentVariableW(L"QUAYSTEAD_TEST_VARIABLE", longValue.c_str());
+  EXPECT_EQ(EnvironmentVariable("QUAYSTEAD_TEST_VARIABLE"), std::string(1000, 'x'));
+  ::SetEnvironmentVariableW(L"QUAYSTEAD_TEST_VARIABLE", nullptr);
+
+  for (const KnownFolder folder : {KnownFolder::Home, KnownFolder::Documents, KnownFolder::ProgramData}) {
+    const fs::path path = KnownFolderPath(folder);
+    EXPECT_TRUE(path.is_absolute()) << path.string();
+    EXPECT_TRUE(FolderExists(path)) << path.string();
   }
 }
 

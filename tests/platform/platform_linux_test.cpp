@@ -1,9 +1,10 @@
 // The Linux side of the platform layer on the real system: the login name, the date-time text, folder
-// deletion and the atomic file write.
+// deletion, the atomic file write, bounded reads, the environment and the registry file's values.
 
 #include <gtest/gtest.h>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -149,6 +150,69 @@ TEST(WriteFileBytes, ReplacesTheFileAndLeavesNoPartialFileBehind) {
   fs::create_directory(root / "a_folder");
   EXPECT_THROW(platform::WriteFileBytes(root / "a_folder", "x"), Error);
   EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);
+}
+
+TEST(ReadSmallFile, ReadsARegularFileAndRefusesPipesFoldersDevicesAndLargerFiles) {
+  TemporaryFolder temporary;
+  const fs::path root = temporary.path();
+  WriteBytes(root / "small.vdf", "abc");
+  EXPECT_EQ(platform::ReadSmallFile(root / "small.vdf", 3), "abc");
+  try {
+    platform::ReadSmallFile(root / "small.vdf", 2);
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_STREQ(error.what(), ("Die Datei „" + (root / "small.vdf").string() +
+                                "“ kann nicht gelesen werden: Sie ist größer als 2 Bytes.")
+                                   .c_str());
+  }
+  // A pipe without a writer would block a plain read forever.
+  ASSERT_EQ(::mkfifo((root / "pipe.vdf").c_str(), 0600), 0);
+  EXPECT_THROW(platform::ReadSmallFile(root / "pipe.vdf", 100), Error);
+  EXPECT_THROW(platform::ReadSmallFile("/dev/zero", 100), Error);
+  EXPECT_THROW(platform::ReadSmallFile(root, 100), Error);
+  EXPECT_THROW(platform::ReadSmallFile(root / "missing.vdf", 100), Error);
+}
+
+TEST(EnvironmentVariable, TellsUnsetFromEmpty) {
+  ScopedEnvironment environment;
+  environment.Set("QUAYSTEAD_TEST_VARIABLE", "/home/spieler/Öl");
+  EXPECT_EQ(platform::EnvironmentVariable("QUAYSTEAD_TEST_VARIABLE"), "/home/spieler/Öl");
+  environment.Set("QUAYSTEAD_TEST_VARIABLE", "");
+  EXPECT_EQ(platform::EnvironmentVariable("QUAYSTEAD_TEST_VARIABLE"), "");
+  environment.Unset("QUAYSTEAD_TEST_VARIABLE");
+  EXPECT_EQ(platform::EnvironmentVariable("QUAYSTEAD_TEST_VARIABLE"), std::nullopt);
+}
+
+TEST(KnownFolderPath, HomeFromHomeWhenAbsoluteElseFromTheUserDatabaseAndNoWindowsFolders) {
+  ScopedEnvironment environment;
+  environment.Set("HOME", "/home/spieler");
+  EXPECT_EQ(platform::KnownFolderPath(platform::KnownFolder::Home), "/home/spieler");
+  environment.Set("HOME", "relative/home");
+  const passwd* entry = ::getpwuid(::getuid());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(platform::KnownFolderPath(platform::KnownFolder::Home), entry->pw_dir);
+  EXPECT_EQ(platform::KnownFolderPath(platform::KnownFolder::Documents), "");
+  EXPECT_EQ(platform::KnownFolderPath(platform::KnownFolder::ProgramData), "");
+}
+
+TEST(RegistryKey, DeleteValueRemovesThatValueOnly) {
+  TemporaryFolder temporary;
+  ScopedEnvironment environment;
+  environment.Set("XDG_CONFIG_HOME", temporary.path().string());
+  const std::string path = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead";
+  platform::RegistryKey key(platform::RegistryHive::CurrentUser, path, platform::RegistryAccess::Full, true);
+  key.WriteStrings({{"TimeStamp", "20.12.2026"}, {"DocumentsFolder", "/x"}, {"Other", "y"}});
+
+  key.DeleteValue("documentsfolder");
+  key.DeleteValue("Missing");
+
+  EXPECT_EQ(key.ReadString("DocumentsFolder"), "");
+  EXPECT_EQ(key.ReadString("TimeStamp"), "20.12.2026");
+  EXPECT_EQ(key.ReadString("Other"), "y");
+  platform::RegistryKey readOnly(platform::RegistryHive::CurrentUser, path, platform::RegistryAccess::Read,
+                                 false);
+  EXPECT_THROW(readOnly.DeleteValue("Other"), Error);
+  EXPECT_EQ(key.ReadString("Other"), "y");
 }
 
 }  // namespace

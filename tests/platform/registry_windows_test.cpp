@@ -124,6 +124,20 @@ TEST_F(RegistryTest, DeletingRemovesTheKeyWithItsValuesAndSubkeysOnly) {
   EXPECT_NO_THROW(DeleteRegistryKey(RegistryHive::CurrentUser, Narrow(path_)));
 }
 
+TEST_F(RegistryTest, DeleteValueRemovesThatValueOnly) {
+  key_.Write(L"TimeStamp", L"20.12.2026");
+  key_.Write(L"DocumentsFolder", L"C:\\x");
+  RegistryKey key(RegistryHive::CurrentUser, Narrow(path_), RegistryAccess::Full, false);
+
+  key.DeleteValue("DocumentsFolder");
+  key.DeleteValue("Missing");
+
+  EXPECT_THAT(key_.Values(),
+              ElementsAreArray({Pair(std::wstring(L"TimeStamp"), std::wstring(L"20.12.2026"))}));
+  RegistryKey readOnly(RegistryHive::CurrentUser, Narrow(path_), RegistryAccess::Read, false);
+  EXPECT_THROW(readOnly.DeleteValue("TimeStamp"), Error);
+}
+
 TEST_F(RegistryTest, EmptyPathIsNeverTakenForTheWholeHive) {
   EXPECT_THROW(DeleteRegistryKey(RegistryHive::CurrentUser, "\\"), Error);
   EXPECT_TRUE(RawKey({HKEY_CURRENT_USER, L"SOFTWARE"}).Exists());
