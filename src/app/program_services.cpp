@@ -165,6 +165,7 @@ bool ProgramServices::LocateGame(EditorState& state) {
   }
   state.gameLocation = PathFromUtf8(folders->gameLocation);
   state.modsFolder = PathFromUtf8(folders->modsFolder);
+  state.documentsFolder = PathFromUtf8(folders->documentsFolder);
   return true;
 }
 

@@ -9,8 +9,10 @@ struct EditorState {
   std::filesystem::path programFolder;  // folder of the running executable
   std::filesystem::path
       templateFolder;  // programFolder / "XMLG": the settings and original documents, Info.txt
-  std::filesystem::path gameLocation;    // the game's main folder
-  std::filesystem::path modsFolder;      // gameLocation / "mods"
+  std::filesystem::path gameLocation;  // the game's main folder
+  std::filesystem::path modsFolder;    // gameLocation / "mods"
+  // The player's Documents folder as the game sees it (its log, its second mods folder); empty when unknown.
+  std::filesystem::path documentsFolder;
   bool unsavedChanges = false;           // set by every change and reset handler, read when the window closes
   bool publicServicePanelReady = false;  // clear while the public-service panel loads
 };

@@ -36,9 +36,9 @@ class StartupServices {
   // False when another instance runs: the error box has been shown and the process told to end.
   virtual bool EnsureSingleInstance() = 0;
 
-  // Finds the game, sets state.gameLocation and state.modsFolder, makes sure the mods folder exists and
-  // writes the registry record. False when no folder holds the game: the error box has been shown and the
-  // process told to end. A registry value that cannot be written is thrown as quaystead::Error.
+  // Finds the game, sets state.gameLocation, state.modsFolder and state.documentsFolder, makes sure the mods
+  // folder exists and writes the registry record. False when no folder holds the game: the error box has been
+  // shown and the process told to end. A registry value that cannot be written is thrown as quaystead::Error.
   virtual bool LocateGame(EditorState& state) = 0;
 
   // Writes the shipped template archive as programFolder/xmlg.zip, unpacks it there (TemplateFolder then

@@ -306,6 +306,26 @@ TEST_F(StartupTest, NoGameFolderShowsTheErrorBoxAndEndsWithoutARecord) {
                                            "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead"));
 }
 
+// A Steam copy on Linux: the game and its Proton prefix in a library in HOME, no record, no keys.
+TEST_F(StartupTest, GameInASteamLibraryGivesTheWindowItsFoldersAndTheProtonDocumentsFolder) {
+  WriteRegistry("");
+  const fs::path library = root_ / "home" / ".local" / "share" / "Steam";
+  const fs::path game = library / "steamapps" / "common" / "Anno 1800";
+  const fs::path documents = library / "steamapps/compatdata/916440/pfx/drive_c/users/steamuser/Documents";
+  WriteFile(library / "steamapps" / "appmanifest_916440.acf",
+            "\"AppState\" { \"installdir\" \"Anno 1800\" }");
+  WriteFile(game / "Bin" / "Win64" / "Anno1800.exe", "MZ");
+  fs::create_directories(documents);
+
+  MainForm window(services_);
+
+  EXPECT_EQ(services_.pickerCalls, 0);
+  EXPECT_THAT(services_.errorBoxes, IsEmpty());
+  EXPECT_EQ(window.state().gameLocation, game);
+  EXPECT_EQ(window.state().modsFolder, game / "mods");
+  EXPECT_EQ(window.state().documentsFolder, documents);
+}
+
 TEST_F(StartupTest, SecondInstanceShowsOnlyTheErrorBoxAndTouchesNothing) {
   ASSERT_TRUE(platform::TakeSingleInstanceLock("Quaystead"));  // the first instance
   const std::string registry = ReadBytes(RegistryFile());
