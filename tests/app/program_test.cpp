@@ -274,17 +274,17 @@ TEST_F(ProgramTest, NoGameFolderShowsTheErrorBoxAndEndsWithStatusZero) {
 
 // A Steam player on Linux: no record, no keys, the game in a second Steam library with its Proton prefix.
 TEST_F(ProgramTest, FindsTheGameInASteamLibraryWithoutAskingAndRecordsItsDocumentsFolder) {
-  WriteFile(RegistryFile(), "<Registry/>");
+  WriteBytes(RegistryFile(), "<Registry/>");
   const fs::path steam = Home() / ".local" / "share" / "Steam";
   const fs::path library = root_ / "Spiele" / "SteamLibrary";
-  WriteFile(steam / "steamapps" / "libraryfolders.vdf",
-            "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + steam.string() +
-                "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + library.string() +
-                "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"916440\"\t\t\"64000000000\"\n\t\t}\n\t}\n}\n");
-  WriteFile(library / "steamapps" / "appmanifest_916440.acf",
-            "\"AppState\"\n{\n\t\"appid\"\t\t\"916440\"\n\t\"installdir\"\t\t\"Anno 1800\"\n}\n");
+  WriteBytes(steam / "steamapps" / "libraryfolders.vdf",
+             "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + steam.string() +
+                 "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + library.string() +
+                 "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"916440\"\t\t\"64000000000\"\n\t\t}\n\t}\n}\n");
+  WriteBytes(library / "steamapps" / "appmanifest_916440.acf",
+             "\"AppState\"\n{\n\t\"appid\"\t\t\"916440\"\n\t\"installdir\"\t\t\"Anno 1800\"\n}\n");
   const fs::path game = library / "steamapps" / "common" / "Anno 1800";
-  WriteFile(game / "Bin" / "Win64" / "Anno1800.exe", "MZ");
+  WriteBytes(game / "Bin" / "Win64" / "Anno1800.exe", "MZ");
   const fs::path documents = library / "steamapps" / "compatdata" / "916440" / "pfx" / "drive_c" / "users" /
                              "steamuser" / "Documents";
   fs::create_directories(documents);

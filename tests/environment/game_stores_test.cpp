@@ -5,42 +5,32 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <pugixml.hpp>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "environment/game_location.h"
 #include "environment/game_stores.h"
+#include "support/files.h"
 
 namespace quaystead::environment {
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteFile(const fs::path& file, const std::string& content) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << content;
-}
+using test::WriteBytes;
 
 // A temporary place: home/ is HOME, config/ is XDG_CONFIG_HOME (the registry file and Heroic's config),
 // anything else is a disk of its own (libraries, install folders).
 class Place {
  public:
-  Place()
-      : root_(fs::temp_directory_path() / ("quaystead-stores-" + std::to_string(std::random_device{}()))) {
+  Place() {
     fs::create_directories(Home());
     fs::create_directories(Config());
   }
-  ~Place() { fs::remove_all(root_); }
-  Place(const Place&) = delete;
-  Place& operator=(const Place&) = delete;
 
-  fs::path Root() const { return root_; }
   fs::path Home() const { return root_ / "home"; }
   fs::path Config() const { return root_ / "config"; }
   fs::path At(const std::string& relative) const { return root_ / relative; }
@@ -48,12 +38,12 @@ class Place {
   // A Steam folder (it holds steamapps) with this library list ("" for none).
   void Steam(const std::string& folder, const std::string& libraryFolders = "") const {
     fs::create_directories(At(folder) / "steamapps");
-    if (!libraryFolders.empty()) WriteFile(At(folder) / "steamapps" / "libraryfolders.vdf", libraryFolders);
+    if (!libraryFolders.empty()) WriteBytes(At(folder) / "steamapps" / "libraryfolders.vdf", libraryFolders);
   }
   // The game's app manifest in a library, and the executable in the folder it names unless told otherwise.
   void SteamGame(const std::string& library, const std::string& installDir = "Anno 1800",
                  bool executable = true) const {
-    WriteFile(
+    WriteBytes(
         At(library) / "steamapps" / "appmanifest_916440.acf",
         "\"AppState\"\n{\n\t\"appid\"\t\t\"916440\"\n\t\"name\"\t\t\"Anno 1800\"\n\t\"StateFlags\"\t\t\"4\"\n"
         "\t\"installdir\"\t\t\"" +
@@ -66,7 +56,9 @@ class Place {
   fs::path ProtonDocumentsPath(const std::string& library) const {
     return At(library) / "steamapps/compatdata/916440/pfx/drive_c/users/steamuser/Documents";
   }
-  void Executable(const std::string& folder) const { WriteFile(At(folder) / "Bin/Win64/Anno1800.exe", "MZ"); }
+  void Executable(const std::string& folder) const {
+    WriteBytes(At(folder) / "Bin/Win64/Anno1800.exe", "MZ");
+  }
 
   // libraryfolders.vdf in the new layout: one numbered object per library.
   std::string NewLayout(const std::vector<std::string>& libraries) const {
@@ -96,11 +88,12 @@ class Place {
               "\"install_path\": \"" + At(installs[i].first).string() +
               "\", \"is_dlc\": " + (installs[i].second ? "true" : "false") + "}";
     }
-    WriteFile(At(file), text + "}");
+    WriteBytes(At(file), text + "}");
   }
 
  private:
-  fs::path root_;
+  test::TemporaryFolder temporary_{"quaystead-stores"};
+  fs::path root_ = temporary_.path();
 };
 
 struct StoreCase {
@@ -284,8 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const Place& p) {
                     p.Steam(kNativeSteam, p.NewLayout({kNativeSteam, "disk2/SteamLibrary"}));
                     p.SteamGame(kNativeSteam);
-                    WriteFile(p.At(kNativeSteam) / "steamapps/appmanifest_916440.acf",
-                              "\"AppState\" { \"installdir\" \"Anno 1800\" \xFF }");
+                    WriteBytes(p.At(kNativeSteam) / "steamapps/appmanifest_916440.acf",
+                               "\"AppState\" { \"installdir\" \"Anno 1800\" \xFF }");
                     p.SteamGame("disk2/SteamLibrary");
                   },
                   "disk2/SteamLibrary/steamapps/common/Anno 1800", ""},
@@ -325,9 +318,10 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"DeeplyNestedHeroicListIsRefused",
                   [](const Place& p) {
                     p.Executable("Games/Heroic/Anno 1800");
-                    WriteFile(p.At("config/heroic/legendaryConfig/legendary/installed.json"),
-                              "{\"App\": {\"install_path\": \"" + p.At("Games/Heroic/Anno 1800").string() +
-                                  "\", \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}}");
+                    WriteBytes(p.At("config/heroic/legendaryConfig/legendary/installed.json"),
+                               "{\"App\": {\"install_path\": \"" + p.At("Games/Heroic/Anno 1800").string() +
+                                   "\", \"x\": " + std::string(100000, '[') + std::string(100000, ']') +
+                                   "}}");
                   },
                   "", ""},
         StoreCase{"NothingAnywhere", [](const Place&) {}, "", ""}),
@@ -343,10 +337,10 @@ TEST(StoreOrder, TheGamesKeysComeBeforeSteam) {
   place.Steam(kNativeSteam);
   place.SteamGame(kNativeSteam);
   fs::create_directories(place.At("ubisoft"));
-  WriteFile(place.Config() / "Quaystead" / "registry.xml",
-            "<Registry><Key hive=\"HKEY_LOCAL_MACHINE\" path=\"SOFTWARE\\WOW6432Node\\Ubisoft\\Anno 1800\">"
-            "<Value name=\"InstallDir\">" +
-                place.At("ubisoft").string() + "</Value></Key></Registry>");
+  WriteBytes(place.Config() / "Quaystead" / "registry.xml",
+             "<Registry><Key hive=\"HKEY_LOCAL_MACHINE\" path=\"SOFTWARE\\WOW6432Node\\Ubisoft\\Anno 1800\">"
+             "<Value name=\"InstallDir\">" +
+                 place.At("ubisoft").string() + "</Value></Key></Registry>");
   GameLocationDialogs dialogs;
   dialogs.pickFolder = [](const std::string&) { return std::optional<std::string>(); };
   dialogs.showError = [](const std::string&, const std::string&) {};

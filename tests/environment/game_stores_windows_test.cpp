@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,11 +15,13 @@
 #include "environment/game_location.h"
 #include "platform/platform.h"
 #include "platform/windows_test_support.h"
+#include "support/files.h"
 
 namespace quaystead::environment {
 namespace {
 
 namespace fs = std::filesystem;
+using test::WriteBytes;
 using windows_test::RawKey;
 
 const RawKey kRecord{HKEY_CURRENT_USER, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead"};
@@ -31,11 +32,6 @@ const RawKey kEpic{HKEY_LOCAL_MACHINE, L"SOFTWARE\\WOW6432Node\\Epic Games\\Epic
 
 std::wstring Wide(const std::string& text) {
   return PathFromUtf8(text).wstring();
-}
-
-void WriteFile(const fs::path& file, const std::string& content) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << content;
 }
 
 // A path as Steam writes it into its KeyValues files: every "\" doubled.
@@ -73,19 +69,19 @@ class Place {
       text += "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + Escaped(At(libraries[i])) +
               "\"\n\t}\n";
     }
-    WriteFile(At(folder) / L"steamapps" / L"libraryfolders.vdf", text + "}\n");
+    WriteBytes(At(folder) / L"steamapps" / L"libraryfolders.vdf", text + "}\n");
   }
   void SteamGame(const std::wstring& library) const {
-    WriteFile(At(library) / L"steamapps" / L"appmanifest_916440.acf",
-              "\"AppState\"\n{\n\t\"appid\"\t\t\"916440\"\n\t\"installdir\"\t\t\"Anno 1800\"\n}\n");
+    WriteBytes(At(library) / L"steamapps" / L"appmanifest_916440.acf",
+               "\"AppState\"\n{\n\t\"appid\"\t\t\"916440\"\n\t\"installdir\"\t\t\"Anno 1800\"\n}\n");
     Executable(library + L"\\steamapps\\common\\Anno 1800");
   }
   static void EpicManifest(const fs::path& file, const fs::path& location, bool incomplete) {
-    WriteFile(file, "{\n\t\"FormatVersion\": 0,\n\t\"bIsIncompleteInstall\": " +
-                        std::string(incomplete ? "true" : "false") +
-                        ",\n\t\"DisplayName\": \"Anno 1800\",\n\t\"InstallLocation\": \"" +
-                        Escaped(location) +
-                        "\",\n\t\"LaunchExecutable\": \"Bin/Win64/Anno1800Launcher.exe\"\n}\n");
+    WriteBytes(file, "{\n\t\"FormatVersion\": 0,\n\t\"bIsIncompleteInstall\": " +
+                         std::string(incomplete ? "true" : "false") +
+                         ",\n\t\"DisplayName\": \"Anno 1800\",\n\t\"InstallLocation\": \"" +
+                         Escaped(location) +
+                         "\",\n\t\"LaunchExecutable\": \"Bin/Win64/Anno1800Launcher.exe\"\n}\n");
   }
 
  private:
@@ -194,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Place::EpicManifest(p.At(L"EpicData\\Manifests\\1A.item"), p.At(L"Epic\\Half"), true);
                     Place::EpicManifest(p.At(L"EpicData\\Manifests\\2B.item"), p.At(L"Epic\\Anno 1800"),
                                         false);
-                    WriteFile(p.At(L"EpicData\\Manifests\\0broken.item"), "{\"InstallLocation\": ");
+                    WriteBytes(p.At(L"EpicData\\Manifests\\0broken.item"), "{\"InstallLocation\": ");
                     kEpic.Write(L"AppDataPath", p.At(L"EpicData").wstring() + L"\\");
                   },
                   L"Epic\\Anno 1800"},
