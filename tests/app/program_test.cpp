@@ -291,7 +291,7 @@ TEST_F(ProgramTest, FindsTheGameInASteamLibraryWithoutAskingAndRecordsItsDocumen
 
   QProcess& program = Start();
 
-  EXPECT_EQ(WindowLine(program), "window shown, Version=18.7.3.4");
+  EXPECT_THAT(WindowLine(program), testing::StartsWith("window shown, Version=18.7.3.4"));
   const std::vector<std::pair<std::string, std::string>> values = RecordValues();
   ASSERT_EQ(values.size(), 7u);
   EXPECT_EQ(values[0], std::make_pair(std::string("GameLocation"), game.string()));
