@@ -18,20 +18,20 @@ using namespace quaystead;
 
 EditorValues EveryValueChanged() {
   EditorValues values;
-  values.guildHouse = {"125", false, true, true, true, true, true};
-  values.townHall = {"40", false, true, false, true, false, true};
-  values.harbourOffice = {"60", true, false, false, true, true, true};
-  values.lodge = {"30", false, true, true, true, false, true};
+  values.itemBuildings[ItemBuilding::kGuildHouse] = {"125", false, {{true, true, true, true}}, true};
+  values.itemBuildings[ItemBuilding::kTownHall] = {"40", false, {{true, false, true, false}}, true};
+  values.itemBuildings[ItemBuilding::kHarbourOffice] = {"60", true, {{false, false, true, true}}, true};
+  values.itemBuildings[ItemBuilding::kLodge] = {"30", false, {{true, true, true, false}}, true};
   for (int row = 0; row < kPublicServiceRowCount; ++row)
     values.publicService[row] = {row == 31 ? 500 : 60, true};
-  values.psbUseForAllDotVisible = true;
-  values.kontorStorage = {"350", true};
-  values.logisticRamp = {"6", true};
-  values.pierLoadingSpeed = {"10", true};
-  values.depotStorage = {"300", true};
-  values.oilStorageDepot = {"1000", true};
-  values.oilStorage = {"2000", true};
-  values.harbourBuildingRange = {"60", true};
+  values.allBuildingsChanged = true;
+  values.goods[GoodsSetting::kKontorStorage] = {"350", true};
+  values.goods[GoodsSetting::kLogisticRamp] = {"6", true};
+  values.goods[GoodsSetting::kPierLoadingSpeed] = {"10", true};
+  values.goods[GoodsSetting::kDepotStorage] = {"300", true};
+  values.goods[GoodsSetting::kOilStorageDepot] = {"1000", true};
+  values.goods[GoodsSetting::kOilStorage] = {"2000", true};
+  values.goods[GoodsSetting::kHarbourBuildingRange] = {"60", true};
   return values;
 }
 

@@ -115,22 +115,24 @@ void AppendHarbourArea(ModOpsLines& lines, const std::string& radius) {
 }  // namespace
 
 void WriteGoodsControlOps(ModOpsLines& lines, const EditorValues& values) {
-  if (values.kontorStorage.dotVisible) AppendKontorStorage(lines, values.kontorStorage.text);
-  if (values.logisticRamp.dotVisible) AppendRamps(lines, values.logisticRamp.text);
-  if (values.pierLoadingSpeed.dotVisible) AppendPierSpeed(lines, values.pierLoadingSpeed.text);
-  if (values.depotStorage.dotVisible) {
+  using enum GoodsSetting;
+  const auto& goods = values.goods;
+  if (goods[kKontorStorage].changed) AppendKontorStorage(lines, goods[kKontorStorage].text);
+  if (goods[kLogisticRamp].changed) AppendRamps(lines, goods[kLogisticRamp].text);
+  if (goods[kPierLoadingSpeed].changed) AppendPierSpeed(lines, goods[kPierLoadingSpeed].text);
+  if (goods[kDepotStorage].changed) {
     AppendWarehouseStorage(lines,
                            {"<!-- Anpassung der Depotlagerkapazitaet (Waren), alle Regionen -->",
                             "1010519,101278,112670,117870,601470"},
-                           values.depotStorage.text);
+                           goods[kDepotStorage].text);
   }
-  if (values.oilStorageDepot.dotVisible) {
+  if (goods[kOilStorageDepot].changed) {
     AppendWarehouseStorage(
         lines, {"<!-- Anpassung der Depotlagerkapazitaet (Öl), alle Regionen -->", "100784,101330,119034"},
-        values.oilStorageDepot.text);
+        goods[kOilStorageDepot].text);
   }
-  if (values.oilStorage.dotVisible) {
-    const std::string& storage = values.oilStorage.text;
+  if (goods[kOilStorage].changed) {
+    const std::string& storage = goods[kOilStorage].text;
     AppendWarehouseStorage(
         lines, {"<!-- Anpassung des Ölhafens, Alte Welt -->", "100783,101403,101404,119259"}, storage);
     AppendWarehouseStorage(
@@ -141,7 +143,7 @@ void WriteGoodsControlOps(ModOpsLines& lines, const EditorValues& values) {
     AppendWarehouseStorage(lines, {"<!-- Anpassung des Ölhafens, Africa -->", "101329,101405,101406,119281"},
                            storage);
   }
-  if (values.harbourBuildingRange.dotVisible) AppendHarbourArea(lines, values.harbourBuildingRange.text);
+  if (goods[kHarbourBuildingRange].changed) AppendHarbourArea(lines, goods[kHarbourBuildingRange].text);
 }
 
 }  // namespace quaystead

@@ -6,37 +6,46 @@
 namespace quaystead {
 namespace {
 
-struct FurtherFamily {
-  bool ItemBuildingValues::*accepted;
-  std::string_view token;
-};
-
+// What one building's block is made of; the families' tokens are indexed like the buildings.
 struct ItemBuildingForm {
-  const ItemBuildingValues& values;
   std::string_view sectionHeading;  // empty on all but the first building
   std::string_view comment;
   std::string_view guids;
-  std::string_view ownFamily;
-  std::array<FurtherFamily, 3> furtherFamilies;
 };
 
-void AppendItemBuilding(ModOpsLines& lines, const ItemBuildingForm& form) {
-  if (!form.values.radiusDotVisible) return;
+constexpr PerItemBuilding<std::string_view> kFamilyTokens = {
+    {"GuildHouse", "Townhall", "HarborOffice", "Lodge"}};
+
+// The first comment heads the whole section but belongs to the trade union's block: written only with it.
+constexpr PerItemBuilding<ItemBuildingForm> kForms = {{{
+    {"<!-- Modifkationen der ausgewählten Itemgebäude -->", "<!-- alle Handelskammern -->",
+     "1010516,101284,117858"},
+    {{}, "<!-- alle Rathäuser -->", "100415,101285,117859"},
+    {{}, "<!-- alle Hafenmeistereien -->", "100586,101286,117860"},
+    {{}, "<!-- Quartier (Arktis) -->", "112678"},
+}}};
+
+void AppendItemBuilding(ModOpsLines& lines, ItemBuilding building, const ItemBuildingValues& values) {
+  if (!values.changed) return;
+  const ItemBuildingForm& form = kForms[building];
 
   // The own family always comes first; the box for it is not consulted. The others keep their fixed order.
-  std::string allocation(form.ownFamily);
-  for (const FurtherFamily& family : form.furtherFamilies) {
-    if (form.values.*family.accepted) allocation += family.token;
+  std::string allocation(kFamilyTokens[building]);
+  for (ItemBuilding family : kItemBuildingOrder) {
+    if (family != building && values.acceptedFamilies[family]) {
+      allocation += ';';
+      allocation += kFamilyTokens[family];
+    }
   }
 
   if (!form.sectionHeading.empty()) lines.emplace_back(form.sectionHeading);
   lines.emplace_back(form.comment);
   lines.push_back(ModOpStartTag("replace", form.guids, "/Values/ItemContainer"));
   lines.emplace_back("<ItemContainer>");
-  if (form.values.useAreaValue) {
+  if (values.islandWide) {
     lines.push_back(TextElement("SocketScope", "Area"));
   } else {
-    lines.push_back(TextElement("SocketScopeRadius", form.values.radiusText));
+    lines.push_back(TextElement("SocketScopeRadius", values.radiusText));
   }
   lines.push_back(TextElement("SocketCount", "4"));
   lines.push_back(TextElement("UnsocketSound", "247106"));
@@ -48,40 +57,8 @@ void AppendItemBuilding(ModOpsLines& lines, const ItemBuildingForm& form) {
 }  // namespace
 
 void WriteItemBuildingOps(ModOpsLines& lines, const EditorValues& values) {
-  using V = ItemBuildingValues;
-  // The first comment heads the whole section but belongs to the trade union's block: written only with it.
-  AppendItemBuilding(lines, {values.guildHouse,
-                             "<!-- Modifkationen der ausgewählten Itemgebäude -->",
-                             "<!-- alle Handelskammern -->",
-                             "1010516,101284,117858",
-                             "GuildHouse",
-                             {{{&V::useTownhallItems, ";Townhall"},
-                               {&V::useHarbourItems, ";HarborOffice"},
-                               {&V::useLodgeItems, ";Lodge"}}}});
-  AppendItemBuilding(lines, {values.townHall,
-                             {},
-                             "<!-- alle Rathäuser -->",
-                             "100415,101285,117859",
-                             "Townhall",
-                             {{{&V::useGuildhouseItems, ";GuildHouse"},
-                               {&V::useHarbourItems, ";HarborOffice"},
-                               {&V::useLodgeItems, ";Lodge"}}}});
-  AppendItemBuilding(lines, {values.harbourOffice,
-                             {},
-                             "<!-- alle Hafenmeistereien -->",
-                             "100586,101286,117860",
-                             "HarborOffice",
-                             {{{&V::useGuildhouseItems, ";GuildHouse"},
-                               {&V::useTownhallItems, ";Townhall"},
-                               {&V::useLodgeItems, ";Lodge"}}}});
-  AppendItemBuilding(lines, {values.lodge,
-                             {},
-                             "<!-- Quartier (Arktis) -->",
-                             "112678",
-                             "Lodge",
-                             {{{&V::useGuildhouseItems, ";GuildHouse"},
-                               {&V::useTownhallItems, ";Townhall"},
-                               {&V::useHarbourItems, ";HarborOffice"}}}});
+  for (ItemBuilding building : kItemBuildingOrder)
+    AppendItemBuilding(lines, building, values.itemBuildings[building]);
 }
 
 }  // namespace quaystead

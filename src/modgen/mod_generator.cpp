@@ -83,19 +83,16 @@ std::filesystem::path AssetFolderPath(const std::filesystem::path& modFolder) {
   return modFolder / "data" / "config" / "export" / "main" / "asset";
 }
 
-bool AnyChangeMarkerVisible(const EditorValues& values) {
-  for (const ItemBuildingValues* building :
-       {&values.guildHouse, &values.townHall, &values.harbourOffice, &values.lodge}) {
-    if (building->radiusDotVisible) return true;
+bool AnyValueChanged(const EditorValues& values) {
+  for (const ItemBuildingValues& building : values.itemBuildings.items) {
+    if (building.changed) return true;
   }
   for (const PublicServiceRowValues& row : values.publicService) {
-    if (row.dotVisible) return true;
+    if (row.changed) return true;
   }
-  if (values.psbUseForAllDotVisible) return true;
-  for (const GoodsValue* goods :
-       {&values.kontorStorage, &values.logisticRamp, &values.pierLoadingSpeed, &values.depotStorage,
-        &values.oilStorageDepot, &values.oilStorage, &values.harbourBuildingRange}) {
-    if (goods->dotVisible) return true;
+  if (values.allBuildingsChanged) return true;
+  for (const GoodsValue& goods : values.goods.items) {
+    if (goods.changed) return true;
   }
   return false;
 }
@@ -236,7 +233,7 @@ void GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
   // A run that was killed half-way left its staging folder: the mod itself is the old one or the new one.
   platform::DeleteFolderTree(staging);
   DeleteRealFolder(input.modsFolder / kOlderModFolderName);
-  if (!AnyChangeMarkerVisible(values)) return;
+  if (!AnyValueChanged(values)) return;
 
   const ModGenerationSeams& seams = input.seams;
   ModOpsLines lines = ModHeaderLines(seams.localDateTimeText(seams.now()), seams.currentUserName());

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "modgen/editor_values.h"
+#include "model/editor_values.h"
 #include "modgen/mod_ops_lines.h"
 #include "modgen/mod_sections.h"
 
@@ -61,9 +61,9 @@ std::filesystem::path AssetFolderPath(const std::filesystem::path& modFolder);
 // reported after the mod is complete, every one of them in the message.
 void GenerateMod(const EditorValues& values, const ModGenerationInput& input);
 
-// True when any change marker is visible: the four item-building markers, the 32 row markers and
-// PsbUseForAllDot, and the seven goods-control markers.
-bool AnyChangeMarkerVisible(const EditorValues& values);
+// True when any value differs from the game's: one of the four item buildings, the 32 rows, the
+// all-buildings value or the seven goods-control values.
+bool AnyValueChanged(const EditorValues& values);
 
 // The six header comment lines at the top of assets.xml: a frame line of 124 characters, the text lines
 // (padded with spaces to 119 characters, then "* -->"; a longer text gets no spaces), a frame line. The login

@@ -5,10 +5,12 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "core/error.h"
 #include "modgen/mod_sections.h"
+#include "settings/row_types.h"
 
 namespace quaystead {
 namespace {
@@ -70,17 +72,12 @@ std::vector<ModOpTarget> ModOpTargetsOf(const ModOpsLines& lines) {
 
 std::vector<ModOpTarget> EveryGeneratorTarget(const std::filesystem::path& settingsFile) {
   EditorValues values;
-  for (ItemBuildingValues* building :
-       {&values.guildHouse, &values.townHall, &values.harbourOffice, &values.lodge}) {
-    building->radiusText = "20";
-    building->radiusDotVisible = true;
+  for (ItemBuildingValues& building : values.itemBuildings.items) {
+    building.radiusText = "20";
+    building.changed = true;
   }
   for (PublicServiceRowValues& row : values.publicService) row = {20, true};
-  for (GoodsValue* goods :
-       {&values.kontorStorage, &values.logisticRamp, &values.pierLoadingSpeed, &values.depotStorage,
-        &values.oilStorageDepot, &values.oilStorage, &values.harbourBuildingRange}) {
-    *goods = {"20", true};
-  }
+  for (GoodsValue& goods : values.goods.items) goods = {"20", true};
   ModOpsLines lines;
   WriteItemBuildingOps(lines, values);
   WritePublicServiceOps(lines, values, settingsFile);
@@ -142,28 +139,26 @@ std::vector<RowValueSource> RowValueSources(const std::filesystem::path& setting
     if (const auto found = MarkedElement(lines, marker))
       sources.push_back({type, index, found->first, found->second});
   };
-  const std::pair<const char*, ItemBuildingValues EditorValues::*> buildings[] = {
-      {"GHR", &EditorValues::guildHouse},
-      {"TOR", &EditorValues::townHall},
-      {"HAR", &EditorValues::harbourOffice},
-      {"LOR", &EditorValues::lodge}};
-  for (const auto& [type, member] : buildings) {
-    add(type, 0, [&, member = member](EditorValues& values) {
-      values.*member = {marker, false, false, false, false, false, true};
+  const PerItemBuilding<std::string_view> buildingTypes = {
+      {row_type::kTradeUnion, row_type::kTownHall, row_type::kHarbourOffice, row_type::kArcticLodge}};
+  for (ItemBuilding building : kItemBuildingOrder) {
+    add(std::string(buildingTypes[building]), 0, [&, building](EditorValues& values) {
+      values.itemBuildings[building] = {
+          .radiusText = marker, .islandWide = false, .acceptedFamilies = {}, .changed = true};
     });
   }
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
-    add("PSB", row, [&](EditorValues& values) {
+    add(std::string(row_type::kPublicService), row, [&](EditorValues& values) {
       values.publicService[static_cast<std::size_t>(row)] = {kMarker, true};
     });
   }
-  const std::pair<const char*, GoodsValue EditorValues::*> goods[] = {
-      {"KON", &EditorValues::kontorStorage},       {"MAG", &EditorValues::logisticRamp},
-      {"ANL", &EditorValues::pierLoadingSpeed},    {"DEP", &EditorValues::depotStorage},
-      {"DOL", &EditorValues::oilStorageDepot},     {"OEL", &EditorValues::oilStorage},
-      {"HAB", &EditorValues::harbourBuildingRange}};
-  for (const auto& [type, member] : goods) {
-    add(type, 0, [&, member = member](EditorValues& values) { values.*member = {marker, true}; });
+  const PerGoodsSetting<std::string_view> goodsTypes = {
+      {row_type::kKontor, row_type::kWarehouse, row_type::kPier, row_type::kDepot, row_type::kOilDepot,
+       row_type::kOilHarbour, row_type::kHarbourArea}};
+  for (GoodsSetting setting : kGoodsSettingOrder) {
+    add(std::string(goodsTypes[setting]), 0, [&, setting](EditorValues& values) {
+      values.goods[setting] = {marker, true};
+    });
   }
   return sources;
 }

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "modgen/editor_values.h"
+#include "model/editor_values.h"
 #include "modgen/mod_ops_lines.h"
 
 namespace quaystead {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,7 @@ void AppendOrdinary(ModOpsLines& lines, const BuildingsDocument& document, int r
   const BuildingRow building = RowByPos(document, row);
   const std::string name = AttributeAt(building, kNamePosition);
   const std::string guid = AttributeAt(building, kPublicServiceGuidPosition);
-  const bool gameUpdate16 = row >= 20;  // Samba Schule, Strand, Kino
+  const bool gameUpdate16 = row >= Index(PublicServiceRow::kFirstOfGameUpdate16);
   lines.push_back("<!-- Neue Einflussreichweite " + CommentSafe(name) +
                   (gameUpdate16 ? " (GU16.1) -->" : " -->"));
   lines.push_back(ModOpStartTag("merge", guid, "/Values"));
@@ -144,6 +146,42 @@ void AppendWaterPump(ModOpsLines& lines, const std::string& value) {
   lines.emplace_back("</ModOp>");
 }
 
+// The rows whose block is not the ordinary one, each with its writer.
+struct SpecialForm {
+  PublicServiceRow row;
+  void (*write)(ModOpsLines& lines, const std::string& value);
+};
+
+constexpr std::array<SpecialForm, 13> kSpecialForms = {{
+    {PublicServiceRow::kPalace, AppendPalace},
+    {PublicServiceRow::kDepartmentStores,
+     [](ModOpsLines& lines, const std::string& value) {
+       AppendBuffFactory(lines, "<!-- Neue Einflussreichweite Kaufhäuser -->",
+                         "135103,135187,135188,135189,135190", value);
+     }},
+    {PublicServiceRow::kDrugstores,
+     [](ModOpsLines& lines, const std::string& value) {
+       AppendBuffFactory(lines, "<!-- Neue Einflussreichweite Drogerien -->",
+                         "134631,135191,135192,135193,135194", value);
+     }},
+    {PublicServiceRow::kFurnitureStores,
+     [](ModOpsLines& lines, const std::string& value) {
+       AppendBuffFactory(lines, "<!-- Neue Einflussreichweite Einrichtungshäuser -->",
+                         "135105,135121,135120,135122,135123", value);
+     }},
+    {PublicServiceRow::kPowerPlants, AppendPowerPlants},
+    {PublicServiceRow::kHeating, AppendHeating},
+    {PublicServiceRow::kArcticPostStation, AppendPostOffice},
+    {PublicServiceRow::kPostOffices, AppendPostOffices},
+    {PublicServiceRow::kPostboxes, AppendPostboxes},
+    {PublicServiceRow::kOldWorldRefinery,
+     [](ModOpsLines& lines, const std::string& value) { AppendRefinery(lines, true, value); }},
+    {PublicServiceRow::kNewWorldRefinery,
+     [](ModOpsLines& lines, const std::string& value) { AppendRefinery(lines, false, value); }},
+    {PublicServiceRow::kWarehouseDistrict, AppendWarehouseDistrict},
+    {PublicServiceRow::kWaterPump, AppendWaterPump},
+}};
+
 }  // namespace
 
 void WritePublicServiceOps(ModOpsLines& lines, const EditorValues& values,
@@ -151,53 +189,14 @@ void WritePublicServiceOps(ModOpsLines& lines, const EditorValues& values,
   const BuildingsDocument document = LoadBuildingsDocument(settingsFile);
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
     const PublicServiceRowValues& service = values.publicService[static_cast<size_t>(row)];
-    if (!service.dotVisible) continue;
+    if (!service.changed) continue;
     const std::string value = std::to_string(service.value);
-    switch (row) {
-      case 11:
-        AppendPalace(lines, value);
-        break;
-      case 12:
-        AppendBuffFactory(lines, "<!-- Neue Einflussreichweite Kaufhäuser -->",
-                          "135103,135187,135188,135189,135190", value);
-        break;
-      case 13:
-        AppendBuffFactory(lines, "<!-- Neue Einflussreichweite Drogerien -->",
-                          "134631,135191,135192,135193,135194", value);
-        break;
-      case 14:
-        AppendBuffFactory(lines, "<!-- Neue Einflussreichweite Einrichtungshäuser -->",
-                          "135105,135121,135120,135122,135123", value);
-        break;
-      case 23:
-        AppendPowerPlants(lines, value);
-        break;
-      case 24:
-        AppendHeating(lines, value);
-        break;
-      case 25:
-        AppendPostOffice(lines, value);
-        break;
-      case 26:
-        AppendPostOffices(lines, value);
-        break;
-      case 27:
-        AppendPostboxes(lines, value);
-        break;
-      case 28:
-        AppendRefinery(lines, true, value);
-        break;
-      case 29:
-        AppendRefinery(lines, false, value);
-        break;
-      case 30:
-        AppendWarehouseDistrict(lines, value);
-        break;
-      case 31:
-        AppendWaterPump(lines, value);
-        break;
-      default:
-        AppendOrdinary(lines, document, row, value);  // rows 0 to 10 and 15 to 22
+    const auto special =
+        std::ranges::find(kSpecialForms, row, [](const SpecialForm& form) { return Index(form.row); });
+    if (special != kSpecialForms.end()) {
+      special->write(lines, value);
+    } else {
+      AppendOrdinary(lines, document, row, value);  // rows 0 to 10 and 15 to 22
     }
   }
 }

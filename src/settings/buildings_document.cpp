@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/xml_text.h"
 #include "platform/platform.h"
+#include "settings/row_types.h"
 
 namespace quaystead {
 namespace {
@@ -141,10 +142,11 @@ BuildingRow RowOfTypeAt(const BuildingsDocument& document, std::string_view type
 }
 
 int ValueAttributeCount(std::string_view type) {
-  if (type == "GHR" || type == "TOR" || type == "HAR" || type == "LOR") return 6;
-  if (type == "KON" || type == "ALL") return 2;
-  if (type == "HAB" || type == "MAG" || type == "ANL" || type == "DEP" || type == "DOL" || type == "OEL" ||
-      type == "PSB") {
+  using namespace row_type;
+  if (type == kTradeUnion || type == kTownHall || type == kHarbourOffice || type == kArcticLodge) return 6;
+  if (type == kKontor || type == kAllBuildings) return 2;
+  if (type == kHarbourArea || type == kWarehouse || type == kPier || type == kDepot || type == kOilDepot ||
+      type == kOilHarbour || type == kPublicService) {
     return 1;
   }
   return -1;

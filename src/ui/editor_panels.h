@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "modgen/editor_values.h"
+#include "model/editor_values.h"
 #include "settings/buildings_document.h"
 #include "ui/editor_state.h"
 #include "ui/goods_control_panel.h"

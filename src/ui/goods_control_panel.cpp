@@ -1,4 +1,5 @@
 #include "ui/goods_control_panel.h"
+#include "settings/row_types.h"
 
 #include <string>
 
@@ -15,12 +16,11 @@ namespace {
 
 using Value = GoodsControlPanel::Value;
 
-constexpr std::array<Value, GoodsControlPanel::kValueCount> kValueOrder = {
-    Value::kKontorStorage,   Value::kLogisticRamp, Value::kPierLoadingSpeed,    Value::kDepotStorage,
-    Value::kOilStorageDepot, Value::kOilStorage,   Value::kHarbourBuildingRange};
+// In the order the panel reads, checks and writes them.
+constexpr const auto& kValueOrder = kGoodsSettingOrder;
 
 struct Layout {
-  const char* type;
+  std::string_view type;
   const char* captionName;
   SourceText caption;
   int captionTop;
@@ -36,90 +36,105 @@ struct Layout {
 
 // In the order of Value. The goods depot's large step (Page Up and Down) is smaller than its small step.
 const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
-    {"KON",
-     "KontorStorageLabel",
-     TranslatableText("GoodsControlPanel", "Lagerkapazität Kontore"),
-     81,
-     "KontorStorageImage",
-     105,
-     "icon_kontor_main",
-     "KontorStorageValue",
-     "KontorStorageDot",
-     "KontorStorageResetImg",
-     125,
-     {75, 5000, 1, 25, 4, 75}},
-    {"MAG",
-     "LogisticRampLabel",
-     TranslatableText("GoodsControlPanel", "Laderampen"),
-     180,
-     "LogisticRampImage",
-     204,
-     "icon_ramps",
-     "LogisticRampValue",
-     "LogisticRampDot",
-     "LogisticRampResetImg",
-     222,
-     {2, 6, 1, 10, 1, 6}},
-    {"ANL",
-     "PierLoadingSpeedLabel",
-     TranslatableText("GoodsControlPanel", "Pierladegeschwindigkeit  "),
-     280,
-     "PierLoadingSpeedImage",
-     304,
-     "icon_speed",
-     "PierLoadingSpeedValue",
-     "PierLoadingDot",
-     "PierLoadingSpeedResetImg",
-     323,
-     {2, 100, 1, 10, 3, 4}},
-    {"DEP",
-     "DepotStorageLabel",
-     TranslatableText("GoodsControlPanel", "Lagerkapazität Warendepots"),
-     585,
-     "DepotStorageImage",
-     609,
-     "icon_depot",
-     "DepotStorageValue",
-     "DepotStorageDot",
-     "DepotStorageResetImg",
-     627,
-     {50, 1000, 50, 10, 4, 50}},
-    {"DOL",
-     "OilStorageDepotLabel",
-     TranslatableText("GoodsControlPanel", "Lagerkapazität Öldepots"),
-     483,
-     "OilStorageDepotImage",
-     507,
-     "icon_oil_depot",
-     "OilStorageDepotValue",
-     "OilStorageDepotDot",
-     "OilStorageDepotValueResetImg",
-     527,
-     {200, 5000, 50, 100, 4, 500}},
-    {"OEL",
-     "OilHarbourStorageLabel",
-     TranslatableText("GoodsControlPanel", "Lagerkapazität Ölhäfen"),
-     383,
-     "OilharbourStorageImage",
-     406,
-     "icon_oil_harbour",
-     "OilStorageValue",
-     "OilHarbourStorageDot",
-     "OilHarbourStorageResetImg",
-     426,
-     {500, 5000, 50, 100, 4, 500}},
-    {"HAB",
-     "HarbourBuildingRangeLabel",
-     TranslatableText("GoodsControlPanel", "Hafenbaubereich"),
-     686,
-     "HarbourBuildingRangeImage",
-     710,
-     "icon_harbour_buildings",
-     "HarbourBuildingRange",
-     "HarbourBuildingRangeDot",
-     "HarbourBuildingRangeResetImg",
-     728,
-     {45, 90, 1, 5, 2, 45}},
+    {.type = row_type::kKontor,
+     .captionName = "KontorStorageLabel",
+     .caption = TranslatableText("GoodsControlPanel", "Lagerkapazität Kontore"),
+     .captionTop = 81,
+     .image = "KontorStorageImage",
+     .imageTop = 105,
+     .picture = "icon_kontor_main",
+     .box = "KontorStorageValue",
+     .dot = "KontorStorageDot",
+     .reset = "KontorStorageResetImg",
+     .valueTop = 125,
+     .settings =
+         {.minimum = 75, .maximum = 5000, .smallStep = 1, .largeStep = 25, .maxCharacters = 4, .value = 75}},
+    {.type = row_type::kWarehouse,
+     .captionName = "LogisticRampLabel",
+     .caption = TranslatableText("GoodsControlPanel", "Laderampen"),
+     .captionTop = 180,
+     .image = "LogisticRampImage",
+     .imageTop = 204,
+     .picture = "icon_ramps",
+     .box = "LogisticRampValue",
+     .dot = "LogisticRampDot",
+     .reset = "LogisticRampResetImg",
+     .valueTop = 222,
+     .settings =
+         {.minimum = 2, .maximum = 6, .smallStep = 1, .largeStep = 10, .maxCharacters = 1, .value = 6}},
+    {.type = row_type::kPier,
+     .captionName = "PierLoadingSpeedLabel",
+     .caption = TranslatableText("GoodsControlPanel", "Pierladegeschwindigkeit  "),
+     .captionTop = 280,
+     .image = "PierLoadingSpeedImage",
+     .imageTop = 304,
+     .picture = "icon_speed",
+     .box = "PierLoadingSpeedValue",
+     .dot = "PierLoadingDot",
+     .reset = "PierLoadingSpeedResetImg",
+     .valueTop = 323,
+     .settings =
+         {.minimum = 2, .maximum = 100, .smallStep = 1, .largeStep = 10, .maxCharacters = 3, .value = 4}},
+    {.type = row_type::kDepot,
+     .captionName = "DepotStorageLabel",
+     .caption = TranslatableText("GoodsControlPanel", "Lagerkapazität Warendepots"),
+     .captionTop = 585,
+     .image = "DepotStorageImage",
+     .imageTop = 609,
+     .picture = "icon_depot",
+     .box = "DepotStorageValue",
+     .dot = "DepotStorageDot",
+     .reset = "DepotStorageResetImg",
+     .valueTop = 627,
+     .settings =
+         {.minimum = 50, .maximum = 1000, .smallStep = 50, .largeStep = 10, .maxCharacters = 4, .value = 50}},
+    {.type = row_type::kOilDepot,
+     .captionName = "OilStorageDepotLabel",
+     .caption = TranslatableText("GoodsControlPanel", "Lagerkapazität Öldepots"),
+     .captionTop = 483,
+     .image = "OilStorageDepotImage",
+     .imageTop = 507,
+     .picture = "icon_oil_depot",
+     .box = "OilStorageDepotValue",
+     .dot = "OilStorageDepotDot",
+     .reset = "OilStorageDepotValueResetImg",
+     .valueTop = 527,
+     .settings = {.minimum = 200,
+                  .maximum = 5000,
+                  .smallStep = 50,
+                  .largeStep = 100,
+                  .maxCharacters = 4,
+                  .value = 500}},
+    {.type = row_type::kOilHarbour,
+     .captionName = "OilHarbourStorageLabel",
+     .caption = TranslatableText("GoodsControlPanel", "Lagerkapazität Ölhäfen"),
+     .captionTop = 383,
+     .image = "OilharbourStorageImage",
+     .imageTop = 406,
+     .picture = "icon_oil_harbour",
+     .box = "OilStorageValue",
+     .dot = "OilHarbourStorageDot",
+     .reset = "OilHarbourStorageResetImg",
+     .valueTop = 426,
+     .settings = {.minimum = 500,
+                  .maximum = 5000,
+                  .smallStep = 50,
+                  .largeStep = 100,
+                  .maxCharacters = 4,
+                  .value = 500}},
+    {.type = row_type::kHarbourArea,
+     .captionName = "HarbourBuildingRangeLabel",
+     .caption = TranslatableText("GoodsControlPanel", "Hafenbaubereich"),
+     .captionTop = 686,
+     .image = "HarbourBuildingRangeImage",
+     .imageTop = 710,
+     .picture = "icon_harbour_buildings",
+     .box = "HarbourBuildingRange",
+     .dot = "HarbourBuildingRangeDot",
+     .reset = "HarbourBuildingRangeResetImg",
+     .valueTop = 728,
+     .settings =
+         {.minimum = 45, .maximum = 90, .smallStep = 1, .largeStep = 5, .maxCharacters = 2, .value = 45}},
 }};
 
 constexpr int kCaptionLeft = 1226;
@@ -132,10 +147,6 @@ constexpr QSize kMarkerSize{23, 23};
 
 QString Name(const char* text) {
   return QString::fromLatin1(text);
-}
-
-int Index(Value value) {
-  return static_cast<int>(value);
 }
 
 }  // namespace
@@ -244,13 +255,7 @@ GoodsValue GoodsControlPanel::Snapshot(Value value) const {
 }
 
 void GoodsControlPanel::TakeValues(EditorValues& values) const {
-  values.kontorStorage = Snapshot(Value::kKontorStorage);
-  values.logisticRamp = Snapshot(Value::kLogisticRamp);
-  values.pierLoadingSpeed = Snapshot(Value::kPierLoadingSpeed);
-  values.depotStorage = Snapshot(Value::kDepotStorage);
-  values.oilStorageDepot = Snapshot(Value::kOilStorageDepot);
-  values.oilStorage = Snapshot(Value::kOilStorage);
-  values.harbourBuildingRange = Snapshot(Value::kHarbourBuildingRange);
+  for (Value value : kValueOrder) values.goods[value] = Snapshot(value);
 }
 
 }  // namespace quaystead

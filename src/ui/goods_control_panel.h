@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "modgen/editor_values.h"
+#include "model/editor_values.h"
 #include "settings/buildings_document.h"
 #include "ui/editor_state.h"
 #include "ui/panel_widgets.h"
@@ -22,17 +22,8 @@ class NumberBox;
 // with caption, icon, number box, change marker and reset image.
 class GoodsControlPanel {
  public:
-  // In the order the panel reads, checks and writes them.
-  enum class Value {
-    kKontorStorage,
-    kLogisticRamp,
-    kPierLoadingSpeed,
-    kDepotStorage,
-    kOilStorageDepot,
-    kOilStorage,
-    kHarbourBuildingRange
-  };
-  static constexpr int kValueCount = 7;
+  using Value = GoodsSetting;
+  static constexpr int kValueCount = kGoodsSettingCount;
 
   // Creates the controls with their design values. The form, the collection and the state outlive the panel.
   GoodsControlPanel(QWidget* form, const ImageCollection& images, EditorState& state,

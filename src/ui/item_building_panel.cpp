@@ -1,4 +1,5 @@
 #include "ui/item_building_panel.h"
+#include "settings/row_types.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,13 +15,11 @@
 namespace quaystead {
 namespace {
 
-constexpr std::array<ItemBuildingPanel::Building, ItemBuildingPanel::kBuildingCount> kBuildingOrder = {
-    ItemBuildingPanel::Building::kGuildHouse, ItemBuildingPanel::Building::kTownHall,
-    ItemBuildingPanel::Building::kHarbourOffice, ItemBuildingPanel::Building::kLodge};
+constexpr const auto& kBuildingOrder = kItemBuildingOrder;
 
 // The window designer's names and places of one building's controls.
 struct Layout {
-  const char* type;
+  std::string_view type;
   const char* nameLabel;
   SourceText caption;
   QPoint nameAt;
@@ -47,105 +46,106 @@ struct Layout {
 };
 
 const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
-    {"GHR",
-     "GuildHouseLabel1",
-     TranslatableText("ItemBuildingPanel", "Handelskammer"),
-     {25, 65},
-     "GuildHouseImage",
-     "icon_guildhouse",
-     {25, 105},
-     "GuildHouseGroupBox",
-     {101, 105, 101, 72},
-     "GuildHouseUseRadiusValue",
-     14,
-     "GuildHouseUseAreaValue",
-     "GuildHouseRadius",
-     15,
-     {206, 116},
-     "GuildHouseRadiusDot",
-     {289, 116, 23, 23},
-     "GuildHouseResetImage",
-     {321, 116},
-     "Label2",
-     {356, 99},
-     {"GuildHouseUseGuildhouseItems", "GuildHouseUseTownhallItems", "GuildHouseUseHarbourItems",
-      "GuildHouseUseLodgeItems"},
-     {355, 119},
-     142},
-    {"TOR",
-     "TownhallLabel1",
-     TranslatableText("ItemBuildingPanel", "Rathaus"),
-     {25, 224},
-     "TownhallImage",
-     "icon_townhall",
-     {25, 267},
-     "TownHallGroupBox",
-     {96, 267, 105, 72},
-     "TownhallUseRadiusValue",
-     15,
-     "TownhallUseAreaValue",
-     "TownHallRadius",
-     17,
-     {206, 279},
-     "TownhallRadiusDot",
-     {289, 279, 23, 23},
-     "TownHallResetImage",
-     {316, 279},
-     "Label3",
-     {356, 261},
-     {"TownHallUseGuildhouseItems", "TownHallUseTownhallItems", "TownHallUseHarbourItems",
-      "TownhallUseLodgeItems"},
-     {356, 282},
-     306},
-    {"HAR",
-     "HarbourOfficeLabel1",
-     TranslatableText("ItemBuildingPanel", "Hafenmeisterei"),
-     {26, 388},
-     "HarbourOfficeImage",
-     "icon_harbour_kontor",
-     {25, 431},
-     "HarbourOfficeGroupBpx",
-     {95, 431, 105, 75},
-     "HarbourUseRadiusValue",
-     15,
-     "HarbourUseAreaValue",
-     "HarbourRadius",
-     28,
-     {206, 443},
-     "HarbourRadiusDot",
-     {289, 444, 23, 23},
-     "HarbourOfficeResetImage",
-     {317, 444},
-     "Label4",
-     {355, 426},
-     {"HarbourOfficeUseGuildhouseItems", "HarbourOfficeUseTownhallItems", "HarbourOfficeUseHarbourItems",
-      "HarbourOfficeUseLodgeItems"},
-     {357, 447},
-     470},
-    {"LOR",
-     "LodgeLabel1",
-     TranslatableText("ItemBuildingPanel", "Quartier"),
-     {25, 548},
-     "LodgeImage",
-     "icon_community_lodge",
-     {25, 591},
-     "LodgeGroupBox",
-     {94, 591, 105, 75},
-     "LodgeUseRadiusValue",
-     15,
-     "LodgeUseAreaValue",
-     "LodgeRadius",
-     15,
-     {206, 602},
-     "LodgeRadiusDot",
-     {289, 603, 22, 22},
-     "LodgeArcticResetImage",
-     {316, 602},
-     "Label5",
-     {355, 584},
-     {"LodgeUseGuildhouseItems", "LodgeUseTownhallItems", "LodgeUseHarbourItems", "LodgeUseLodgeItems"},
-     {354, 605},
-     628},
+    {.type = row_type::kTradeUnion,
+     .nameLabel = "GuildHouseLabel1",
+     .caption = TranslatableText("ItemBuildingPanel", "Handelskammer"),
+     .nameAt = {25, 65},
+     .image = "GuildHouseImage",
+     .picture = "icon_guildhouse",
+     .imageAt = {25, 105},
+     .groupBox = "GuildHouseGroupBox",
+     .groupBoxAt = {101, 105, 101, 72},
+     .useRadius = "GuildHouseUseRadiusValue",
+     .useRadiusLeft = 14,
+     .useArea = "GuildHouseUseAreaValue",
+     .radius = "GuildHouseRadius",
+     .minimumRadius = 15,
+     .radiusAt = {206, 116},
+     .dot = "GuildHouseRadiusDot",
+     .dotAt = {289, 116, 23, 23},
+     .reset = "GuildHouseResetImage",
+     .resetAt = {321, 116},
+     .itemsLabel = "Label2",
+     .itemsLabelAt = {356, 99},
+     .items = {"GuildHouseUseGuildhouseItems", "GuildHouseUseTownhallItems", "GuildHouseUseHarbourItems",
+               "GuildHouseUseLodgeItems"},
+     .firstItemAt = {355, 119},
+     .secondItemTop = 142},
+    {.type = row_type::kTownHall,
+     .nameLabel = "TownhallLabel1",
+     .caption = TranslatableText("ItemBuildingPanel", "Rathaus"),
+     .nameAt = {25, 224},
+     .image = "TownhallImage",
+     .picture = "icon_townhall",
+     .imageAt = {25, 267},
+     .groupBox = "TownHallGroupBox",
+     .groupBoxAt = {96, 267, 105, 72},
+     .useRadius = "TownhallUseRadiusValue",
+     .useRadiusLeft = 15,
+     .useArea = "TownhallUseAreaValue",
+     .radius = "TownHallRadius",
+     .minimumRadius = 17,
+     .radiusAt = {206, 279},
+     .dot = "TownhallRadiusDot",
+     .dotAt = {289, 279, 23, 23},
+     .reset = "TownHallResetImage",
+     .resetAt = {316, 279},
+     .itemsLabel = "Label3",
+     .itemsLabelAt = {356, 261},
+     .items = {"TownHallUseGuildhouseItems", "TownHallUseTownhallItems", "TownHallUseHarbourItems",
+               "TownhallUseLodgeItems"},
+     .firstItemAt = {356, 282},
+     .secondItemTop = 306},
+    {.type = row_type::kHarbourOffice,
+     .nameLabel = "HarbourOfficeLabel1",
+     .caption = TranslatableText("ItemBuildingPanel", "Hafenmeisterei"),
+     .nameAt = {26, 388},
+     .image = "HarbourOfficeImage",
+     .picture = "icon_harbour_kontor",
+     .imageAt = {25, 431},
+     .groupBox = "HarbourOfficeGroupBpx",
+     .groupBoxAt = {95, 431, 105, 75},
+     .useRadius = "HarbourUseRadiusValue",
+     .useRadiusLeft = 15,
+     .useArea = "HarbourUseAreaValue",
+     .radius = "HarbourRadius",
+     .minimumRadius = 28,
+     .radiusAt = {206, 443},
+     .dot = "HarbourRadiusDot",
+     .dotAt = {289, 444, 23, 23},
+     .reset = "HarbourOfficeResetImage",
+     .resetAt = {317, 444},
+     .itemsLabel = "Label4",
+     .itemsLabelAt = {355, 426},
+     .items = {"HarbourOfficeUseGuildhouseItems", "HarbourOfficeUseTownhallItems",
+               "HarbourOfficeUseHarbourItems", "HarbourOfficeUseLodgeItems"},
+     .firstItemAt = {357, 447},
+     .secondItemTop = 470},
+    {.type = row_type::kArcticLodge,
+     .nameLabel = "LodgeLabel1",
+     .caption = TranslatableText("ItemBuildingPanel", "Quartier"),
+     .nameAt = {25, 548},
+     .image = "LodgeImage",
+     .picture = "icon_community_lodge",
+     .imageAt = {25, 591},
+     .groupBox = "LodgeGroupBox",
+     .groupBoxAt = {94, 591, 105, 75},
+     .useRadius = "LodgeUseRadiusValue",
+     .useRadiusLeft = 15,
+     .useArea = "LodgeUseAreaValue",
+     .radius = "LodgeRadius",
+     .minimumRadius = 15,
+     .radiusAt = {206, 602},
+     .dot = "LodgeRadiusDot",
+     .dotAt = {289, 603, 22, 22},
+     .reset = "LodgeArcticResetImage",
+     .resetAt = {316, 602},
+     .itemsLabel = "Label5",
+     .itemsLabelAt = {355, 584},
+     .items = {"LodgeUseGuildhouseItems", "LodgeUseTownhallItems", "LodgeUseHarbourItems",
+               "LodgeUseLodgeItems"},
+     .firstItemAt = {354, 605},
+     .secondItemTop = 628},
 }};
 
 constexpr int kMaximumRadius = 125;
@@ -164,10 +164,6 @@ constexpr SourceText kTownHallOwnItems = TranslatableText("ItemBuildingPanel", "
 
 QString Name(const char* text) {
   return QString::fromLatin1(text);
-}
-
-int Index(ItemBuildingPanel::Building building) {
-  return static_cast<int>(building);
 }
 
 void SetRadiusFromDocument(NumberBox* box, const BuildingRow& row) {
@@ -387,20 +383,16 @@ ItemBuildingValues ItemBuildingPanel::Values(Building building) const {
   const Controls& controls = Of(building);
   ItemBuildingValues values;
   values.radiusText = panel::ToStdString(controls.radius->text());
-  values.useAreaValue = controls.useArea->isChecked();
-  values.useGuildhouseItems = controls.items[0]->isChecked();
-  values.useTownhallItems = controls.items[1]->isChecked();
-  values.useHarbourItems = controls.items[2]->isChecked();
-  values.useLodgeItems = controls.items[3]->isChecked();
-  values.radiusDotVisible = !controls.dot->isHidden();
+  values.islandWide = controls.useArea->isChecked();
+  for (ItemBuilding family : kItemBuildingOrder) {
+    values.acceptedFamilies[family] = controls.items[Index(family)]->isChecked();
+  }
+  values.changed = !controls.dot->isHidden();
   return values;
 }
 
 void ItemBuildingPanel::TakeValues(EditorValues& values) const {
-  values.guildHouse = Values(Building::kGuildHouse);
-  values.townHall = Values(Building::kTownHall);
-  values.harbourOffice = Values(Building::kHarbourOffice);
-  values.lodge = Values(Building::kLodge);
+  for (Building building : kBuildingOrder) values.itemBuildings[building] = Values(building);
 }
 
 }  // namespace quaystead

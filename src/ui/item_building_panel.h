@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "modgen/editor_values.h"
+#include "model/editor_values.h"
 #include "settings/buildings_document.h"
 #include "ui/editor_state.h"
 #include "ui/panel_widgets.h"
@@ -26,8 +26,8 @@ class NumberBox;
 // area.
 class ItemBuildingPanel {
  public:
-  enum class Building { kGuildHouse, kTownHall, kHarbourOffice, kLodge };
-  static constexpr int kBuildingCount = 4;
+  using Building = ItemBuilding;
+  static constexpr int kBuildingCount = kItemBuildingCount;
 
   // Creates the controls in their initial state. The form, the collection and the state outlive the panel.
   ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state,
@@ -59,7 +59,7 @@ class ItemBuildingPanel {
   static constexpr int kAreaPosition = kFirstItemPosition + kItemCount;
 
   struct Controls {
-    const char* type = "";
+    std::string_view type;
     QLabel* nameLabel = nullptr;
     QLabel* image = nullptr;
     QGroupBox* groupBox = nullptr;

@@ -1,4 +1,5 @@
 #include "ui/public_service_panel.h"
+#include "settings/row_types.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -34,8 +35,14 @@ struct Column {
   int dotLeft;
   int resetLeft;
 };
-constexpr Column kLeftColumn{560, 602, 105, 709, 791, 816};
-constexpr Column kRightColumn{870, 912, 100, 1014, 1096, 1121};
+constexpr Column kLeftColumn{
+    .iconLeft = 560, .nameLeft = 602, .nameWidth = 105, .valueLeft = 709, .dotLeft = 791, .resetLeft = 816};
+constexpr Column kRightColumn{.iconLeft = 870,
+                              .nameLeft = 912,
+                              .nameWidth = 100,
+                              .valueLeft = 1014,
+                              .dotLeft = 1096,
+                              .resetLeft = 1121};
 
 // The names the shipped settings document gives the rows. A row shows its document name translated by this
 // table's translations; a name the player has changed in the document is shown as it stands.
@@ -136,7 +143,7 @@ std::array<int, PublicServicePanel::kRowCount> PublicServicePanel::ReadOriginalV
     const BuildingsDocument& original) {
   std::array<int, kRowCount> values{};
   for (int row = 0; row < kRowCount; ++row) {
-    values[row] = IntAt(RowOfTypeAt(original, "PSB", row), kFirstValuePosition);
+    values[row] = IntAt(RowOfTypeAt(original, row_type::kPublicService, row), kFirstValuePosition);
   }
   return values;
 }
@@ -144,7 +151,8 @@ std::array<int, PublicServicePanel::kRowCount> PublicServicePanel::ReadOriginalV
 void PublicServicePanel::LoadPublicServicePanel() {
   const BuildingsDocument settings = LoadBuildingsDocument(panel::SettingsFile(state_.templateFolder));
   std::vector<BuildingRow> settingsRows;
-  for (int row = 0; row < kRowCount; ++row) settingsRows.push_back(RowOfTypeAt(settings, "PSB", row));
+  for (int row = 0; row < kRowCount; ++row)
+    settingsRows.push_back(RowOfTypeAt(settings, row_type::kPublicService, row));
 
   const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
   originalValues_ = ReadOriginalValues(original);
@@ -352,9 +360,9 @@ void PublicServicePanel::TakeValues(EditorValues& values) const {
       continue;
     }
     values.publicService[row].value = rows_[row].value->value();
-    values.publicService[row].dotVisible = !rows_[row].dot->isHidden();
+    values.publicService[row].changed = !rows_[row].dot->isHidden();
   }
-  values.psbUseForAllDotVisible = !useForAllDot_->isHidden();
+  values.allBuildingsChanged = !useForAllDot_->isHidden();
 }
 
 }  // namespace quaystead

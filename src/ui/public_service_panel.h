@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "modgen/editor_values.h"
+#include "model/editor_values.h"
 #include "settings/buildings_document.h"
 #include "ui/editor_state.h"
 #include "ui/panel_widgets.h"
@@ -26,9 +26,7 @@ class PublicServicePanel {
  public:
   static constexpr int kRowCount = kPublicServiceRowCount;
   // The water pump's row: its value counts canal elements and has a range of its own.
-  static constexpr int kWaterPumpRow = 31;
-  // `Pos` of the all-buildings row ("Pauschal").
-  static constexpr int kAllBuildingsPos = 32;
+  static constexpr int kWaterPumpRow = Index(PublicServiceRow::kWaterPump);
   // The all-buildings value that "Alles zurücksetzen" and the all-buildings reset image restore.
   static constexpr int kDefaultAllBuildingsValue = 35;
 

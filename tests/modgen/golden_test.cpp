@@ -52,35 +52,35 @@ struct GoldenCase {
 };
 
 void ChangeEverything(EditorValues& values) {
-  values.guildHouse = {"125", false, true, true, true, true, true};
-  values.townHall = {"40", false, true, false, true, false, true};
-  values.harbourOffice = {"60", false, false, false, true, true, true};
-  values.lodge = {"30", false, true, true, true, false, true};
+  values.itemBuildings[ItemBuilding::kGuildHouse] = {"125", false, {{true, true, true, true}}, true};
+  values.itemBuildings[ItemBuilding::kTownHall] = {"40", false, {{true, false, true, false}}, true};
+  values.itemBuildings[ItemBuilding::kHarbourOffice] = {"60", false, {{false, false, true, true}}, true};
+  values.itemBuildings[ItemBuilding::kLodge] = {"30", false, {{true, true, true, false}}, true};
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
     values.publicService[row].value += row == 31 ? 250 : 10;
-    values.publicService[row].dotVisible = true;
+    values.publicService[row].changed = true;
   }
-  values.psbUseForAllDotVisible = true;
-  values.kontorStorage = {"350", true};
-  values.logisticRamp = {"6", true};
-  values.pierLoadingSpeed = {"10", true};
-  values.depotStorage = {"300", true};
-  values.oilStorageDepot = {"1000", true};
-  values.oilStorage = {"2000", true};
-  values.harbourBuildingRange = {"60", true};
+  values.allBuildingsChanged = true;
+  values.goods[GoodsSetting::kKontorStorage] = {"350", true};
+  values.goods[GoodsSetting::kLogisticRamp] = {"6", true};
+  values.goods[GoodsSetting::kPierLoadingSpeed] = {"10", true};
+  values.goods[GoodsSetting::kDepotStorage] = {"300", true};
+  values.goods[GoodsSetting::kOilStorageDepot] = {"1000", true};
+  values.goods[GoodsSetting::kOilStorage] = {"2000", true};
+  values.goods[GoodsSetting::kHarbourBuildingRange] = {"60", true};
 }
 
 const GoldenCase kGoldenCases[] = {
     {"townhall_40",
      [](EditorValues& values) {
-       values.townHall.radiusText = "40";
-       values.townHall.radiusDotVisible = true;
+       values.itemBuildings[ItemBuilding::kTownHall].radiusText = "40";
+       values.itemBuildings[ItemBuilding::kTownHall].changed = true;
      }},
     {"townhall_40_guildhouse_items",
      [](EditorValues& values) {
-       values.townHall.radiusText = "40";
-       values.townHall.useGuildhouseItems = true;
-       values.townHall.radiusDotVisible = true;
+       values.itemBuildings[ItemBuilding::kTownHall].radiusText = "40";
+       values.itemBuildings[ItemBuilding::kTownHall].acceptedFamilies[ItemBuilding::kGuildHouse] = true;
+       values.itemBuildings[ItemBuilding::kTownHall].changed = true;
      }},
     {"public_service_row5_50",
      [](EditorValues& values) {
@@ -88,17 +88,17 @@ const GoldenCase kGoldenCases[] = {
      }},
     {"kontor_storage_350",
      [](EditorValues& values) {
-       values.kontorStorage = {"350", true};
+       values.goods[GoodsSetting::kKontorStorage] = {"350", true};
      }},
     {"ramps_6",
      [](EditorValues& values) {
-       values.logisticRamp = {"6", true};
+       values.goods[GoodsSetting::kLogisticRamp] = {"6", true};
      }},
     {"every_value_changed", ChangeEverything},
     {"island_wide_harbour_office",
      [](EditorValues& values) {
-       values.harbourOffice.useAreaValue = true;
-       values.harbourOffice.radiusDotVisible = true;
+       values.itemBuildings[ItemBuilding::kHarbourOffice].islandWide = true;
+       values.itemBuildings[ItemBuilding::kHarbourOffice].changed = true;
      }},
 };
 
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoldenRun, ::testing::ValuesIn(kGoldenCases),
 TEST(GoldenManifest, ModInfoMatchesTheGoldenFile) {
   const ModFolders folders;
   EditorValues values = ShippedValues();
-  values.psbUseForAllDotVisible = true;
+  values.allBuildingsChanged = true;
   GenerateMod(values, folders.Input());
   CompareWithGolden(folders.modFolder() / "modinfo.json", "modinfo.json");
 }

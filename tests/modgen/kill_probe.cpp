@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
   try {
     if (mode == "generate" && argc == 5) {
       EditorValues values = test::ShippedValues();
-      values.townHall.radiusText = argv[4];
-      values.townHall.radiusDotVisible = true;
+      values.itemBuildings[ItemBuilding::kTownHall].radiusText = argv[4];
+      values.itemBuildings[ItemBuilding::kTownHall].changed = true;
       std::string picture;
       for (int byte = 0; byte < 4096; ++byte) picture += static_cast<char>(byte * 7);
       GenerateMod(values, {argv[2], argv[3], picture, test::FixedSeams()});

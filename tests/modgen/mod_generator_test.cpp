@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 
 EditorValues TownhallAt40() {
   EditorValues values = ShippedValues();
-  values.townHall.radiusText = "40";
-  values.townHall.radiusDotVisible = true;
+  values.itemBuildings[ItemBuilding::kTownHall].radiusText = "40";
+  values.itemBuildings[ItemBuilding::kTownHall].changed = true;
   return values;
 }
 
@@ -377,7 +377,7 @@ TEST(WriteGoodsControlOps, KontorStorageByExpansionLevelAndPostService) {
   };
   for (const auto& example : cases) {
     EditorValues values = ShippedValues();
-    values.kontorStorage = {example.storage, true};
+    values.goods[GoodsSetting::kKontorStorage] = {example.storage, true};
     ModOpsLines lines;
     WriteGoodsControlOps(lines, values);
     std::vector<std::string> storages;
@@ -387,7 +387,7 @@ TEST(WriteGoodsControlOps, KontorStorageByExpansionLevelAndPostService) {
     EXPECT_EQ(storages, example.expected);
   }
   EditorValues values = ShippedValues();
-  values.kontorStorage = {"viel", true};
+  values.goods[GoodsSetting::kKontorStorage] = {"viel", true};
   ModOpsLines lines;
   EXPECT_THROW(WriteGoodsControlOps(lines, values), Error);
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "modgen/editor_values.h"
+#include "model/editor_values.h"
 #include "modgen/mod_generator.h"
 #include "support/files.h"
 #include "support/shipped_values.h"

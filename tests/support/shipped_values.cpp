@@ -4,21 +4,21 @@ namespace quaystead::test {
 
 EditorValues ShippedValues() {
   EditorValues values;
-  values.guildHouse = {"15", false, true, false, false, false, false};
-  values.townHall = {"17", false, false, true, false, false, false};
-  values.harbourOffice = {"28", false, false, false, true, false, false};
-  values.lodge = {"15", false, false, false, false, true, false};
+  values.itemBuildings[ItemBuilding::kGuildHouse] = {"15", false, {{true, false, false, false}}, false};
+  values.itemBuildings[ItemBuilding::kTownHall] = {"17", false, {{false, true, false, false}}, false};
+  values.itemBuildings[ItemBuilding::kHarbourOffice] = {"28", false, {{false, false, true, false}}, false};
+  values.itemBuildings[ItemBuilding::kLodge] = {"15", false, {{false, false, false, true}}, false};
   const int distances[kPublicServiceRowCount] = {35, 30, 25, 30, 40, 35, 40, 45, 35, 45, 25,
                                                  50, 44, 44, 44, 40, 30, 30, 30, 20, 50, 30,
                                                  50, 35, 18, 25, 24, 12, 12, 12, 30, 250};
   for (int row = 0; row < kPublicServiceRowCount; ++row) values.publicService[row] = {distances[row], false};
-  values.kontorStorage = {"75", false};
-  values.logisticRamp = {"2", false};
-  values.pierLoadingSpeed = {"2", false};
-  values.depotStorage = {"50", false};
-  values.oilStorageDepot = {"200", false};
-  values.oilStorage = {"500", false};
-  values.harbourBuildingRange = {"45", false};
+  values.goods[GoodsSetting::kKontorStorage] = {"75", false};
+  values.goods[GoodsSetting::kLogisticRamp] = {"2", false};
+  values.goods[GoodsSetting::kPierLoadingSpeed] = {"2", false};
+  values.goods[GoodsSetting::kDepotStorage] = {"50", false};
+  values.goods[GoodsSetting::kOilStorageDepot] = {"200", false};
+  values.goods[GoodsSetting::kOilStorage] = {"500", false};
+  values.goods[GoodsSetting::kHarbourBuildingRange] = {"45", false};
   return values;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modgen/editor_values.h"
+#include "model/editor_values.h"
 
 namespace quaystead::test {
 

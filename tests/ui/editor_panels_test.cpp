@@ -23,36 +23,47 @@ using testing_support::ReadBytes;
 
 void ExpectItem(const ItemBuildingValues& actual, const ItemBuildingValues& expected, const char* building) {
   EXPECT_EQ(actual.radiusText, expected.radiusText) << building;
-  EXPECT_EQ(actual.useAreaValue, expected.useAreaValue) << building;
-  EXPECT_EQ(actual.useGuildhouseItems, expected.useGuildhouseItems) << building;
-  EXPECT_EQ(actual.useTownhallItems, expected.useTownhallItems) << building;
-  EXPECT_EQ(actual.useHarbourItems, expected.useHarbourItems) << building;
-  EXPECT_EQ(actual.useLodgeItems, expected.useLodgeItems) << building;
-  EXPECT_EQ(actual.radiusDotVisible, expected.radiusDotVisible) << building;
+  EXPECT_EQ(actual.islandWide, expected.islandWide) << building;
+  for (ItemBuilding family : kItemBuildingOrder) {
+    EXPECT_EQ(actual.acceptedFamilies[family], expected.acceptedFamilies[family])
+        << building << " family " << Index(family);
+  }
+  EXPECT_EQ(actual.changed, expected.changed) << building;
 }
 
 void ExpectGoods(const GoodsValue& actual, const GoodsValue& expected, const char* value) {
   EXPECT_EQ(actual.text, expected.text) << value;
-  EXPECT_EQ(actual.dotVisible, expected.dotVisible) << value;
+  EXPECT_EQ(actual.changed, expected.changed) << value;
 }
 
 void ExpectValues(const EditorValues& actual, const EditorValues& expected) {
-  ExpectItem(actual.guildHouse, expected.guildHouse, "guild house");
-  ExpectItem(actual.townHall, expected.townHall, "town hall");
-  ExpectItem(actual.harbourOffice, expected.harbourOffice, "harbour office");
-  ExpectItem(actual.lodge, expected.lodge, "lodge");
+  ExpectItem(actual.itemBuildings[ItemBuilding::kGuildHouse],
+             expected.itemBuildings[ItemBuilding::kGuildHouse], "guild house");
+  ExpectItem(actual.itemBuildings[ItemBuilding::kTownHall], expected.itemBuildings[ItemBuilding::kTownHall],
+             "town hall");
+  ExpectItem(actual.itemBuildings[ItemBuilding::kHarbourOffice],
+             expected.itemBuildings[ItemBuilding::kHarbourOffice], "harbour office");
+  ExpectItem(actual.itemBuildings[ItemBuilding::kLodge], expected.itemBuildings[ItemBuilding::kLodge],
+             "lodge");
   for (int row = 0; row < 32; ++row) {
     EXPECT_EQ(actual.publicService[row].value, expected.publicService[row].value) << "row " << row;
-    EXPECT_EQ(actual.publicService[row].dotVisible, expected.publicService[row].dotVisible) << "row " << row;
+    EXPECT_EQ(actual.publicService[row].changed, expected.publicService[row].changed) << "row " << row;
   }
-  EXPECT_EQ(actual.psbUseForAllDotVisible, expected.psbUseForAllDotVisible);
-  ExpectGoods(actual.kontorStorage, expected.kontorStorage, "kontor storage");
-  ExpectGoods(actual.logisticRamp, expected.logisticRamp, "ramps");
-  ExpectGoods(actual.pierLoadingSpeed, expected.pierLoadingSpeed, "pier speed");
-  ExpectGoods(actual.depotStorage, expected.depotStorage, "depot");
-  ExpectGoods(actual.oilStorageDepot, expected.oilStorageDepot, "oil depot");
-  ExpectGoods(actual.oilStorage, expected.oilStorage, "oil harbour");
-  ExpectGoods(actual.harbourBuildingRange, expected.harbourBuildingRange, "harbour area");
+  EXPECT_EQ(actual.allBuildingsChanged, expected.allBuildingsChanged);
+  ExpectGoods(actual.goods[GoodsSetting::kKontorStorage], expected.goods[GoodsSetting::kKontorStorage],
+              "kontor storage");
+  ExpectGoods(actual.goods[GoodsSetting::kLogisticRamp], expected.goods[GoodsSetting::kLogisticRamp],
+              "ramps");
+  ExpectGoods(actual.goods[GoodsSetting::kPierLoadingSpeed], expected.goods[GoodsSetting::kPierLoadingSpeed],
+              "pier speed");
+  ExpectGoods(actual.goods[GoodsSetting::kDepotStorage], expected.goods[GoodsSetting::kDepotStorage],
+              "depot");
+  ExpectGoods(actual.goods[GoodsSetting::kOilStorageDepot], expected.goods[GoodsSetting::kOilStorageDepot],
+              "oil depot");
+  ExpectGoods(actual.goods[GoodsSetting::kOilStorage], expected.goods[GoodsSetting::kOilStorage],
+              "oil harbour");
+  ExpectGoods(actual.goods[GoodsSetting::kHarbourBuildingRange],
+              expected.goods[GoodsSetting::kHarbourBuildingRange], "harbour area");
 }
 
 using EditorPanelsTest = PanelFixture;
@@ -76,17 +87,17 @@ TEST_F(EditorPanelsTest, SnapshotAfterEditsInEveryPanel) {
   Leave("LogisticRampValue");
 
   EditorValues expected = ShippedValues();
-  expected.townHall.radiusText = "40";
-  expected.townHall.radiusDotVisible = true;
-  expected.harbourOffice.useAreaValue = true;
-  expected.harbourOffice.radiusDotVisible = true;
-  expected.lodge.useTownhallItems = true;
-  expected.lodge.radiusDotVisible = true;
+  expected.itemBuildings[ItemBuilding::kTownHall].radiusText = "40";
+  expected.itemBuildings[ItemBuilding::kTownHall].changed = true;
+  expected.itemBuildings[ItemBuilding::kHarbourOffice].islandWide = true;
+  expected.itemBuildings[ItemBuilding::kHarbourOffice].changed = true;
+  expected.itemBuildings[ItemBuilding::kLodge].acceptedFamilies[ItemBuilding::kTownHall] = true;
+  expected.itemBuildings[ItemBuilding::kLodge].changed = true;
   expected.publicService[11] = {51, true};
   expected.publicService[31] = {260, true};
-  expected.kontorStorage = {"100", true};
-  expected.depotStorage = {"60", true};
-  expected.logisticRamp = {"4", true};
+  expected.goods[GoodsSetting::kKontorStorage] = {"100", true};
+  expected.goods[GoodsSetting::kDepotStorage] = {"60", true};
+  expected.goods[GoodsSetting::kLogisticRamp] = {"4", true};
   ExpectValues(panels_->TakeEditorValues(), expected);
 
   // Saving changes nothing the generator sees.
@@ -97,7 +108,7 @@ TEST_F(EditorPanelsTest, SnapshotAfterEditsInEveryPanel) {
 TEST_F(EditorPanelsTest, GoodsValueStillBeingTypedIsTakenAsItsNumber) {
   Load();
   Type("DepotStorageValue", "0350");
-  EXPECT_EQ(panels_->TakeEditorValues().depotStorage.text, "350");
+  EXPECT_EQ(panels_->TakeEditorValues().goods[GoodsSetting::kDepotStorage].text, "350");
 }
 
 TEST_F(EditorPanelsTest, SnapshotWithTheAllBuildingsValueInForce) {
@@ -107,7 +118,7 @@ TEST_F(EditorPanelsTest, SnapshotWithTheAllBuildingsValueInForce) {
   EditorValues expected = ShippedValues();
   for (int row = 0; row < 31; ++row) expected.publicService[row] = {100, true};
   expected.publicService[31] = {500, true};
-  expected.psbUseForAllDotVisible = true;
+  expected.allBuildingsChanged = true;
   ExpectValues(panels_->TakeEditorValues(), expected);
 }
 
