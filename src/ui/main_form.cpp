@@ -138,28 +138,37 @@ void MainForm::RunStartupSequence() {
     if (!std::filesystem::is_directory(state_.templateFolder, ignored))
       services_.UnpackTemplate(state_.programFolder);
 
-    services_.LoadDisplayFont(*this);
-    panel::FitAutoSizedLabels(this);
+    LoadFont();
     // A panel that does not load is reported and left disabled; the sequence goes on.
     LoadPanels();
     // The loads raise change events that set the flag.
     state_.unsavedChanges = false;
-
-    backImage_->move(0, 0);
-    backImage_->resize(static_cast<BackgroundImage*>(backImage_)->picture().size());
-    backImage_->lower();
-    placement_->Fit();
-
-    // The arrow everywhere, text fields included, for the life of the window.
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    arrowCursorOverride_ = true;
-    version_->setText(services_.VersionString());
+    CompleteWindow();
   } catch (const std::exception& error) {
     // The rest of the sequence is skipped; the window opens as far as it was prepared.
     services_.ShowError(QString::fromUtf8(error.what()));
   }
   // Panels the sequence did not reach are disabled as well, until the full reset loads them.
   panels_->ApplyLoadStates();
+}
+
+void MainForm::LoadFont() {
+  services_.LoadDisplayFont(*this);
+  panel::FitAutoSizedLabels(this);
+  fontLoaded_ = true;
+}
+
+void MainForm::CompleteWindow() {
+  backImage_->move(0, 0);
+  backImage_->resize(static_cast<BackgroundImage*>(backImage_)->picture().size());
+  backImage_->lower();
+  placement_->Fit();
+
+  // The arrow everywhere, text fields included, for the life of the window.
+  if (!arrowCursorOverride_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  arrowCursorOverride_ = true;
+  version_->setText(services_.VersionString());
+  windowCompleted_ = true;
 }
 
 void MainForm::LoadPanels() {

@@ -110,8 +110,13 @@ class MainForm : public QWidget {
  private:
   // FormCreate: the start-up sequence.
   void RunStartupSequence();
+  // Step 6 of the start-up sequence: the display font, and the labels sized to their texts in it.
+  void LoadFont();
   // Steps 7 to 9 of the start-up sequence.
   void LoadPanels();
+  // Steps 11 and 12: the background, the outer size, the arrow cursor and the version. The full reset runs
+  // them, and the font's step, when an error ended the start-up before them.
+  void CompleteWindow();
   // The process monitor's tick: AnnoLabel shows while the game runs.
   void ProzessTimerTimer();
 
@@ -141,6 +146,8 @@ class MainForm : public QWidget {
   QLabel* englishChoice_ = nullptr;
   QTimer* prozessTimer_ = nullptr;
   bool arrowCursorOverride_ = false;
+  bool fontLoaded_ = false;
+  bool windowCompleted_ = false;
   FramePlacement* placement_ = nullptr;
   MessageForm* messageForm_ = nullptr;
   InfoForm* infoForm_ = nullptr;

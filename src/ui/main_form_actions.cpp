@@ -335,6 +335,9 @@ void MainForm::FullResetImgClick() {
     if (!panels_->ReloadPanels()) Refuse(NotLoadedMessage(NotLoadedAction::kFullReset));
     SaveAll();
     state_.unsavedChanges = false;
+    // A start-up that an error ended early left the window unfinished: the reset completes it.
+    if (!fontLoaded_) LoadFont();
+    if (!windowCompleted_) CompleteWindow();
   });
 }
 

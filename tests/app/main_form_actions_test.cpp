@@ -15,6 +15,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -532,6 +533,8 @@ TEST_P(FailedStartupTest, SaveAndCreateRefuseWritingNothingAndTheFullResetBrings
   EXPECT_EQ(Control<QAbstractSpinBox>("KontorStorageValue")->text(), "75");
   EXPECT_THAT(VisibleMarkers(), IsEmpty());
   EXPECT_FALSE(window_->state().unsavedChanges);
+  EXPECT_EQ(Control<QLabel>("Version")->text(), "18.7.3.4") << "the window is complete";
+  EXPECT_EQ(QFontInfo(window_->font()).family(), "Heuristica");
 
   // Working again: an edit is saved, and the mod is written when the game's folder is known.
   RaiseTownHallRadius({Qt::Key_Up});
