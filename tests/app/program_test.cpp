@@ -233,6 +233,91 @@ TEST_F(ProgramTest, FirstStartKilledAtEachStepLeavesNoHalfTemplate) {
   }
 }
 
+// The first start with the program folder on a tmpfs of its own (a user and mount namespace, so no root is
+// needed) that has room for 0 to 10 more pages or 0 to 5 more entries: XMLG is missing or complete, never
+// half, and a start with room enough afterwards leaves the whole template and nothing of the first one.
+TEST_F(ProgramTest, FirstStartOnAFullDiskAtEachStepLeavesNoHalfTemplate) {
+  QProcess probe;
+  probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
+  if (!probe.waitForFinished(kStartTimeout) || probe.exitStatus() != QProcess::NormalExit ||
+      probe.exitCode() != 0) {
+    GTEST_SKIP() << "needs user and mount namespaces (unshare --user --map-root-user --mount)";
+  }
+  const fs::path shipped = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources" / "template" / "XMLG";
+  const auto templateState = [&](const fs::path& folder) -> std::string {
+    if (!fs::exists(folder)) return "missing";
+    for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
+      const fs::path file = folder / entry.path().filename();
+      if (!fs::exists(file) || ReadBytes(file) != ReadBytes(entry.path())) return "half: " + file.string();
+    }
+    return "complete";
+  };
+  // Starts the program, waits for its window and ends it; then copies what it left to AFTER/NAME.
+  const std::string startAndKeep =
+      "start_and_keep() {"
+      "  \"$PROG/quaystead\" > \"$AFTER/$1.out\" 2> \"$AFTER/$1.err\" & pid=$!;"
+      "  i=0; while [ $i -lt 600 ] && ! grep -q 'window shown' \"$AFTER/$1.out\"; do sleep 0.05; i=$((i+1)); "
+      "done;"
+      "  kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true;"
+      "  mkdir \"$AFTER/$1\"; for entry in \"$PROG\"/* \"$PROG\"/.[!.]*; do"
+      "    [ -e \"$entry\" ] && [ \"$entry\" != \"$PROG/quaystead\" ] && cp -a \"$entry\" \"$AFTER/$1/\"; "
+      "done; true; };";
+  const std::string script =
+      startAndKeep +
+      "set -e; mount -t tmpfs tmpfs \"$PROG\"; cp \"$EXE\" \"$PROG/quaystead\";"
+      "set -- $(stat -f -c '%b %f %c %d' \"$PROG\"); used=$(( $1 - $2 )); entries=$(( $3 - $4 ));"
+      "mount -o remount,size=$(( (used + PAGES) * 4096 )),nr_inodes=$(( entries + INODES )) \"$PROG\";"
+      "set +e; start_and_keep first;"
+      "mount -o remount,size=$(( (used + 1000) * 4096 )),nr_inodes=$(( entries + 1000 )) \"$PROG\";"
+      "start_and_keep second";
+  struct Room {
+    int pages;
+    int inodes;
+  };
+  std::vector<Room> rooms;
+  for (int pages = 0; pages <= 10; ++pages) rooms.push_back({pages, 1000});
+  for (int inodes = 0; inodes <= 5; ++inodes) rooms.push_back({1000, inodes});
+  bool anyMissing = false;
+  for (const Room& room : rooms) {
+    SCOPED_TRACE("room for " + std::to_string(room.pages) + " pages and " + std::to_string(room.inodes) +
+                 " entries");
+    const fs::path after =
+        root_ / ("after-" + std::to_string(room.pages) + "-" + std::to_string(room.inodes));
+    fs::create_directories(after);
+    fs::remove_all(Game() / "mods");
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "run").string()));
+    environment.insert("QUAYSTEAD_TEST_BOXES", "stderr");
+    environment.insert("QUAYSTEAD_TEST_REPORT_WINDOW", "1");
+    environment.insert("PROG", QString::fromStdString(ProgramFolder().string()));
+    environment.insert("EXE", QUAYSTEAD_EXECUTABLE);
+    environment.insert("AFTER", QString::fromStdString(after.string()));
+    environment.insert("PAGES", QString::number(room.pages));
+    environment.insert("INODES", QString::number(room.inodes));
+    run.setProcessEnvironment(environment);
+    run.start("unshare",
+              {"--user", "--map-root-user", "--mount", "sh", "-c", QString::fromStdString(script)});
+    ASSERT_TRUE(run.waitForFinished(4 * kStartTimeout));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+
+    ASSERT_NE(ReadBytes(after / "first.out").find("window shown"), std::string::npos)
+        << ReadBytes(after / "first.err");
+    const std::string first = templateState(after / "first" / "XMLG");
+    anyMissing = anyMissing || first == "missing";
+    EXPECT_TRUE(first == "missing" || first == "complete") << first << "\n" << ReadBytes(after / "first.err");
+    EXPECT_EQ(templateState(after / "second" / "XMLG"), "complete") << ReadBytes(after / "second.err");
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(after / "second")) {
+      if (entry.path().filename() != "XMLG") left.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(left, IsEmpty());
+  }
+  EXPECT_TRUE(anyMissing) << "no room was small enough to stop the unpacking";
+}
+
 TEST_F(ProgramTest, SecondInstanceShowsOnlyTheErrorBoxAndEndsWithStatusZero) {
   QProcess& first = Start();
   ASSERT_EQ(WindowLine(first), "window shown, Version=18.7.3.4, CreateModBtn=Modifikation erzeugen");
