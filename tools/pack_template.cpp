@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,8 +12,9 @@
 
 namespace {
 
-// 2026-01-01 00:00:00 in the time zone set below; zip stores local DOS time, so the zone must be fixed too.
-constexpr time_t kFixedTime = 1767225600;
+// 2026-01-01 00:00:00 as zip's DOS date and time, given as such so that no time zone can shift it.
+constexpr zip_uint16_t kFixedDosDate = ((2026 - 1980) << 9) | (1 << 5) | 1;
+constexpr zip_uint16_t kFixedDosTime = 0;
 
 int Fail(const std::string& what, zip_t* archive) {
   std::fprintf(stderr, "pack_template: %s: %s\n", what.c_str(), archive ? zip_strerror(archive) : "");
@@ -29,9 +29,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: pack_template OUTPUT BASE_DIR ENTRY...\n");
     return 2;
   }
-  setenv("TZ", "UTC", 1);
-  tzset();
-
   const std::string output = argv[1];
   const std::string base = argv[2];
   std::remove(output.c_str());
@@ -63,7 +60,8 @@ int main(int argc, char** argv) {
         return Fail("cannot set compression of " + entry, archive);
       }
     }
-    if (zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kFixedTime, 0) < 0) {
+    if (zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), kFixedDosTime, kFixedDosDate, 0) <
+        0) {
       return Fail("cannot set the time of " + entry, archive);
     }
   }

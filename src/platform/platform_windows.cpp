@@ -520,7 +520,11 @@ std::string LocalDateTimeText(std::chrono::system_clock::time_point moment) {
   std::string text = FormatLocal(DateFormat, DATE_SHORTDATE, local);
   const bool midnight =
       local.wHour == 0 && local.wMinute == 0 && local.wSecond == 0 && moment == whole_seconds;
-  if (!midnight) text += " " + FormatLocal(TimeFormat, 0, local);
+  if (!midnight) {
+    // Appended in two steps: " " + a temporary string makes GCC 12 at -O3 warn of a false overlap.
+    text += ' ';
+    text += FormatLocal(TimeFormat, 0, local);
+  }
   return text;
 }
 
