@@ -85,6 +85,39 @@ QByteArray ResourceBytes(const char* path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+#ifdef _WIN32
+// On Windows the player gets the system's own folder picker and error box, as every Windows program shows
+// them; the message and help windows stay the program's own on every system.
+std::optional<std::string> SystemFolderPicker(const QString& instruction) {
+  return platform::PickFolder(instruction.toStdString());
+}
+
+void SystemErrorBox(const QString& text, const QString& caption) {
+  platform::ShowErrorBox(text.toStdString(), caption.toStdString());
+}
+#else
+std::optional<std::string> SystemFolderPicker(const QString& instruction) {
+  QFileDialog dialog(nullptr, "Quaystead");
+  dialog.setFileMode(QFileDialog::Directory);
+  // Qt's own dialog, so that the instruction can stand in it; read-only: no button for making a new folder.
+  dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    auto* label = new QLabel(ForDisplay(instruction).trimmed(), &dialog);
+    label->setTextFormat(Qt::PlainText);
+    grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+}
+
+void SystemErrorBox(const QString& text, const QString& caption) {
+  QMessageBox box(QMessageBox::Critical, caption, ForDisplay(text), QMessageBox::Ok);
+  // "<Quaystead>" must show as it stands, not as markup.
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+#endif
+
 }  // namespace
 
 QString VersionString() {
@@ -269,9 +302,7 @@ void ProgramServices::ShowError(const QString& message) {
     WriteBoxToStandardError("Quaystead", message);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, "Quaystead", ForDisplay(message), QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  SystemErrorBox(message, "Quaystead");
 }
 
 void ProgramServices::RememberLanguage(Language language) {
@@ -285,17 +316,7 @@ std::optional<std::string> ProgramServices::PickFolder(const QString& instructio
     WriteBoxToStandardError("Ordnerauswahl", instruction);
     return std::nullopt;
   }
-  QFileDialog dialog(nullptr, "Quaystead");
-  dialog.setFileMode(QFileDialog::Directory);
-  // Qt's own dialog, so that the instruction can stand in it; read-only: no button for making a new folder.
-  dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
-  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-    auto* label = new QLabel(ForDisplay(instruction).trimmed(), &dialog);
-    label->setTextFormat(Qt::PlainText);
-    grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
-  }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+  return SystemFolderPicker(instruction);
 }
 
 void ProgramServices::ShowErrorBox(const QString& text, const QString& caption) {
@@ -303,10 +324,7 @@ void ProgramServices::ShowErrorBox(const QString& text, const QString& caption) 
     WriteBoxToStandardError(caption, text);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, caption, ForDisplay(text), QMessageBox::Ok);
-  // "<Quaystead>" must show as it stands, not as markup.
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  SystemErrorBox(text, caption);
 }
 
 void ProgramServices::ShowPlainMessage(const QString& text) {
