@@ -19,3 +19,18 @@ find_program(QUAYSTEAD_WINE NAMES wine64 wine PATHS /usr/lib/wine)
 if(QUAYSTEAD_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${QUAYSTEAD_WINE})
 endif()
+
+# The whole program (preset windows-cross) links the static Qt, pugixml and libzip that tools/build-windows.sh
+# builds outside the tree; it passes their install folders here. Their pkg-config files are the only ones
+# searched, so that none of the host's libraries is taken for the target.
+set(QUAYSTEAD_WINDOWS_PREFIXES "" CACHE STRING "Install folders of the static libraries for the Windows program")
+if(QUAYSTEAD_WINDOWS_PREFIXES)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${QUAYSTEAD_WINDOWS_PREFIXES})
+  set(quaystead_pkg_config_dirs "")
+  foreach(prefix IN LISTS QUAYSTEAD_WINDOWS_PREFIXES)
+    list(APPEND quaystead_pkg_config_dirs ${prefix}/lib/pkgconfig)
+  endforeach()
+  string(REPLACE ";" ":" quaystead_pkg_config_dirs "${quaystead_pkg_config_dirs}")
+  set(ENV{PKG_CONFIG_LIBDIR} "${quaystead_pkg_config_dirs}")
+  set(ENV{PKG_CONFIG_PATH} "")
+endif()

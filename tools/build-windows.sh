@@ -1,0 +1,269 @@
+#!/usr/bin/env bash
+# Builds the Windows program quaystead.exe here on Debian, cross-compiled with mingw-w64, and packs
+# build/windows-cross/quaystead-<version>-windows-x64.zip:
+#   bash tools/build-windows.sh              everything (libraries from the cache when present)
+#   bash tools/build-windows.sh --libraries  only the static libraries (Qt, pugixml, libzip) into the cache
+#   bash tools/build-windows.sh --cached     exit status 0 when the cached libraries fit this machine's packages
+# Debian has no Qt for mingw-w64, so a static qtbase is built from Debian's own qt6-base source (the version of
+# the installed host Qt, whose moc, rcc and uic the cross build uses). The first run takes about 15 minutes on
+# 8 cores; the libraries land in /var/cache/quaystead (QUAYSTEAD_CACHE), keyed by the source version, the
+# compiler's version and the configure options, and later runs reuse them (about 3-5 minutes).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir="$(pwd)"
+
+mode="${1:-all}"
+cache="${QUAYSTEAD_CACHE:-/var/cache/quaystead}"
+# The machine may be shared with other builds: at most 8 compilers at once, and at low priority.
+jobs="$(nproc)"
+[ "$jobs" -gt 8 ] && jobs=8
+jobs="${QUAYSTEAD_WINDOWS_JOBS:-$jobs}"
+triplet=x86_64-w64-mingw32
+
+packages=(
+  cmake ninja-build pkg-config dpkg-dev xz-utils zip
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev
+  qt6-base-dev qt6-base-dev-tools libpugixml-dev libzip-dev
+  wine wine64
+)
+
+package_version() {
+  dpkg-query -W -f='${Version}' "$1" 2>/dev/null || true
+}
+source_version() {
+  dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || true
+}
+
+ensure_packages() {
+  local missing=() package
+  for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Es fehlen Pakete. Bitte einmal ausführen:"
+    echo "sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get -o DPkg::Lock::Timeout=900 update -qq
+  apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# apt-get source needs deb-src entries; they are added for the same archives and suites as the deb ones.
+ensure_source_entries() {
+  if apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
+    return 0
+  fi
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "apt kennt keine Quellpakete (deb-src). Bitte als root ausführen." >&2
+    exit 1
+  fi
+  local list=/etc/apt/sources.list.d/quaystead-deb-src.sources file
+  : >"$list.new"
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ "$file" = "$list" ] && continue
+    # Only Debian's own archives: the stanzas signed with Debian's archive keyring.
+    awk -v RS= -v ORS='\n\n' '/debian-archive-keyring/ && /(^|\n)Types:[^\n]*deb/' "$file" |
+      sed -E 's/^Types:.*/Types: deb-src/' >>"$list.new"
+  done
+  if [ -f /etc/apt/sources.list ]; then
+    grep -E '^deb[[:space:]].*debian' /etc/apt/sources.list | sed -E 's/^deb[[:space:]]/deb-src /' \
+      >/etc/apt/sources.list.d/quaystead-deb-src.list || true
+  fi
+  mv "$list.new" "$list"
+  apt-get -o DPkg::Lock::Timeout=900 update -qq
+}
+
+# Fetches and unpacks Debian's source package $1 at version $2 into $3 (patches applied).
+fetch_source() {
+  local package="$1" version="$2" target="$3" download
+  download="$(mktemp -d "$cache/download.XXXXXX")"
+  # apt fetches as its own user _apt where that user may write.
+  chmod 755 "$download"
+  (cd "$download" && apt-get source -qq "$package=$version" >/dev/null)
+  rm -rf "$target"
+  mv "$(find "$download" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$target"
+  rm -rf "$download"
+}
+
+write_toolchain() {
+  cat >"$1" <<EOF
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER $triplet-gcc-posix)
+set(CMAKE_CXX_COMPILER $triplet-g++-posix)
+set(CMAKE_RC_COMPILER $triplet-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/$triplet \${CMAKE_INSTALL_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+EOF
+}
+
+compiler_key() {
+  echo "g++-mingw-w64-x86-64-posix $(package_version g++-mingw-w64-x86-64-posix)"
+  echo "mingw-w64-x86-64-dev $(package_version mingw-w64-x86-64-dev)"
+  echo "libz-mingw-w64-dev $(package_version libz-mingw-w64-dev)"
+}
+
+qt_version="" qt_prefix="" qt_key="" qt_options=()
+qt_settings() {
+  qt_version="$(source_version qt6-base-dev)"
+  qt_prefix="$cache/qt-$qt_version-mingw-static"
+  # Only qtbase's Core, Gui and Widgets with the windows platform plugin and the windowsvista style; Qt's own
+  # copies of its third-party libraries are linked in, so the exe needs no DLL beyond Windows' own.
+  # The +dfsg source lacks src/3rdparty/wintab (tablet events) and Direct2D; Qt 6.4's DirectWrite font
+  # database is compiled only with Direct2D but called whenever directwrite3 is on, so that is off too.
+  qt_options=(
+    -xplatform win32-g++ -static -static-runtime -release -optimize-size
+    -nomake examples -nomake tests
+    -no-opengl -no-dbus -no-vulkan -no-icu -no-zstd -no-glib -no-openssl
+    -no-feature-sql -no-feature-network -no-feature-testlib -no-feature-printsupport -no-feature-concurrent
+    -no-feature-xml -no-feature-tabletevent -no-direct2d -no-feature-directwrite3
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+  )
+  qt_key="$(
+    echo "qt6-base $qt_version"
+    echo "qt6-base-dev-tools $(package_version qt6-base-dev-tools)"
+    compiler_key
+    echo "${qt_options[*]}"
+  )"
+}
+
+build_qt() {
+  qt_settings
+  if [ -f "$qt_prefix/.quaystead-key" ] && [ "$(cat "$qt_prefix/.quaystead-key")" = "$qt_key" ]; then
+    echo "Qt $qt_version für Windows aus dem Zwischenspeicher: $qt_prefix"
+    return 0
+  fi
+  echo "Baue Qt $qt_version statisch für Windows nach $qt_prefix (einmalig, etwa 15 Minuten) ..."
+  local work="$cache/work/qt6-base" started=$SECONDS
+  rm -rf "$qt_prefix" "$work"
+  mkdir -p "$work"
+  fetch_source qt6-base "$qt_version" "$work/source"
+  write_toolchain "$work/toolchain.cmake"
+  mkdir -p "$work/build"
+  # The static libraries record the absolute install prefix, so the cache is used at this path only.
+  (cd "$work/build" && nice -n 10 "$work/source/configure" -prefix "$qt_prefix" -qt-host-path /usr \
+    "${qt_options[@]}" -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 ||
+    { tail -n 40 "$work/configure.log"; echo "Qt ließ sich nicht konfigurieren: $work/configure.log" >&2; exit 1; }
+  nice -n 10 cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
+    { tail -n 40 "$work/build.log"; echo "Qt ließ sich nicht bauen: $work/build.log" >&2; exit 1; }
+  cmake --install "$work/build" >"$work/install.log" 2>&1
+  # The key is written last: a build cut short leaves no key and is done again next time.
+  printf '%s\n' "$qt_key" >"$qt_prefix/.quaystead-key"
+  rm -rf "$work"
+  echo "Qt gebaut in $((SECONDS - started)) s."
+}
+
+# Builds Debian's source package $1 (the version of the installed package $2) with CMake for mingw-w64 as a
+# static library into the cache; the remaining arguments are its CMake options. Sets library_prefix.
+library_prefix=""
+build_library() {
+  local package="$1" installed="$2" version key work started=$SECONDS
+  shift 2
+  version="$(source_version "$installed")"
+  library_prefix="$cache/$package-$version-mingw-static"
+  key="$(
+    echo "$package $version"
+    compiler_key
+    echo "$*"
+  )"
+  if [ -f "$library_prefix/.quaystead-key" ] && [ "$(cat "$library_prefix/.quaystead-key")" = "$key" ]; then
+    echo "$package $version für Windows aus dem Zwischenspeicher: $library_prefix"
+    return 0
+  fi
+  echo "Baue $package $version statisch für Windows nach $library_prefix ..."
+  work="$cache/work/$package"
+  rm -rf "$library_prefix" "$work"
+  mkdir -p "$work"
+  fetch_source "$package" "$version" "$work/source"
+  write_toolchain "$work/toolchain.cmake"
+  nice -n 10 cmake -S "$work/source" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$library_prefix" "$@" \
+    >"$work/build.log" 2>&1 &&
+    nice -n 10 cmake --build "$work/build" --parallel "$jobs" >>"$work/build.log" 2>&1 &&
+    cmake --install "$work/build" >>"$work/build.log" 2>&1 ||
+    { tail -n 40 "$work/build.log"; echo "$package ließ sich nicht bauen: $work/build.log" >&2; exit 1; }
+  printf '%s\n' "$key" >"$library_prefix/.quaystead-key"
+  rm -rf "$work"
+  echo "$package gebaut in $((SECONDS - started)) s."
+}
+
+pugixml_prefix="" libzip_prefix=""
+build_libraries() {
+  build_qt
+  build_library pugixml libpugixml-dev -DPUGIXML_BUILD_TESTS=OFF
+  pugixml_prefix="$library_prefix"
+  # Windows' own crypto instead of OpenSSL; only deflate, which the template archive uses. zlib is Debian's
+  # static libz.a for mingw: with its import library the exe would need zlib1.dll.
+  build_library libzip libzip-dev -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF \
+    -DENABLE_OPENSSL=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF \
+    -DENABLE_WINDOWS_CRYPTO=ON -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF \
+    -DZLIB_INCLUDE_DIR=/usr/$triplet/include -DZLIB_LIBRARY=/usr/$triplet/lib/libz.a
+  libzip_prefix="$library_prefix"
+}
+
+build_program() {
+  local build="$source_dir/build/windows-cross" started=$SECONDS version staging archive
+  export QUAYSTEAD_WINDOWS_PREFIXES="$qt_prefix;$pugixml_prefix;$libzip_prefix"
+  # The build runs its own generators (template archive, start-up pictures) as Windows programs under Wine,
+  # in a Wine prefix of the build tree's own.
+  mkdir -p "$build"
+  export WINEPREFIX="$build/wine-prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot -i >/dev/null 2>&1 </dev/null
+    wineserver -w
+  fi
+  cmake --preset windows-cross >/dev/null
+  CMAKE_BUILD_PARALLEL_LEVEL="$jobs" nice -n 10 cmake --build --preset windows-cross --target quaystead bare_window
+  wineserver -k 2>/dev/null || true
+
+  version="$(sed -nE 's/^CMAKE_PROJECT_VERSION:STATIC=(.*)$/\1/p' "$build/CMakeCache.txt")"
+  staging="$build/package"
+  archive="$build/quaystead-$version-windows-x64.zip"
+  rm -rf "$staging" "$archive"
+  mkdir -p "$staging"
+  $triplet-strip -o "$staging/quaystead.exe" "$build/src/app/quaystead.exe"
+  local file
+  for file in "${package_files[@]}"; do
+    [ -f "$source_dir/$file" ] && cp "$source_dir/$file" "$staging/"
+  done
+  # Fixed times and order, so the same program always gives the same archive.
+  find "$staging" -exec touch -d "@${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 0)}" {} +
+  (cd "$staging" && LC_ALL=C zip -q -X -9 "$archive" $(LC_ALL=C ls))
+  echo "Windows-Programm gebaut in $((SECONDS - started)) s: $archive"
+  echo "quaystead.exe: $(stat -c %s "$staging/quaystead.exe") Bytes"
+}
+
+# What the zip carries beside the exe (those of them that exist).
+package_files=(resources/CREDITS.md)
+
+mode_check() {
+  case "$mode" in
+    all | --libraries | --cached) ;;
+    *) echo "Aufruf: bash tools/build-windows.sh [--libraries | --cached]" >&2; exit 2 ;;
+  esac
+}
+
+mode_check
+if [ "$mode" = "--cached" ]; then
+  qt_settings
+  [ -f "$qt_prefix/.quaystead-key" ] && [ "$(cat "$qt_prefix/.quaystead-key")" = "$qt_key" ]
+  exit
+fi
+ensure_packages
+ensure_source_entries
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
+build_libraries
+# The libraries are built; the program's own build needs no lock.
+flock -u 9
+[ "$mode" = "--libraries" ] && exit 0
+build_program
