@@ -9,6 +9,11 @@
 //
 // Counters (medians over the iterations): bare_ms, editor_ms, time_ratio, bare_rss_kb, editor_rss_kb,
 // rss_ratio.
+//
+// "Wine later start" does the same for the Windows program under Wine against the bare window cross-built the
+// same way (bench/bare_window.cpp in the windows-cross build). tools/wine-startup-bench.sh prepares the Wine
+// prefix, the display and the program folder and names the two executables in QUAYSTEAD_WINE_EDITOR and
+// QUAYSTEAD_WINE_BARE_WINDOW; without them this benchmark is not registered.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +31,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,8 +101,10 @@ class Scratch {
   fs::path programFolder_;
 };
 
-// Starts the program, waits for its "window shown" line, ends it and collects its peak resident memory.
-StartMeasure MeasureStart(const fs::path& program, const std::vector<std::string>& environment) {
+// Starts the command (the program and its arguments; a program without a folder is searched in PATH), waits
+// for its "window shown" line, ends it and collects its peak resident memory.
+StartMeasure MeasureStart(const std::vector<std::string>& command,
+                          const std::vector<std::string>& environment) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe");
   posix_spawn_file_actions_t actions;
@@ -108,12 +116,14 @@ StartMeasure MeasureStart(const fs::path& program, const std::vector<std::string
   std::vector<char*> envp;
   for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
-  const std::string path = program.string();
-  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+  const std::string& path = command.front();
+  std::vector<char*> argv;
+  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
 
   const auto started = std::chrono::steady_clock::now();
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, envp.data());
+  const int spawned = posix_spawnp(&child, path.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (spawned != 0) {
@@ -152,25 +162,26 @@ double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void PairedStartup(benchmark::State& state, bool firstStart) {
-  Scratch scratch;
-  const std::vector<std::string> environment = scratch.Environment();
+// Paired starts of the two commands; `beforeEach` runs before every pair.
+void PairedStarts(benchmark::State& state, const std::vector<std::string>& editorCommand,
+                  const std::vector<std::string>& bareCommand, const std::vector<std::string>& environment,
+                  const std::function<void()>& beforeEach) {
   // One start beforehand unpacks the template for the later starts and warms the file cache for both.
-  MeasureStart(scratch.editor(), environment);
-  MeasureStart(BARE_WINDOW_EXECUTABLE, environment);
+  MeasureStart(editorCommand, environment);
+  MeasureStart(bareCommand, environment);
 
   std::vector<double> bareTimes, editorTimes, bareMemory, editorMemory, timeRatios, memoryRatios;
   bool editorFirst = false;
   for (auto _ : state) {
-    if (firstStart) fs::remove_all(scratch.templateFolder());
+    beforeEach();
     StartMeasure bare;
     StartMeasure editor;
     if (editorFirst) {
-      editor = MeasureStart(scratch.editor(), environment);
-      bare = MeasureStart(BARE_WINDOW_EXECUTABLE, environment);
+      editor = MeasureStart(editorCommand, environment);
+      bare = MeasureStart(bareCommand, environment);
     } else {
-      bare = MeasureStart(BARE_WINDOW_EXECUTABLE, environment);
-      editor = MeasureStart(scratch.editor(), environment);
+      bare = MeasureStart(bareCommand, environment);
+      editor = MeasureStart(editorCommand, environment);
     }
     editorFirst = !editorFirst;
     state.SetIterationTime(editor.milliseconds / 1000.0);
@@ -189,6 +200,13 @@ void PairedStartup(benchmark::State& state, bool firstStart) {
   state.counters["rss_ratio"] = Median(memoryRatios);
 }
 
+void PairedStartup(benchmark::State& state, bool firstStart) {
+  Scratch scratch;
+  PairedStarts(state, {scratch.editor().string()}, {BARE_WINDOW_EXECUTABLE}, scratch.Environment(), [&] {
+    if (firstStart) fs::remove_all(scratch.templateFolder());
+  });
+}
+
 void LaterStart(benchmark::State& state) {
   PairedStartup(state, false);
 }
@@ -196,9 +214,32 @@ void FirstStart(benchmark::State& state) {
   PairedStartup(state, true);
 }
 
+// Under Wine the environment is the caller's (WINEPREFIX, DISPLAY): the program's record is in that prefix.
+void WineLaterStart(benchmark::State& state, const std::string& editor, const std::string& bare) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
+  environment.emplace_back("QUAYSTEAD_TEST_REPORT_WINDOW=1");
+  PairedStarts(state, {"wine", editor}, {"wine", bare}, environment, [] {});
+}
+
 }  // namespace
 
 BENCHMARK(LaterStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstStart)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const char* wineEditor = std::getenv("QUAYSTEAD_WINE_EDITOR");
+  const char* wineBare = std::getenv("QUAYSTEAD_WINE_BARE_WINDOW");
+  if (wineEditor != nullptr && wineBare != nullptr) {
+    benchmark::RegisterBenchmark("WineLaterStart", WineLaterStart, std::string(wineEditor),
+                                 std::string(wineBare))
+        ->UseManualTime()
+        ->Iterations(10)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
