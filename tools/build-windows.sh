@@ -2,7 +2,7 @@
 # Builds the Windows program quaystead.exe here on Debian, cross-compiled with mingw-w64, and packs
 # build/windows-cross/quaystead-<version>-windows-x64.zip:
 #   bash tools/build-windows.sh              everything (libraries from the cache when present)
-#   bash tools/build-windows.sh --libraries  only the static libraries (Qt, pugixml, libzip) into the cache
+#   bash tools/build-windows.sh --libraries  only the static libraries (Qt, libzip) into the cache
 #   bash tools/build-windows.sh --cached     exit status 0 when the cached libraries fit this machine's packages
 # Debian has no Qt for mingw-w64, so a static qtbase is built from Debian's own qt6-base source (the version of
 # the installed host Qt, whose moc, rcc and uic the cross build uses). The first run takes about 15 minutes on
@@ -23,7 +23,7 @@ triplet=x86_64-w64-mingw32
 packages=(
   cmake ninja-build pkg-config dpkg-dev xz-utils zip
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev
-  qt6-base-dev qt6-base-dev-tools libpugixml-dev libzip-dev
+  qt6-base-dev qt6-base-dev-tools libzip-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   wine wine64
 )
 
@@ -195,11 +195,9 @@ build_library() {
   echo "$package gebaut in $((SECONDS - started)) s."
 }
 
-pugixml_prefix="" libzip_prefix=""
+libzip_prefix=""
 build_libraries() {
   build_qt
-  build_library pugixml libpugixml-dev -DPUGIXML_BUILD_TESTS=OFF
-  pugixml_prefix="$library_prefix"
   # Windows' own crypto instead of OpenSSL; only deflate, which the template archive uses. zlib is Debian's
   # static libz.a for mingw: with its import library the exe would need zlib1.dll.
   build_library libzip libzip-dev -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF \
@@ -211,7 +209,10 @@ build_libraries() {
 
 build_program() {
   local build="$source_dir/build/windows-cross" started=$SECONDS version staging archive
-  export QUAYSTEAD_WINDOWS_PREFIXES="$qt_prefix;$pugixml_prefix;$libzip_prefix"
+  export QUAYSTEAD_WINDOWS_PREFIXES="$qt_prefix;$libzip_prefix"
+  # pugixml is compiled into the program from its sources, as in every cross build.
+  local pugixml_source
+  pugixml_source="$(bash tools/fetch-debian-source.sh pugixml)"
   # The build runs its own generators (template archive, start-up pictures) as Windows programs under Wine,
   # in a Wine prefix of the build tree's own.
   mkdir -p "$build"
@@ -220,7 +221,7 @@ build_program() {
     wineboot -i >/dev/null 2>&1 </dev/null
     wineserver -w
   fi
-  cmake --preset windows-cross >/dev/null
+  cmake --preset windows-cross -DQUAYSTEAD_PUGIXML_SOURCE_DIR="$pugixml_source" >/dev/null
   CMAKE_BUILD_PARALLEL_LEVEL="$jobs" nice -n 10 cmake --build --preset windows-cross --target quaystead bare_window
   wineserver -k 2>/dev/null || true
 
@@ -232,7 +233,8 @@ build_program() {
   $triplet-strip -o "$staging/quaystead.exe" "$build/src/app/quaystead.exe"
   local file
   for file in "${package_files[@]}"; do
-    [ -f "$source_dir/$file" ] && cp "$source_dir/$file" "$staging/"
+    # Windows line ends, so that every editor there shows the lines.
+    sed 's/$/\r/' "$source_dir/$file" >"$staging/$(basename "$file")"
   done
   # Fixed times and order, so the same program always gives the same archive.
   find "$staging" -exec touch -d "@${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 0)}" {} +
@@ -241,8 +243,9 @@ build_program() {
   echo "quaystead.exe: $(stat -c %s "$staging/quaystead.exe") Bytes"
 }
 
-# What the zip carries beside the exe (those of them that exist).
-package_files=(resources/CREDITS.md)
+# What the zip carries beside the exe: the licences, the credits and a short guide in German and English.
+package_files=(LICENSE THIRD-PARTY.md resources/CREDITS.md resources/fonts/OFL.txt resources/windows/LIESMICH.txt
+  resources/windows/README.txt)
 
 mode_check() {
   case "$mode" in
