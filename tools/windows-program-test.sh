@@ -144,8 +144,10 @@ check "im Baum des Dialogs ist der Spielordner gewählt" grep -qx "selected: Ann
 shown() { grep -q "window shown" "$logs/first.out"; }
 check "das Hauptfenster erscheint" eventually 90 shown
 echo "Hauptfenster nach $((SECONDS - started)) s"
-version_shown() { tr -d '\r' <"$logs/first.out" | grep -qx 'window shown, Version=18.7.3.4'; }
+version_shown() { tr -d '\r' <"$logs/first.out" | grep -qE '^window shown, Version=18\.7\.3\.4(,|$)'; }
 check "das Fenster zeigt die Version 18.7.3.4 aus dem Versionsrecord der exe" version_shown
+german_window() { tr -d '\r' <"$logs/first.out" | grep -qE '^window shown, .*CreateModBtn=Modifikation erzeugen(,|$)'; }
+check "unter deutscher Locale ist das Fenster deutsch" german_window
 check "XMLG liegt neben der exe" test -f "$program/XMLG/BuildingsShort.xml"
 
 read -r client_x client_y client_width client_height < <(driver window Quaystead) || true
