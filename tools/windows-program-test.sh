@@ -150,9 +150,9 @@ german_window() { tr -d '\r' <"$logs/first.out" | grep -qE '^window shown, .*Cre
 check "unter deutscher Locale ist das Fenster deutsch" german_window
 check "XMLG liegt neben der exe" test -f "$program/XMLG/BuildingsShort.xml"
 
-read -r client_x client_y client_width client_height < <(driver window Quaystead) || true
-echo "Fensterinhalt bei $client_x,$client_y, ${client_width}x$client_height"
-check "das Fenster hat seine Größe 1510x940" test "${client_width}x$client_height" = 1510x940
+read -r client_x client_y client_width client_height width height < <(driver window Quaystead) || true
+echo "Fensterinhalt bei $client_x,$client_y, ${client_width}x$client_height; mit Rahmen ${width}x$height"
+check "das Fenster misst mit seinem Rahmen 1510x940" test "${width}x$height" = 1510x940
 
 # ---- The record in Wine's registry ----
 key='HKCU\SOFTWARE\Microsoft\Windows\CurrentVersion\Quaystead'

@@ -3,8 +3,9 @@
 // xdotool drives the main window; the system dialogs' texts and the folder tree are only reachable from
 // inside Windows, hence this helper. Built by the test itself (x86_64-w64-mingw32-g++ -static).
 //
-//   wine_driver window TITLE        the visible top-level window TITLE once it stands still:
-//                                   "CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT" (screen pixels)
+//   wine_driver window TITLE        the visible top-level window TITLE once it stands still: "CLIENT_X
+//                                   CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT WIDTH HEIGHT" (screen pixels; the
+//                                   last two with the frame)
 //   wine_driver box TITLE           the message box TITLE: its texts, one per line, then "buttons: N"; OK
 //   pressed wine_driver pick FOLDER         the shell's folder picker: its title and texts, FOLDER selected
 //   in its tree
@@ -157,7 +158,10 @@ int Window(const std::wstring& title) {
   ::GetClientRect(window, &client);
   POINT origin{0, 0};
   ::ClientToScreen(window, &origin);
-  std::printf("%ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
+  RECT outer{};
+  ::GetWindowRect(window, &outer);
+  std::printf("%ld %ld %ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom,
+              outer.right - outer.left, outer.bottom - outer.top);
   return 0;
 }
 
