@@ -152,7 +152,9 @@ check "XMLG liegt neben der exe" test -f "$program/XMLG/BuildingsShort.xml"
 
 read -r client_x client_y client_width client_height width height < <(driver window Quaystead) || true
 echo "Fensterinhalt bei $client_x,$client_y, ${client_width}x$client_height; mit Rahmen ${width}x$height"
-check "das Fenster misst mit seinem Rahmen 1510x940" test "${width}x$height" = 1510x940
+# The layout's controls reach down to y 887 (the bottom row of buttons) across 1510 pixels.
+check "der Fensterinhalt zeigt das ganze Layout (1510 breit, mindestens 887 hoch)" \
+  test "${client_width:-0}" -eq 1510 -a "${client_height:-0}" -ge 887
 
 # ---- The record in Wine's registry ----
 key='HKCU\SOFTWARE\Microsoft\Windows\CurrentVersion\Quaystead'
