@@ -31,7 +31,7 @@ EditorPanels::EditorPanels(QWidget* form, const ImageCollection& images, EditorS
     : state_(state),
       itemBuildings_(form, images, state, showError),
       publicService_(form, images, state, showError),
-      goodsControl_(form, images, state, showError) {}
+      goodsControl_(form, images, state, model_, showError) {}
 
 bool EditorPanels::LoadPanels() {
   Load(Panel::kItemBuildings, [this] { itemBuildings_.LoadItemBuildings(); });

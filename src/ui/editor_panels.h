@@ -78,6 +78,8 @@ class EditorPanels {
 
   EditorState& state_;
   std::array<LoadState, kPanelCount> loadStates_{};
+  // Before the panels, which bind to it.
+  EditorModel model_;
   ItemBuildingPanel itemBuildings_;
   PublicServicePanel publicService_;
   GoodsControlPanel goodsControl_;

@@ -20,7 +20,6 @@ using Value = GoodsControlPanel::Value;
 constexpr const auto& kValueOrder = kGoodsSettingOrder;
 
 struct Layout {
-  std::string_view type;
   const char* captionName;
   SourceText caption;
   int captionTop;
@@ -35,9 +34,8 @@ struct Layout {
 };
 
 // In the order of Value. The goods depot's large step (Page Up and Down) is smaller than its small step.
-const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
-    {.type = row_type::kKontor,
-     .captionName = "KontorStorageLabel",
+const PerGoodsSetting<Layout> kLayouts = {{{
+    {.captionName = "KontorStorageLabel",
      .caption = TranslatableText("GoodsControlPanel", "Lagerkapazität Kontore"),
      .captionTop = 81,
      .image = "KontorStorageImage",
@@ -47,10 +45,13 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      .dot = "KontorStorageDot",
      .reset = "KontorStorageResetImg",
      .valueTop = 125,
-     .settings =
-         {.minimum = 75, .maximum = 5000, .smallStep = 1, .largeStep = 25, .maxCharacters = 4, .value = 75}},
-    {.type = row_type::kWarehouse,
-     .captionName = "LogisticRampLabel",
+     .settings = {.minimum = kGoodsRules[GoodsSetting::kKontorStorage].minimum,
+                  .maximum = kGoodsRules[GoodsSetting::kKontorStorage].maximum,
+                  .smallStep = 1,
+                  .largeStep = 25,
+                  .maxCharacters = 4,
+                  .value = 75}},
+    {.captionName = "LogisticRampLabel",
      .caption = TranslatableText("GoodsControlPanel", "Laderampen"),
      .captionTop = 180,
      .image = "LogisticRampImage",
@@ -60,10 +61,13 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      .dot = "LogisticRampDot",
      .reset = "LogisticRampResetImg",
      .valueTop = 222,
-     .settings =
-         {.minimum = 2, .maximum = 6, .smallStep = 1, .largeStep = 10, .maxCharacters = 1, .value = 6}},
-    {.type = row_type::kPier,
-     .captionName = "PierLoadingSpeedLabel",
+     .settings = {.minimum = kGoodsRules[GoodsSetting::kLogisticRamp].minimum,
+                  .maximum = kGoodsRules[GoodsSetting::kLogisticRamp].maximum,
+                  .smallStep = 1,
+                  .largeStep = 10,
+                  .maxCharacters = 1,
+                  .value = 6}},
+    {.captionName = "PierLoadingSpeedLabel",
      .caption = TranslatableText("GoodsControlPanel", "Pierladegeschwindigkeit  "),
      .captionTop = 280,
      .image = "PierLoadingSpeedImage",
@@ -73,10 +77,13 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      .dot = "PierLoadingDot",
      .reset = "PierLoadingSpeedResetImg",
      .valueTop = 323,
-     .settings =
-         {.minimum = 2, .maximum = 100, .smallStep = 1, .largeStep = 10, .maxCharacters = 3, .value = 4}},
-    {.type = row_type::kDepot,
-     .captionName = "DepotStorageLabel",
+     .settings = {.minimum = kGoodsRules[GoodsSetting::kPierLoadingSpeed].minimum,
+                  .maximum = kGoodsRules[GoodsSetting::kPierLoadingSpeed].maximum,
+                  .smallStep = 1,
+                  .largeStep = 10,
+                  .maxCharacters = 3,
+                  .value = 4}},
+    {.captionName = "DepotStorageLabel",
      .caption = TranslatableText("GoodsControlPanel", "Lagerkapazität Warendepots"),
      .captionTop = 585,
      .image = "DepotStorageImage",
@@ -86,10 +93,13 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      .dot = "DepotStorageDot",
      .reset = "DepotStorageResetImg",
      .valueTop = 627,
-     .settings =
-         {.minimum = 50, .maximum = 1000, .smallStep = 50, .largeStep = 10, .maxCharacters = 4, .value = 50}},
-    {.type = row_type::kOilDepot,
-     .captionName = "OilStorageDepotLabel",
+     .settings = {.minimum = kGoodsRules[GoodsSetting::kDepotStorage].minimum,
+                  .maximum = kGoodsRules[GoodsSetting::kDepotStorage].maximum,
+                  .smallStep = 50,
+                  .largeStep = 10,
+                  .maxCharacters = 4,
+                  .value = 50}},
+    {.captionName = "OilStorageDepotLabel",
      .caption = TranslatableText("GoodsControlPanel", "Lagerkapazität Öldepots"),
      .captionTop = 483,
      .image = "OilStorageDepotImage",
@@ -99,14 +109,13 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      .dot = "OilStorageDepotDot",
      .reset = "OilStorageDepotValueResetImg",
      .valueTop = 527,
-     .settings = {.minimum = 200,
-                  .maximum = 5000,
+     .settings = {.minimum = kGoodsRules[GoodsSetting::kOilStorageDepot].minimum,
+                  .maximum = kGoodsRules[GoodsSetting::kOilStorageDepot].maximum,
                   .smallStep = 50,
                   .largeStep = 100,
                   .maxCharacters = 4,
                   .value = 500}},
-    {.type = row_type::kOilHarbour,
-     .captionName = "OilHarbourStorageLabel",
+    {.captionName = "OilHarbourStorageLabel",
      .caption = TranslatableText("GoodsControlPanel", "Lagerkapazität Ölhäfen"),
      .captionTop = 383,
      .image = "OilharbourStorageImage",
@@ -116,14 +125,13 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      .dot = "OilHarbourStorageDot",
      .reset = "OilHarbourStorageResetImg",
      .valueTop = 426,
-     .settings = {.minimum = 500,
-                  .maximum = 5000,
+     .settings = {.minimum = kGoodsRules[GoodsSetting::kOilStorage].minimum,
+                  .maximum = kGoodsRules[GoodsSetting::kOilStorage].maximum,
                   .smallStep = 50,
                   .largeStep = 100,
                   .maxCharacters = 4,
                   .value = 500}},
-    {.type = row_type::kHarbourArea,
-     .captionName = "HarbourBuildingRangeLabel",
+    {.captionName = "HarbourBuildingRangeLabel",
      .caption = TranslatableText("GoodsControlPanel", "Hafenbaubereich"),
      .captionTop = 686,
      .image = "HarbourBuildingRangeImage",
@@ -133,9 +141,13 @@ const std::array<Layout, GoodsControlPanel::kValueCount> kLayouts = {{
      .dot = "HarbourBuildingRangeDot",
      .reset = "HarbourBuildingRangeResetImg",
      .valueTop = 728,
-     .settings =
-         {.minimum = 45, .maximum = 90, .smallStep = 1, .largeStep = 5, .maxCharacters = 2, .value = 45}},
-}};
+     .settings = {.minimum = kGoodsRules[GoodsSetting::kHarbourBuildingRange].minimum,
+                  .maximum = kGoodsRules[GoodsSetting::kHarbourBuildingRange].maximum,
+                  .smallStep = 1,
+                  .largeStep = 5,
+                  .maxCharacters = 2,
+                  .value = 45}},
+}}};
 
 constexpr int kCaptionLeft = 1226;
 constexpr int kImageLeft = 1226;
@@ -152,8 +164,8 @@ QString Name(const char* text) {
 }  // namespace
 
 GoodsControlPanel::GoodsControlPanel(QWidget* form, const ImageCollection& images, EditorState& state,
-                                     panel::ErrorBox showError)
-    : form_(form), images_(images), state_(state), showError_(std::move(showError)) {
+                                     EditorModel& model, panel::ErrorBox showError)
+    : form_(form), images_(images), state_(state), model_(model), showError_(std::move(showError)) {
   auto* heading =
       panel::MakeLabel(form_, QStringLiteral("KontorPanelLabel"),
                        TranslatableText("GoodsControlPanel", "Warensteuerung"), QRect(1226, 26, 150, 17));
@@ -161,7 +173,7 @@ GoodsControlPanel::GoodsControlPanel(QWidget* form, const ImageCollection& image
   panel::SetTextColour(heading, Qt::black);
 
   for (Value value : kValueOrder) {
-    const Layout& layout = kLayouts[Index(value)];
+    const Layout& layout = kLayouts[value];
     Controls& controls = Of(value);
     controls.caption = panel::MakeLabel(form_, Name(layout.captionName), layout.caption,
                                         QRect(kCaptionLeft, layout.captionTop, 200, 17));
@@ -187,7 +199,7 @@ GoodsControlPanel::GoodsControlPanel(QWidget* form, const ImageCollection& image
 
 void GoodsControlPanel::LoadGoodsControlPanel() {
   for (Value value : kValueOrder) {
-    panel::ShowPicture(Of(value).image, images_, Name(kLayouts[Index(value)].picture), kIconSize);
+    panel::ShowPicture(Of(value).image, images_, Name(kLayouts[value].picture), kIconSize);
   }
   ReadGoodsControlValues();
   for (Value value : kValueOrder) CheckGoodsValue(value);
@@ -196,38 +208,28 @@ void GoodsControlPanel::LoadGoodsControlPanel() {
 void GoodsControlPanel::ReadGoodsControlValues() {
   const BuildingsDocument settings = LoadBuildingsDocument(panel::SettingsFile(state_.templateFolder));
   const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
-  std::array<QString, kValueCount> originals;
-  for (Value value : kValueOrder) {
-    originals[Index(value)] =
-        panel::ToQString(AttributeAt(RowByType(original, kLayouts[Index(value)].type), kFirstValuePosition));
-  }
-  std::array<int, kValueCount> shown{};
-  for (Value value : kValueOrder) {
-    shown[Index(value)] = IntAt(RowByType(settings, kLayouts[Index(value)].type), kFirstValuePosition);
-  }
-  for (Value value : kValueOrder) Of(value).original = originals[Index(value)];
-  for (Value value : kValueOrder) Of(value).box->setValue(shown[Index(value)]);
+  model_.LoadGoods(original, settings);
+  // Each box's change reports the value back to the model.
+  for (Value value : kValueOrder) Of(value).box->setValue(model_.Number(value));
 }
 
 void GoodsControlPanel::CheckGoodsValue(Value value) {
-  Controls& controls = Of(value);
-  controls.dot->setVisible(controls.box->text() != controls.original);
+  Of(value).dot->setVisible(model_.Differs(value));
 }
 
 void GoodsControlPanel::ResetGoodsValue(Value value) {
   const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
-  Of(value).box->setValue(IntAt(RowByType(original, kLayouts[Index(value)].type), kFirstValuePosition));
+  Of(value).box->setValue(EditorModel::GameNumber(value, original));
 }
 
 void GoodsControlPanel::WriteGoodsControlValues(BuildingsDocument& settings) const {
-  // The number the box shows within its bounds: its text, except while the player is still typing in it.
-  for (Value value : kValueOrder) {
-    SetAttributeAt(RowByType(settings, kLayouts[Index(value)].type), kFirstValuePosition,
-                   std::to_string(Of(value).box->value()));
-  }
+  model_.WriteGoods(settings);
 }
 
 void GoodsControlPanel::ValueChanged(Value value) {
+  // The number the box stands for, also while the player is still typing ("0350" is 350), and its text.
+  const NumberBox* box = Of(value).box;
+  model_.EditGoods(value, panel::ToStdString(box->text()), box->value());
   CheckGoodsValue(value);
   state_.unsavedChanges = true;
 }
@@ -248,14 +250,8 @@ void GoodsControlPanel::SetEditable(bool editable) {
   }
 }
 
-GoodsValue GoodsControlPanel::Snapshot(Value value) const {
-  const Controls& controls = Of(value);
-  // The number the box stands for, also while the player is still typing ("0350" is 350).
-  return GoodsValue{std::to_string(controls.box->value()), !controls.dot->isHidden()};
-}
-
 void GoodsControlPanel::TakeValues(EditorValues& values) const {
-  for (Value value : kValueOrder) values.goods[value] = Snapshot(value);
+  model_.TakeGoods(values);
 }
 
 }  // namespace quaystead

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "model/editor_model.h"
 #include "model/editor_values.h"
 #include "settings/buildings_document.h"
 #include "ui/editor_state.h"
@@ -25,8 +26,9 @@ class GoodsControlPanel {
   using Value = GoodsSetting;
   static constexpr int kValueCount = kGoodsSettingCount;
 
-  // Creates the controls with their design values. The form, the collection and the state outlive the panel.
-  GoodsControlPanel(QWidget* form, const ImageCollection& images, EditorState& state,
+  // Creates the controls with their design values. The form, the collection, the state and the model outlive
+  // the panel; the panel shows the model's values and reports the player's edits to it.
+  GoodsControlPanel(QWidget* form, const ImageCollection& images, EditorState& state, EditorModel& model,
                     panel::ErrorBox showError = {});
   GoodsControlPanel(const GoodsControlPanel&) = delete;
   GoodsControlPanel& operator=(const GoodsControlPanel&) = delete;
@@ -43,7 +45,7 @@ class GoodsControlPanel {
   // Enables or disables every control the player edits; a disabled panel shows no change marker.
   void SetEditable(bool editable);
 
-  GoodsValue Snapshot(Value value) const;
+  // The generator's input for the seven values, from the model.
   void TakeValues(EditorValues& values) const;
 
  private:
@@ -53,7 +55,6 @@ class GoodsControlPanel {
     NumberBox* box = nullptr;
     QLabel* dot = nullptr;
     ClickableImage* reset = nullptr;
-    QString original;  // OriginalGoodsValues
   };
 
   // A box's change: check the value, then set UnsavedChanges.
@@ -67,6 +68,7 @@ class GoodsControlPanel {
   QWidget* form_;
   const ImageCollection& images_;
   EditorState& state_;
+  EditorModel& model_;
   panel::ErrorBox showError_;
   std::array<Controls, kValueCount> values_;
 };

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "model/editor_values.h"
+#include "model/vocabulary.h"
+#include "settings/buildings_document.h"
+#include "settings/row_types.h"
+
+namespace quaystead {
+
+// Where a goods value stands in the documents and the range the player may set it to.
+struct GoodsRule {
+  std::string_view rowType;
+  int minimum;
+  int maximum;
+};
+
+inline constexpr PerGoodsSetting<GoodsRule> kGoodsRules = {{{
+    {.rowType = row_type::kKontor, .minimum = 75, .maximum = 5000},
+    {.rowType = row_type::kWarehouse, .minimum = 2, .maximum = 6},
+    {.rowType = row_type::kPier, .minimum = 2, .maximum = 100},
+    {.rowType = row_type::kDepot, .minimum = 50, .maximum = 1000},
+    {.rowType = row_type::kOilDepot, .minimum = 200, .maximum = 5000},
+    {.rowType = row_type::kOilHarbour, .minimum = 500, .maximum = 5000},
+    {.rowType = row_type::kHarbourArea, .minimum = 45, .maximum = 90},
+}}};
+
+// The editor's values without any widget: for every editable value its game value, its current value and
+// whether the two differ. The panels show what the model holds and report the player's edits to it; the
+// generator's input and the save come from here.
+//
+// The game value of each value is its text in the original document unless a caller replaces it
+// (SetGameText), for example with the installed game's own value.
+class EditorModel {
+ public:
+  // ---- Goods control ----
+
+  // Reads the seven game values from the original document and the stored values from the settings document
+  // (a stored value outside its bounds counts as the nearer bound). Every value is read before any changes,
+  // so a document that lacks a row leaves the model as it was (and throws the document's Error).
+  void LoadGoods(const BuildingsDocument& original, const BuildingsDocument& settings);
+  bool goodsLoaded() const { return goodsLoaded_; }
+
+  const std::string& GameText(GoodsSetting setting) const { return goods_[setting].gameText; }
+  void SetGameText(GoodsSetting setting, std::string text) { goods_[setting].gameText = std::move(text); }
+
+  // The value as the player has set it: the text the box shows and the number it stands for (kept within the
+  // value's bounds). A value is compared with the game's as text, on every edit: "075" differs from "75".
+  void EditGoods(GoodsSetting setting, std::string shownText, int number);
+  int Number(GoodsSetting setting) const { return goods_[setting].number; }
+  bool Differs(GoodsSetting setting) const;
+
+  // The value the reset brings back: the game's value in the original document, read afresh.
+  static int GameNumber(GoodsSetting setting, const BuildingsDocument& original);
+
+  // Writes the seven numbers into the settings document (the goods control's part of a save).
+  void WriteGoods(BuildingsDocument& settings) const;
+
+  // The generator's input: each value's number and whether it differs.
+  void TakeGoods(EditorValues& values) const;
+
+ private:
+  struct Goods {
+    std::string gameText;
+    std::string shownText;
+    int number = 0;
+  };
+  PerGoodsSetting<Goods> goods_;
+  bool goodsLoaded_ = false;
+};
+
+}  // namespace quaystead

@@ -1,0 +1,123 @@
+#include "model/editor_model.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/error.h"
+#include "support/files.h"
+
+namespace quaystead {
+namespace {
+
+using enum GoodsSetting;
+
+const std::filesystem::path kTemplate = test::kSourceDir / "resources/template/XMLG";
+
+struct Documents {
+  BuildingsDocument original = LoadBuildingsDocument(kTemplate / "BuildingsShortOrg.xml");
+  BuildingsDocument settings = LoadBuildingsDocument(kTemplate / "BuildingsShort.xml");
+};
+
+EditorModel Loaded(const Documents& documents) {
+  EditorModel model;
+  model.LoadGoods(documents.original, documents.settings);
+  return model;
+}
+
+TEST(EditorModelGoods, LoadsTheGameValuesAndTheStoredValuesAndNothingDiffers) {
+  const Documents documents;
+  const EditorModel model = Loaded(documents);
+  EXPECT_TRUE(model.goodsLoaded());
+  const PerGoodsSetting<int> shipped = {{75, 2, 2, 50, 200, 500, 45}};
+  for (GoodsSetting setting : kGoodsSettingOrder) {
+    EXPECT_EQ(model.Number(setting), shipped[setting]) << Index(setting);
+    EXPECT_EQ(model.GameText(setting), std::to_string(shipped[setting])) << Index(setting);
+    EXPECT_FALSE(model.Differs(setting)) << Index(setting);
+  }
+}
+
+// The handler's rule: the box's text against the game's text, on every edit; the number kept within bounds.
+TEST(EditorModelGoods, AnEditDiffersByItsTextAndKeepsItsNumberWithinBounds) {
+  const struct {
+    GoodsSetting setting;
+    const char* shown;
+    int number;
+    int kept;
+    bool differs;
+  } cases[] = {
+      {kKontorStorage, "100", 100, 100, true},      {kKontorStorage, "75", 75, 75, false},
+      {kKontorStorage, "075", 75, 75, true},  // typed with a leading zero: not the game's text
+      {kKontorStorage, "9999", 9999, 5000, true},   {kLogisticRamp, "1", 1, 2, true},
+      {kHarbourBuildingRange, "45", 45, 45, false}, {kOilStorage, "", 500, 500, true},
+  };
+  const Documents documents;
+  for (const auto& example : cases) {
+    EditorModel model = Loaded(documents);
+    model.EditGoods(example.setting, example.shown, example.number);
+    EXPECT_EQ(model.Number(example.setting), example.kept) << example.shown;
+    EXPECT_EQ(model.Differs(example.setting), example.differs) << example.shown;
+  }
+}
+
+TEST(EditorModelGoods, ResetBringsBackTheGamesNumberAndTheGameValueCanBeReplaced) {
+  const Documents documents;
+  EditorModel model = Loaded(documents);
+  model.EditGoods(kDepotStorage, "300", 300);
+  const int reset = EditorModel::GameNumber(kDepotStorage, documents.original);
+  EXPECT_EQ(reset, 50);
+  model.EditGoods(kDepotStorage, std::to_string(reset), reset);
+  EXPECT_FALSE(model.Differs(kDepotStorage));
+
+  // Another source of game values, such as the installed game's: the same value now differs from it.
+  model.SetGameText(kDepotStorage, "100");
+  EXPECT_TRUE(model.Differs(kDepotStorage));
+}
+
+TEST(EditorModelGoods, ADocumentWithoutARowKeepsTheValuesAndCountsAsNotLoaded) {
+  const Documents documents;
+  EditorModel model = Loaded(documents);
+  model.EditGoods(kPierLoadingSpeed, "10", 10);
+  Documents broken;
+  const BuildingRow harbourArea = RowByType(broken.settings, row_type::kHarbourArea);
+  harbourArea.node.parent().remove_child(harbourArea.node);
+  EXPECT_THROW(model.LoadGoods(broken.original, broken.settings), Error);
+  EXPECT_EQ(model.Number(kPierLoadingSpeed), 10);
+  EXPECT_FALSE(model.goodsLoaded()) << "nothing differs while the values are not loaded";
+  EXPECT_FALSE(model.Differs(kPierLoadingSpeed));
+}
+
+TEST(EditorModelGoods, AStoredValueOutsideItsBoundsIsTheNearerBound) {
+  Documents documents;
+  SetAttributeAt(RowByType(documents.settings, row_type::kWarehouse), kFirstValuePosition, "9");
+  const EditorModel model = Loaded(documents);
+  EXPECT_EQ(model.Number(kLogisticRamp), 6);
+  EXPECT_TRUE(model.Differs(kLogisticRamp));
+}
+
+// A sequence of edits as the player makes them: what the save writes and what the generator is given.
+TEST(EditorModelGoods, SaveAndGeneratorInputAfterASequenceOfEdits) {
+  Documents documents;
+  EditorModel model = Loaded(documents);
+  model.EditGoods(kKontorStorage, "3", 3);  // typing "350", one key at a time
+  model.EditGoods(kKontorStorage, "35", 35);
+  model.EditGoods(kKontorStorage, "350", 350);
+  model.EditGoods(kOilStorageDepot, "1000", 1000);
+  model.EditGoods(kOilStorageDepot, "200", 200);  // back to the game's value
+
+  model.WriteGoods(documents.settings);
+  EXPECT_EQ(AttributeAt(RowByType(documents.settings, row_type::kKontor), kFirstValuePosition), "350");
+  EXPECT_EQ(AttributeAt(RowByType(documents.settings, row_type::kOilDepot), kFirstValuePosition), "200");
+
+  EditorValues values;
+  model.TakeGoods(values);
+  EXPECT_EQ(values.goods[kKontorStorage].text, "350");
+  EXPECT_TRUE(values.goods[kKontorStorage].changed);
+  EXPECT_EQ(values.goods[kOilStorageDepot].text, "200");
+  EXPECT_FALSE(values.goods[kOilStorageDepot].changed);
+  EXPECT_FALSE(values.goods[kHarbourBuildingRange].changed);
+}
+
+}  // namespace
+}  // namespace quaystead
