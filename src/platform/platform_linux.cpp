@@ -75,7 +75,10 @@ void DeleteEntry(const std::filesystem::path& entry) noexcept {
 // Removes what is left of earlier writes of the file that never got renamed into place (a killed process):
 // the partial files ".NAME.quaystead-*" beside it.
 void RemovePartialLeftovers(const std::filesystem::path& file) noexcept {
-  const std::string prefix = "." + file.filename().string() + ".quaystead-";
+  // Joined from a std::string: "literal" + std::string&& makes GCC 12 at -O3 warn of an overlap that is none.
+  std::string prefix = ".";
+  prefix += file.filename().string();
+  prefix += ".quaystead-";
   std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   DIR* listing = ::opendir(folder.c_str());
