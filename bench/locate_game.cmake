@@ -1,6 +1,6 @@
 # LocateGame with a valid record against its floor, and the store search of a HOME with three Steam libraries.
 # Linux only (HOME and the registry file).
-if(TARGET environment AND UNIX)
-  add_executable(locate_game_bench ${CMAKE_CURRENT_LIST_DIR}/locate_game_bench.cpp)
+if(UNIX)
+  add_executable(locate_game_bench locate_game_bench.cpp)
   target_link_libraries(locate_game_bench PRIVATE environment benchmark::benchmark quaystead_warnings)
 endif()

@@ -3,8 +3,11 @@
 //
 // BM_LocateGameWithRecord: every start after the first, when the record is valid. Each iteration measures
 // the floor first, what the search did with a valid record before the stores were added (read GameLocation,
-// check the executable, make sure of the mods folder, write the six values), then LocateGame itself.
-// Counters: floor_us, locate_us, ratio (LocateGame against the floor; near 1 means no store is read).
+// check the executable, make sure of the mods folder, write the six values), then LocateGame itself, then
+// LocateGame once more with HOME pointing to an empty folder, where there is no store to read. Counters:
+// floor_us, locate_us, ratio (LocateGame against the floor: what the Documents folder's check and its value
+// add), empty_home_us and stores_ratio (LocateGame with the three libraries in HOME against the empty HOME:
+// near 1 when no store is read).
 //
 // BM_StoreSearchThreeLibraries: the first start without record or keys: LocateGame with its search through
 // Steam's folders, the library list and the app manifests, the record written at the end. Counter:
@@ -83,6 +86,11 @@ class Scratch {
   ~Scratch() { fs::remove_all(root_); }
   const fs::path& Game() const { return game_; }
   void RemoveRecord() const { fs::remove(root_ / "config" / "Quaystead" / "registry.xml"); }
+  void UseEmptyHome(bool empty) const {
+    const fs::path home = root_ / (empty ? "empty-home" : "home");
+    fs::create_directories(home);
+    ::setenv("HOME", home.c_str(), 1);
+  }
 
  private:
   fs::path root_;
@@ -136,6 +144,7 @@ void BM_LocateGameWithRecord(benchmark::State& state) {
   }
   std::vector<double> floor;
   std::vector<double> locate;
+  std::vector<double> emptyHome;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
     RecordOnlyFloor("/opt/quaystead/");
@@ -143,10 +152,17 @@ void BM_LocateGameWithRecord(benchmark::State& state) {
     start = Clock::now();
     benchmark::DoNotOptimize(quaystead::environment::LocateGame("/opt/quaystead/", "18.7.3.4", dialogs));
     locate.push_back(MicrosecondsSince(start));
+    scratch.UseEmptyHome(true);
+    start = Clock::now();
+    benchmark::DoNotOptimize(quaystead::environment::LocateGame("/opt/quaystead/", "18.7.3.4", dialogs));
+    emptyHome.push_back(MicrosecondsSince(start));
+    scratch.UseEmptyHome(false);
   }
   state.counters["floor_us"] = Median(floor);
   state.counters["locate_us"] = Median(locate);
   state.counters["ratio"] = Median(locate) / Median(floor);
+  state.counters["empty_home_us"] = Median(emptyHome);
+  state.counters["stores_ratio"] = Median(locate) / Median(emptyHome);
 }
 BENCHMARK(BM_LocateGameWithRecord)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
