@@ -7,16 +7,20 @@
 #include "app/program_services.h"
 #include "ui/main_form.h"
 #include "ui/translation.h"
+#include "ui/window_scale.h"
 
 // The program block. It takes no command line.
 //
 // Test seam: with the environment variable QUAYSTEAD_TEST_REPORT_WINDOW=1 the program writes one line to the
 // standard output once the main window is shown ("window shown, Version=<the Version label>,
 // CreateModBtn=<the button's text>"), so that a test that starts the real program knows that start-up is
-// over, what the window shows and in which language.
+// over, what the window shows and in which language. With QUAYSTEAD_TEST_GRAB=<file> as well it first saves
+// the window's own rendering there (PNG).
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   quaystead::UseLanguage(quaystead::StartupLanguage());
+  // Before the first window: on a screen too small for the window it is drawn scaled down to fit.
+  quaystead::FitToPrimaryScreen(QSize(quaystead::MainForm::kWidth, quaystead::MainForm::kHeight));
   quaystead::ProgramServices services;
   quaystead::MainForm window(services);
   // The message and help windows are made by the main window when it first needs them: the player waits for
@@ -24,6 +28,9 @@ int main(int argc, char** argv) {
   window.show();
   if (qEnvironmentVariable("QUAYSTEAD_TEST_REPORT_WINDOW") == "1") {
     QTimer::singleShot(0, &window, [&window] {
+      // The window's own rendering, for a test that compares it with what the screen shows.
+      if (const QString grab = qEnvironmentVariable("QUAYSTEAD_TEST_GRAB"); !grab.isEmpty())
+        window.grab().save(grab);
       const auto* version = window.findChild<QLabel*>("Version");
       const auto* createMod = window.findChild<QPushButton*>("CreateModBtn");
       std::printf("window shown, Version=%s, CreateModBtn=%s\n",

@@ -23,10 +23,14 @@
 #include "ui/panel_widgets.h"
 #include "ui/translation.h"
 #include "ui/window_placement.h"
+#include "ui/window_scale.h"
 
 namespace quaystead {
 
 namespace {
+
+constexpr int kClientWidth = 686;
+constexpr int kClientHeight = 901;
 
 QFont HeuristicaBold() {
   QFont font(QStringLiteral("Heuristica"));
@@ -69,7 +73,7 @@ InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent,
   windowFont.setBold(true);
   setFont(windowFont);
   // The layout's client area; the title bar and the border come on top of it.
-  setFixedSize(686, 901);
+  setFixedSize(kClientWidth, kClientHeight);
   // Each showing centres the window with its frame over the main window, or the screen without one.
   new FramePlacement(this, QSize(), [this] {
     if (const QWidget* owner = parentWidget(); owner && owner->isVisible())
@@ -114,6 +118,10 @@ InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent,
   okButton_->setGeometry(496, 860, 185, 33);
   okButton_->setFont(HeuristicaBold());
   connect(okButton_, &QPushButton::clicked, this, &InfoForm::OKBtnClick);
+
+  // On a screen too small for the main window this window is drawn at the same scale.
+  ScaleControls(this, QSize(kClientWidth, kClientHeight));
+  infoEdit_->document()->setDefaultFont(ScaledFont(HeuristicaBold()));
 }
 
 std::filesystem::path InfoForm::helpFile() const {
@@ -139,8 +147,12 @@ void InfoForm::FormShow() {
   if (background_->pixmap().isNull()) {
     const QPixmap parchment(QString::fromLatin1(artwork::kHelpBackground));
     if (!parchment.isNull()) {
-      background_->setPixmap(parchment);
-      background_->resize(parchment.size());
+      // At the window's scale the parchment is made smaller from its source once.
+      background_->setPixmap(
+          WindowScale() < 1.0
+              ? parchment.scaled(Scaled(parchment.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              : parchment);
+      background_->resize(Scaled(parchment.size()));
     }
   }
 

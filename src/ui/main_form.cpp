@@ -21,6 +21,7 @@
 #include "ui/picture_cache.h"
 #include "ui/translation.h"
 #include "ui/window_placement.h"
+#include "ui/window_scale.h"
 
 namespace quaystead {
 
@@ -38,21 +39,30 @@ constexpr SourceText kGameWarning = TranslatableText(
 // The window's background picture, painted straight from the prepared image: no pixmap copy of its 6 MB.
 class BackgroundImage : public QLabel {
  public:
-  BackgroundImage(QImage picture, QWidget* parent) : QLabel(parent), picture_(std::move(picture)) {
+  BackgroundImage(QImage picture, QWidget* parent)
+      : QLabel(parent), picture_(std::move(picture)), designSize_(picture_.size()) {
     // It covers the window, so nothing beneath it needs painting.
     if (!picture_.isNull()) setAttribute(Qt::WA_OpaquePaintEvent);
   }
   const QImage& picture() const { return picture_; }
+  // The picture's size as prepared, before a scaled window shrank it.
+  QSize designSize() const { return designSize_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     if (picture_.isNull()) return;
+    if (picture_.size() != size() && !size().isEmpty()) {
+      // The window is drawn scaled down: the picture once at its new size, smoothly, in place of the large
+      // one.
+      picture_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     QPainter painter(this);
     painter.drawImage(event->rect(), picture_, event->rect());
   }
 
  private:
   QImage picture_;
+  QSize designSize_;
 };
 
 void SetTextColour(QWidget& widget, const QColor& colour) {
@@ -110,7 +120,8 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   CreateLanguageSwitch();
 
   // Window and frame together measure kWidth by kHeight, centred on the desktop when first shown.
-  placement_ = new FramePlacement(this, QSize(kWidth, kHeight), [this] {
+  // On a screen too small for it, window and frame together measure that at the window's scale.
+  placement_ = new FramePlacement(this, Scaled(QSize(kWidth, kHeight)), [this] {
     const QScreen* screen = this->screen();
     return screen != nullptr ? screen->availableGeometry() : QRect();
   });
@@ -119,6 +130,9 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
                                            [this](const QString& message) { services_.ShowError(message); });
 
   RunStartupSequence();
+  // On a screen too small for the window: every control, picture and font drawn at the fitting scale.
+  // The window's own size is the placement's.
+  ScaleControls(this, QSize());
 }
 
 MainForm::~MainForm() {
@@ -159,8 +173,7 @@ void MainForm::LoadFont() {
 }
 
 void MainForm::CompleteWindow() {
-  backImage_->move(0, 0);
-  backImage_->resize(static_cast<BackgroundImage*>(backImage_)->picture().size());
+  SetDesignGeometry(backImage_, QRect(QPoint(0, 0), static_cast<BackgroundImage*>(backImage_)->designSize()));
   backImage_->lower();
   placement_->Fit();
 

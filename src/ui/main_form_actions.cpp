@@ -28,6 +28,7 @@
 #include "ui/number_box.h"
 #include "ui/picture_cache.h"
 #include "ui/translation.h"
+#include "ui/window_scale.h"
 
 namespace quaystead {
 
@@ -374,8 +375,8 @@ void MainForm::FormClose(QCloseEvent* event) {
 bool MainForm::Confirm(const QString& header, const QString& message, const QString& okCaption) {
   if (messageForm_ == nullptr) messageForm_ = new MessageForm(this);
   messageForm_->setHeader(header);
-  messageForm_->setPicture(
-      QPixmap::fromImage(ImageCollection::Program().ScaledImage(QStringLiteral("Achtung"), 64, 64)));
+  messageForm_->setPicture(QPixmap::fromImage(
+      ImageCollection::Program().ScaledImage(QStringLiteral("Achtung"), Scaled(64), Scaled(64))));
   messageForm_->setMessage(message);
   messageForm_->setOkButton(okCaption, true);
   messageForm_->setAbortButton(tr("Abbrechen"), true);

@@ -1,6 +1,7 @@
 #include "ui/message_form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QStringList>
 
 #include "ui/image_collection.h"
+#include "ui/window_scale.h"
 
 namespace quaystead {
 
@@ -134,7 +136,11 @@ void MessageForm::setHeader(const QString& text) {
 
 void MessageForm::setPicture(const QPixmap& picture) {
   remarkImage_->setPixmap(picture);
-  remarkImage_->resize(picture.deviceIndependentSize().toSize());
+  // The picture comes at the window's scale; the layout below works in the design's pixels.
+  const QSize shown = picture.deviceIndependentSize().toSize();
+  remarkDesignSize_ = QSize(static_cast<int>(std::lround(shown.width() / WindowScale())),
+                            static_cast<int>(std::lround(shown.height() / WindowScale())));
+  remarkImage_->resize(shown);
 }
 
 void MessageForm::setMessage(const QString& text) {
@@ -164,33 +170,39 @@ void MessageForm::showEvent(QShowEvent* event) {
 void MessageForm::FormShow() {
   // Measured from the text each time, never from the label's current size, so a second showing of the same
   // message gives the same layout.
-  const QFontMetrics metrics(messageLabel_->font());
+  // Laid out in the design's pixels and font, then drawn at the window's scale.
+  const QFontMetrics metrics(DesignFont(messageLabel_));
   const QStringList lines = MessageLines(message_);
   int widest = 0;
   for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
   const int labelWidth = std::max(widest + kLabelWidening, kMinimumLabelWidth);
   const int labelHeight = static_cast<int>(lines.size()) * metrics.lineSpacing();
-  messageLabel_->setGeometry(kLabelLeft, kLabelTop, labelWidth, labelHeight);
+  SetDesignGeometry(messageLabel_, QRect(kLabelLeft, kLabelTop, labelWidth, labelHeight));
   const int labelBottom = kLabelTop + labelHeight;
 
   const int buttonTop = labelBottom + 40;
-  abortButton_->setGeometry(kAbortLeft, buttonTop, kButtonWidth, kButtonHeight);
-  okButton_->setGeometry(kLabelLeft + labelWidth - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
+  SetDesignGeometry(abortButton_, QRect(kAbortLeft, buttonTop, kButtonWidth, kButtonHeight));
+  SetDesignGeometry(okButton_,
+                    QRect(kLabelLeft + labelWidth - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight));
 
-  const int width = remarkImage_->width() + labelWidth + 48;
+  const int width = remarkDesignSize_.width() + labelWidth + 48;
   const int height = labelBottom + kButtonHeight + 48;
   setFixedSize(width, height);
 
   // The bar and the rule keep their design extent and reach across a window that grows wider than it.
-  headerBar_->setGeometry(-3, 0, std::max(769, width + 6), 25);
-  rule_->setGeometry(-43, labelBottom + 32, std::max(800, width + 86), 1);
+  SetDesignGeometry(headerBar_, QRect(-3, 0, std::max(769, width + 6), 25));
+  // The rule stays one pixel thick at every scale.
+  SetDesignGeometry(rule_, QRect(-43, labelBottom + 32, std::max(800, width + 86), 1));
 
-  remarkImage_->move(kRemarkLeft, std::max(height / 2 - 48, kRemarkMinimumTop));
+  SetDesignGeometry(remarkImage_, QRect(QPoint(kRemarkLeft, std::max(height / 2 - 48, kRemarkMinimumTop)),
+                                        remarkDesignSize_));
+  ScaleControls(this, QSize(width, height));
+  if (rule_->height() < 1) rule_->resize(rule_->width(), 1);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect desktop = screen->geometry();
-    move(desktop.left() + std::abs(desktop.width() - width) / 2,
-         desktop.top() + std::abs(desktop.height() - height) / 2);
+    move(desktop.left() + std::abs(desktop.width() - this->width()) / 2,
+         desktop.top() + std::abs(desktop.height() - this->height()) / 2);
   }
 
   headerLabel_->raise();

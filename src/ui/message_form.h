@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -50,6 +51,7 @@ class MessageForm : public QDialog {
   QLabel* headerIcon_ = nullptr;  // Image1
   QLabel* headerLabel_ = nullptr;
   QLabel* remarkImage_ = nullptr;
+  QSize remarkDesignSize_{64, 64};  // the picture's size in the design's pixels
   QLabel* messageLabel_ = nullptr;  // MsgBoxLabel
   QWidget* rule_ = nullptr;         // Line
   QPushButton* abortButton_ = nullptr;

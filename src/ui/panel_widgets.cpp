@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
@@ -17,6 +18,7 @@
 #include "ui/clickable_image.h"
 #include "ui/image_collection.h"
 #include "ui/number_box.h"
+#include "ui/window_scale.h"
 
 namespace quaystead::panel {
 
@@ -95,10 +97,12 @@ void FitLongText(QLabel* label) {
   if (room.size() != 4) return;
   const int left = room[0].toInt();
   const int right = room[1].toInt();
+  // Measured in the design's font and pixels; placed at the window's scale.
   const int overflow =
-      label->fontMetrics().horizontalAdvance(label->text()) + room[2].toInt() - (right - left);
+      QFontMetrics(DesignFont(label)).horizontalAdvance(label->text()) + room[2].toInt() - (right - left);
   const int shift = std::clamp(overflow, 0, room[3].toInt());
-  label->setGeometry(left - shift, label->y(), right - left + shift, label->height());
+  const QRect place = DesignGeometry(label);
+  SetDesignGeometry(label, QRect(left - shift, place.y(), right - left + shift, place.height()));
 }
 
 QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry) {
@@ -110,7 +114,9 @@ QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry) {
 
 void ShowPicture(QLabel* image, const ImageCollection& images, const QString& pictureName,
                  const QSize& size) {
-  image->setPixmap(QPixmap::fromImage(images.ScaledImage(pictureName, size.width(), size.height())));
+  // At the window's scale the picture is made from its source at the scaled size, not shrunk when drawn.
+  const QSize shown = Scaled(size);
+  image->setPixmap(QPixmap::fromImage(images.ScaledImage(pictureName, shown.width(), shown.height())));
 }
 
 ClickableImage* MakeResetImage(QWidget* form, const QString& name, const QRect& geometry,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMargins>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -85,8 +86,11 @@ class EndToEndTest : public ::testing::Test {
   }
 
   // Xvfb picks a free display number itself and writes it to the descriptor given (its standard output).
+  // The virtual screen's size.
+  virtual QString ScreenSize() const { return "1920x1080"; }
+
   void StartDisplay() {
-    display_.start(xvfb_, {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    display_.start(xvfb_, {"-displayfd", "1", "-screen", "0", ScreenSize() + "x24", "-nolisten", "tcp"});
     ASSERT_TRUE(display_.waitForStarted(kTimeout));
     QByteArray number;
     QElapsedTimer clock;
@@ -99,8 +103,9 @@ class EndToEndTest : public ::testing::Test {
     displayName_ = ":" + QString::fromLatin1(number.trimmed());
   }
 
-  void StartProgram() {
+  void StartProgram(const QString& grabFile = QString()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!grabFile.isEmpty()) environment.insert("QUAYSTEAD_TEST_GRAB", grabFile);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("DISPLAY", displayName_);
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
@@ -328,6 +333,80 @@ TEST_F(EndToEndTest, UnderAFramingWindowManagerTheWindowsAreSizedAndCentredByThe
   Click(window, kCloseX, kCloseY);
   ASSERT_TRUE(program_.waitForFinished(kTimeout));
   EXPECT_EQ(program_.exitCode(), 0);
+}
+
+// The window's place on the screen, as xdotool reports it.
+QRect WindowGeometry(const QString& report) {
+  const QRegularExpressionMatch position = QRegularExpression("Position: (-?\\d+),(-?\\d+)").match(report);
+  const QRegularExpressionMatch size = QRegularExpression("Geometry: (\\d+)x(\\d+)").match(report);
+  if (!position.hasMatch() || !size.hasMatch()) return {};
+  return {position.captured(1).toInt(), position.captured(2).toInt(), size.captured(1).toInt(),
+          size.captured(2).toInt()};
+}
+
+// The real program on screens smaller than the window plus its frame: it is drawn scaled down to fit, and a
+// click where a control is drawn reaches it.
+class ScreenFitTest : public EndToEndTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  QString ScreenSize() const override { return QString::fromLatin1(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(LaptopsAndSteamDeck, ScreenFitTest,
+                         ::testing::Values("1280x800", "1366x768", "1536x864"));
+
+TEST_P(ScreenFitTest, TheWholeWindowLiesOnTheScreenAndTheScaledCreateModButtonWritesTheMod) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  const QString window =
+      Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quaystead$"}).split('\n').first();
+  ASSERT_FALSE(window.isEmpty());
+  const QRect placed = WindowGeometry(Xdotool({"getwindowgeometry", window}));
+  const QStringList screen = ScreenSize().split('x');
+  const QRect screenArea(0, 0, screen[0].toInt(), screen[1].toInt());
+  EXPECT_TRUE(screenArea.contains(placed))
+      << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+  EXPECT_LT(placed.width(), 1510);
+  // Scaled alike across and down.
+  const double scale = placed.width() / 1510.0;
+  EXPECT_NEAR(placed.height(), 940 * scale, 2);
+
+  // The mouse and the keys as on a large screen: the town hall's radius one up, then the mod.
+  Xdotool({"windowfocus", "--sync", window});
+  Click(window, static_cast<int>(kTownHallRadiusX * scale), static_cast<int>(kTownHallRadiusY * scale));
+  Xdotool({"key", "--delay", "30", "Up"});
+  Click(window, static_cast<int>(kCreateModX * scale), static_cast<int>(kCreateModY * scale));
+  EXPECT_TRUE(Eventually([&] { return fs::exists(ModFolder() / "modinfo.json"); }))
+      << program_.readAllStandardError().toStdString();
+  EXPECT_EQ(TownHallScope(SettingsFile()), "18");
+}
+
+// A screen large enough shows the window as designed, pixel for pixel: what the display shows is the window's
+// own rendering at its design size.
+TEST_F(EndToEndTest, OnALargeScreenTheWindowIsDrawnAsDesigned) {
+  const QString rendered = temporary_.filePath("rendered.png");
+  ASSERT_NO_FATAL_FAILURE(StartProgram(rendered));
+  const QString window =
+      Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quaystead$"}).split('\n').first();
+  ASSERT_FALSE(window.isEmpty());
+  const QRect placed = WindowGeometry(Xdotool({"getwindowgeometry", window}));
+  ASSERT_EQ(placed.size(), QSize(1510, 940));
+  const QString shown = temporary_.filePath("shown.png");
+  // The screen is read once the window has painted what it rendered.
+  QImage screen;
+  const QImage own = QImage(rendered).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(own.isNull());
+  const bool equal = Eventually([&] {
+    QProcess grab;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", displayName_);
+    grab.setProcessEnvironment(environment);
+    grab.start(QUAYSTEAD_SCREEN_GRAB, {shown, QString::number(placed.x()), QString::number(placed.y()),
+                                       QString::number(placed.width()), QString::number(placed.height())});
+    if (!grab.waitForFinished(kTimeout) || grab.exitCode() != 0) return false;
+    screen = QImage(shown).convertToFormat(QImage::Format_RGB32);
+    return screen == own;
+  });
+  EXPECT_TRUE(equal) << "the screen shows " << screen.width() << "x" << screen.height()
+                     << ", the window renders " << own.width() << "x" << own.height();
 }
 
 }  // namespace
