@@ -135,6 +135,43 @@ TEST(EnvironmentTest, VariablesTellUnsetFromEmptyAndTheKnownFoldersExist) {
   }
 }
 
+// The folders and renames the mod generation and the first start are built from: real folders made below a
+// base, a junction on the way refused and never followed, a file renamed over another, and a new folder
+// swapped in for an old one, which ends at the new one's place.
+TEST_F(FilesTest, RealFoldersRenamesAndTheFolderSwap) {
+  fs::create_directories(Path(L"mods"));
+  CreateRealFolders(Path(L"mods"), L"Mod\\data\\config");
+  EXPECT_TRUE(FolderExists(Path(L"mods\\Mod\\data\\config")));
+  EXPECT_NO_THROW(CreateRealFolders(Path(L"mods"), L"Mod\\data\\config"));
+  MakeFile(Path(L"mods\\Datei"), "x");
+  EXPECT_THROW(CreateRealFolders(Path(L"mods"), L"Datei\\asset"), Error);
+
+  fs::create_directories(Path(L"elsewhere"));
+  const std::wstring junction = L"cmd /c mklink /J \"" + Path(L"mods\\Link").wstring() + L"\" \"" +
+                                Path(L"elsewhere").wstring() + L"\" >nul";
+  if (_wsystem(junction.c_str()) == 0 && IsLink(Path(L"mods\\Link"))) {
+    EXPECT_THROW(CreateRealFolders(Path(L"mods"), L"Link\\asset"), Error);
+    EXPECT_FALSE(fs::exists(Path(L"elsewhere\\asset")));
+  }
+
+  MakeFile(Path(L"neu.json"), "new");
+  MakeFile(Path(L"alt.json"), "old");
+  RenameEntry(Path(L"neu.json"), Path(L"alt.json"));
+  EXPECT_EQ(Content(Path(L"alt.json")), "new");
+  EXPECT_FALSE(fs::exists(Path(L"neu.json")));
+
+  MakeFile(Path(L"staging\\asset\\assets.xml"), "new");
+  MakeFile(Path(L"mods\\Mod\\asset\\assets.xml"), "old");
+  SwapInFolder(Path(L"staging\\asset"), Path(L"mods\\Mod\\asset"));
+  EXPECT_EQ(Content(Path(L"mods\\Mod\\asset\\assets.xml")), "new");
+  EXPECT_EQ(Content(Path(L"staging\\asset\\assets.xml")), "old");
+  fs::remove_all(Path(L"staging\\asset"));
+  MakeFile(Path(L"staging\\XMLG\\Info.txt"), "first");
+  SwapInFolder(Path(L"staging\\XMLG"), Path(L"XMLG"));
+  EXPECT_EQ(Content(Path(L"XMLG\\Info.txt")), "first");
+  EXPECT_FALSE(fs::exists(Path(L"staging\\XMLG")));
+}
+
 TEST_F(FilesTest, RemoveFile) {
   MakeFile(Path(L"xmlg.zip"), "PK");
   MakeFile(Path(L"schreibgeschützt.zip"), "PK", true);
