@@ -234,3 +234,57 @@ TEST(SaveRows, KillAtEachStepLeavesTheOldDocumentOrTheNewOne) {
 
 }  // namespace
 }  // namespace quaystead::test
+
+namespace quaystead::test {
+namespace {
+
+// "Modifikationen speichern" with the template folder on a tmpfs with room for 0 to 4 more pages or 0 to 2
+// more entries: the document is the old one or the new one, and no partial file is left.
+TEST(SaveRows, FullDiskAtEachStepLeavesTheOldDocumentOrTheNewOne) {
+  if (RunProcess({"unshare", "--user", "--map-root-user", "--mount", "true"}, {}).exitCode != 0) {
+    GTEST_SKIP() << "needs user and mount namespaces (unshare --user --map-root-user --mount)";
+  }
+  const ModFolders folders;
+  const fs::path file = folders.templateFolder() / "BuildingsShort.xml";
+  const std::string before = ReadBytes(file);
+  ASSERT_EQ(RunProcess({kProbe, "save", file.string(), "41"}, {}).exitCode, 0);
+  const std::string saved = ReadBytes(file);
+  WriteBytes(file, before);
+  fs::rename(folders.templateFolder(), folders.root() / "old");
+  fs::create_directories(folders.templateFolder());
+  bool anyFailed = false;
+  for (const auto& [pages, inodes] : std::vector<std::pair<int, int>>{
+           {0, 100}, {1, 100}, {2, 100}, {3, 100}, {4, 100}, {100, 0}, {100, 1}, {100, 2}}) {
+    SCOPED_TRACE("room for " + std::to_string(pages) + " pages and " + std::to_string(inodes) + " entries");
+    const fs::path after = folders.root() / ("after-" + std::to_string(pages) + "-" + std::to_string(inodes));
+    fs::create_directories(after);
+    const std::string script =
+        "set -e; mount -t tmpfs tmpfs \"$XMLG\"; cp -a \"$OLD\"/. \"$XMLG\"/;"
+        "set -- $(stat -f -c '%b %f %c %d' \"$XMLG\");"
+        "mount -o remount,size=$(( ($1 - $2 + $PAGES) * 4096 )),nr_inodes=$(( $3 - $4 + $INODES )) \"$XMLG\";"
+        "set +e; \"$PROBE\" save \"$XMLG/BuildingsShort.xml\" 41; echo $? > \"$AFTER/rc\"; set -e;"
+        "mkdir \"$AFTER/XMLG\"; cp -a \"$XMLG\"/. \"$AFTER/XMLG\"/";
+    const Outcome outcome =
+        RunProcess({"unshare", "--user", "--map-root-user", "--mount", "sh", "-c", script},
+                   {{"XMLG", folders.templateFolder().string()},
+                    {"OLD", (folders.root() / "old").string()},
+                    {"AFTER", after.string()},
+                    {"PROBE", kProbe},
+                    {"PAGES", std::to_string(pages)},
+                    {"INODES", std::to_string(inodes)}});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string rc = ReadBytes(after / "rc");
+    const std::string document = ReadBytes(after / "XMLG" / "BuildingsShort.xml");
+    EXPECT_EQ(Take(after / "XMLG").size(), 1u) << "a partial file left beside the document";
+    if (rc == "0\n") {
+      EXPECT_EQ(document, saved);
+    } else {
+      anyFailed = true;
+      EXPECT_EQ(document, before) << outcome.errors;
+    }
+  }
+  EXPECT_TRUE(anyFailed) << "no room was small enough to stop the save";
+}
+
+}  // namespace
+}  // namespace quaystead::test
