@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kSteam64.Write(L"InstallPath", p.At(L"Steam").wstring());
                   },
                   L"D\\SteamLibrary\\steamapps\\common\\Anno 1800"},
-        StoreCase{"SteamInThe64BitKey",
+        StoreCase{"SteamInstallPathOutsideWow6432Node",
                   [](const Place& p) {
                     p.Steam(L"Steam", {});
                     p.SteamGame(L"Steam");
