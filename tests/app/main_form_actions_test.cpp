@@ -5,10 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -555,21 +552,6 @@ TEST_P(FailedStartupTest, SaveAndCreateRefuseWritingNothingAndTheFullResetBrings
 INSTANTIATE_TEST_SUITE_P(Failures, FailedStartupTest, ::testing::ValuesIn(kStartupFailures),
                          [](const auto& failure) { return std::string(failure.param.name); });
 
-// Sets or clears a file's immutable mark (it cannot be deleted, renamed or changed); false where the file
-// system or the user cannot.
-bool SetImmutable(const fs::path& file, bool immutable) {
-  const int descriptor = ::open(file.c_str(), O_RDONLY);
-  if (descriptor < 0) return false;
-  int flags = 0;
-  bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-  if (done) {
-    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-  }
-  ::close(descriptor);
-  return done;
-}
-
 TEST_F(MainFormActionsTest, FullResetThatCannotDeleteAFileKeepsTheSettingsAndSaysSo) {
   RaiseTownHallRadius({Qt::Key_Up});
   ClickControl("SaveBtn");
@@ -577,13 +559,12 @@ TEST_F(MainFormActionsTest, FullResetThatCannotDeleteAFileKeepsTheSettingsAndSay
   const fs::path locked = TemplateFolder() / "Notizen.txt";
   WriteFile(locked, "vom Spieler\r\n");
   const auto before = FolderContents(TemplateFolder());
-  if (!SetImmutable(locked, true)) GTEST_SKIP() << "no immutable files here";
-
   {
+    const test::UndeletableFile undeletable(locked);
+    if (!undeletable.held()) GTEST_SKIP() << "no file can be kept from deletion here";
     ModalAnswers answers({"OKBtn"});
     ClickControl("FullResetImg");
   }
-  SetImmutable(locked, false);
 
   ASSERT_EQ(services_.standardErrors.size(), 1u);
   const std::string message = services_.standardErrors[0].toStdString();

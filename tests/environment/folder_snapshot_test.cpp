@@ -7,18 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
-
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "support/files.h"
@@ -29,52 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Keeps one file from being deleted while it lives; `held()` is false where the system or the user cannot.
-class UndeletableFile {
- public:
-  explicit UndeletableFile(const fs::path& file) : file_(file) {
-#ifdef _WIN32
-    handle_ = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-    held_ = handle_ != INVALID_HANDLE_VALUE;
-#else
-    held_ = SetImmutable(true);
-#endif
-  }
-  ~UndeletableFile() {
-#ifdef _WIN32
-    if (held_) ::CloseHandle(handle_);
-#else
-    if (held_) SetImmutable(false);
-#endif
-  }
-  UndeletableFile(const UndeletableFile&) = delete;
-  UndeletableFile& operator=(const UndeletableFile&) = delete;
-  bool held() const {
-    return held_;
-  }
-
- private:
-#ifdef _WIN32
-  HANDLE handle_ = INVALID_HANDLE_VALUE;
-#else
-  bool SetImmutable(bool immutable) {
-    const int descriptor = ::open(file_.c_str(), O_RDONLY);
-    if (descriptor < 0) return false;
-    int flags = 0;
-    bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-      flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-      done = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(descriptor);
-    return done;
-  }
-#endif
-  fs::path file_;
-  bool held_ = false;
-};
 
 // Every entry below the folder by its relative path: a file's bytes, "<folder>" for a folder.
 std::map<std::string, std::string> Contents(const fs::path& folder) {
@@ -114,7 +58,7 @@ TEST_F(FolderSnapshotTest, AFileThatCannotBeDeletedLeavesTheFolderAsItWas) {
   const FolderSnapshot snapshot = FolderSnapshot::Take(Folder());
   FolderDeletion deletion;
   {
-    const UndeletableFile locked(Folder() / "Notizen" / "tief" / "b.txt");
+    const test::UndeletableFile locked(Folder() / "Notizen" / "tief" / "b.txt");
     if (!locked.held()) GTEST_SKIP() << "no file can be kept from deletion here";
     deletion = DeleteFolderOrRestore(snapshot);
   }

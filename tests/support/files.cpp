@@ -1,5 +1,14 @@
 #include "support/files.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -71,6 +80,45 @@ void ScopedEnvironment::Unset(const char* name) {
 
 ScopedEnvironment::~ScopedEnvironment() {
   for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) SetVariable(it->first, it->second);
+}
+
+#ifndef _WIN32
+namespace {
+
+bool SetImmutable(const std::filesystem::path& file, bool immutable) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY);
+  if (descriptor < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(descriptor);
+  return done;
+}
+
+}  // namespace
+#endif
+
+UndeletableFile::UndeletableFile(const std::filesystem::path& file) : file_(file) {
+#ifdef _WIN32
+  const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  held_ = handle != INVALID_HANDLE_VALUE;
+  if (held_) handle_ = handle;
+#else
+  held_ = SetImmutable(file_, true);
+#endif
+}
+
+UndeletableFile::~UndeletableFile() {
+  if (!held_) return;
+#ifdef _WIN32
+  ::CloseHandle(static_cast<HANDLE>(handle_));
+#else
+  SetImmutable(file_, false);
+#endif
 }
 
 }  // namespace quaystead::test

@@ -33,6 +33,23 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
+// Keeps one file from being deleted while it lives, as a player's machine can: on Windows it is held open
+// without leave to delete it (an editor, a virus scanner), on Linux it is made immutable. `held()` is false
+// where the system or the user cannot.
+class UndeletableFile {
+ public:
+  explicit UndeletableFile(const std::filesystem::path& file);
+  ~UndeletableFile();
+  UndeletableFile(const UndeletableFile&) = delete;
+  UndeletableFile& operator=(const UndeletableFile&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  std::filesystem::path file_;
+  void* handle_ = nullptr;  // Windows: the open file
+  bool held_ = false;
+};
+
 // Sets environment variables for one test and restores them afterwards.
 class ScopedEnvironment {
  public:
