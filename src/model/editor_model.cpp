@@ -4,6 +4,65 @@
 
 namespace quaystead {
 
+void EditorModel::LoadItemBuildingGameValues(const BuildingsDocument& original) {
+  itemsLoaded_ = false;
+  PerItemBuilding<Item> loaded = items_;
+  for (ItemBuilding building : kItemBuildingOrder) {
+    loaded[building].gameRadius =
+        AttributeAt(RowByType(original, kItemBuildingRules[building].rowType), kFirstValuePosition);
+  }
+  for (ItemBuilding building : kItemBuildingOrder) {
+    const BuildingRow row = RowByType(original, kItemBuildingRules[building].rowType);
+    for (ItemBuilding family : kItemBuildingOrder) {
+      loaded[building].gameFamilies[family] = FlagAt(row, kFirstFamilyPosition + Index(family));
+    }
+  }
+  items_ = loaded;
+}
+
+void EditorModel::EditItemBuilding(ItemBuilding building, std::string radiusText, int radius,
+                                   const PerItemBuilding<bool>& families, bool islandWide) {
+  Item& item = items_[building];
+  item.radiusText = std::move(radiusText);
+  item.radius = std::clamp(radius, kItemBuildingRules[building].minimumRadius, kMaximumRadius);
+  item.families = families;
+  item.islandWide = islandWide;
+}
+
+bool EditorModel::Differs(ItemBuilding building) const {
+  if (!itemsLoaded_) return false;
+  const Item& item = items_[building];
+  return item.radiusText != item.gameRadius || item.islandWide || item.families != item.gameFamilies;
+}
+
+void EditorModel::WriteItemBuildings(BuildingsDocument& settings) const {
+  for (ItemBuilding building : kItemBuildingOrder) {
+    SetAttributeAt(RowByType(settings, kItemBuildingRules[building].rowType), kFirstValuePosition,
+                   std::to_string(items_[building].radius));
+  }
+  for (ItemBuilding building : kItemBuildingOrder) {
+    const BuildingRow row = RowByType(settings, kItemBuildingRules[building].rowType);
+    for (ItemBuilding family : kItemBuildingOrder) {
+      SetAttributeAt(row, kFirstFamilyPosition + Index(family),
+                     FlagToText(items_[building].families[family]));
+    }
+  }
+  for (ItemBuilding building : kItemBuildingOrder) {
+    SetAttributeAt(RowByType(settings, kItemBuildingRules[building].rowType), kIslandWidePosition,
+                   FlagToText(items_[building].islandWide));
+  }
+}
+
+void EditorModel::TakeItemBuildings(EditorValues& values) const {
+  for (ItemBuilding building : kItemBuildingOrder) {
+    const Item& item = items_[building];
+    values.itemBuildings[building] = {.radiusText = item.radiusText,
+                                      .islandWide = item.islandWide,
+                                      .acceptedFamilies = item.families,
+                                      .changed = Differs(building)};
+  }
+}
+
 void EditorModel::LoadGoods(const BuildingsDocument& original, const BuildingsDocument& settings) {
   goodsLoaded_ = false;
   PerGoodsSetting<Goods> loaded;

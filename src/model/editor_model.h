@@ -26,6 +26,25 @@ inline constexpr PerGoodsSetting<GoodsRule> kGoodsRules = {{{
     {.rowType = row_type::kHarbourArea, .minimum = 45, .maximum = 90},
 }}};
 
+// Where an item building stands in the documents and the smallest radius the player may set (the largest is
+// kMaximumRadius for all four). Its value attributes: the radius, the four item families (indexed like the
+// buildings), island-wide.
+struct ItemBuildingRule {
+  std::string_view rowType;
+  int minimumRadius;
+};
+
+inline constexpr int kMaximumRadius = 125;
+inline constexpr int kFirstFamilyPosition = kFirstValuePosition + 1;
+inline constexpr int kIslandWidePosition = kFirstFamilyPosition + kItemBuildingCount;
+
+inline constexpr PerItemBuilding<ItemBuildingRule> kItemBuildingRules = {{{
+    {.rowType = row_type::kTradeUnion, .minimumRadius = 15},
+    {.rowType = row_type::kTownHall, .minimumRadius = 17},
+    {.rowType = row_type::kHarbourOffice, .minimumRadius = 28},
+    {.rowType = row_type::kArcticLodge, .minimumRadius = 15},
+}}};
+
 // The editor's values without any widget: for every editable value its game value, its current value and
 // whether the two differ. The panels show what the model holds and report the player's edits to it; the
 // generator's input and the save come from here.
@@ -34,6 +53,35 @@ inline constexpr PerGoodsSetting<GoodsRule> kGoodsRules = {{{
 // (SetGameText), for example with the installed game's own value.
 class EditorModel {
  public:
+  // ---- Item buildings ----
+
+  // The game's radius and item families of the four buildings from the original document, all read before
+  // any changes (a document that lacks a row or an attribute throws and changes nothing). The buildings count
+  // as not loaded until SetItemBuildingsLoaded(true).
+  void LoadItemBuildingGameValues(const BuildingsDocument& original);
+  const std::string& GameRadiusText(ItemBuilding building) const { return items_[building].gameRadius; }
+  void SetGameRadiusText(ItemBuilding building, std::string text) {
+    items_[building].gameRadius = std::move(text);
+  }
+  // Whether the buildings' values are in place: the panel says so once it shows them all, and withdraws it
+  // when a load fails. Until then nothing differs.
+  void SetItemBuildingsLoaded(bool loaded) { itemsLoaded_ = loaded; }
+  bool GameFamily(ItemBuilding building, ItemBuilding family) const {
+    return items_[building].gameFamilies[family];
+  }
+
+  // The building as the player has set it: the radius box's text and number, the families, island-wide.
+  void EditItemBuilding(ItemBuilding building, std::string radiusText, int radius,
+                        const PerItemBuilding<bool>& families, bool islandWide);
+  // A building differs when its radius text is not the game's, when it is island-wide (the game has no
+  // island-wide building) or when one of its families is not the game's.
+  bool Differs(ItemBuilding building) const;
+
+  // Writes the four buildings into the settings document: the radii, then the families, then island-wide,
+  // one pass each, so that a document lacking an attribute fails at the same value as it always did.
+  void WriteItemBuildings(BuildingsDocument& settings) const;
+  void TakeItemBuildings(EditorValues& values) const;
+
   // ---- Goods control ----
 
   // Reads the seven game values from the original document and the stored values from the settings document
@@ -41,6 +89,7 @@ class EditorModel {
   // so a document that lacks a row leaves the model as it was (and throws the document's Error).
   void LoadGoods(const BuildingsDocument& original, const BuildingsDocument& settings);
   bool goodsLoaded() const { return goodsLoaded_; }
+  void SetGoodsLoaded(bool loaded) { goodsLoaded_ = loaded; }
 
   const std::string& GameText(GoodsSetting setting) const { return goods_[setting].gameText; }
   void SetGameText(GoodsSetting setting, std::string text) { goods_[setting].gameText = std::move(text); }
@@ -66,6 +115,16 @@ class EditorModel {
     std::string shownText;
     int number = 0;
   };
+  struct Item {
+    std::string gameRadius;
+    PerItemBuilding<bool> gameFamilies;
+    std::string radiusText;
+    int radius = 0;
+    PerItemBuilding<bool> families;
+    bool islandWide = false;
+  };
+  PerItemBuilding<Item> items_;
+  bool itemsLoaded_ = false;
   PerGoodsSetting<Goods> goods_;
   bool goodsLoaded_ = false;
 };

@@ -29,7 +29,7 @@ void SavePanels(const EditorState& state, ItemBuildingPanel& itemBuildings, Publ
 EditorPanels::EditorPanels(QWidget* form, const ImageCollection& images, EditorState& state,
                            panel::ErrorBox showError)
     : state_(state),
-      itemBuildings_(form, images, state, showError),
+      itemBuildings_(form, images, state, model_, showError),
       publicService_(form, images, state, showError),
       goodsControl_(form, images, state, model_, showError) {}
 

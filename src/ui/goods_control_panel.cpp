@@ -248,6 +248,8 @@ void GoodsControlPanel::SetEditable(bool editable) {
     controls.reset->setEnabled(editable);
     if (!editable) controls.dot->hide();
   }
+  // A panel that could not be loaded holds no value that differs.
+  if (!editable) model_.SetGoodsLoaded(false);
 }
 
 void GoodsControlPanel::TakeValues(EditorValues& values) const {

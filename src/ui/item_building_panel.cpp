@@ -32,7 +32,6 @@ struct Layout {
   int useRadiusLeft;
   const char* useArea;
   const char* radius;
-  int minimumRadius;
   QPoint radiusAt;
   const char* dot;
   QRect dotAt;
@@ -59,7 +58,6 @@ const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
      .useRadiusLeft = 14,
      .useArea = "GuildHouseUseAreaValue",
      .radius = "GuildHouseRadius",
-     .minimumRadius = 15,
      .radiusAt = {206, 116},
      .dot = "GuildHouseRadiusDot",
      .dotAt = {289, 116, 23, 23},
@@ -84,7 +82,6 @@ const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
      .useRadiusLeft = 15,
      .useArea = "TownhallUseAreaValue",
      .radius = "TownHallRadius",
-     .minimumRadius = 17,
      .radiusAt = {206, 279},
      .dot = "TownhallRadiusDot",
      .dotAt = {289, 279, 23, 23},
@@ -109,7 +106,6 @@ const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
      .useRadiusLeft = 15,
      .useArea = "HarbourUseAreaValue",
      .radius = "HarbourRadius",
-     .minimumRadius = 28,
      .radiusAt = {206, 443},
      .dot = "HarbourRadiusDot",
      .dotAt = {289, 444, 23, 23},
@@ -134,7 +130,6 @@ const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
      .useRadiusLeft = 15,
      .useArea = "LodgeUseAreaValue",
      .radius = "LodgeRadius",
-     .minimumRadius = 15,
      .radiusAt = {206, 602},
      .dot = "LodgeRadiusDot",
      .dotAt = {289, 603, 22, 22},
@@ -148,7 +143,6 @@ const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
      .secondItemTop = 628},
 }};
 
-constexpr int kMaximumRadius = 125;
 constexpr QSize kIconSize{64, 64};
 constexpr QSize kResetSize{23, 23};
 constexpr int kItemSpacing = 23;
@@ -173,8 +167,8 @@ void SetRadiusFromDocument(NumberBox* box, const BuildingRow& row) {
 }  // namespace
 
 ItemBuildingPanel::ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state,
-                                     panel::ErrorBox showError)
-    : form_(form), images_(images), state_(state), showError_(std::move(showError)) {
+                                     EditorModel& model, panel::ErrorBox showError)
+    : form_(form), images_(images), state_(state), model_(model), showError_(std::move(showError)) {
   auto* heading = panel::MakeLabel(
       form_, Name("Label1"), TranslatableText("ItemBuildingPanel", "Itemgebäude"), QRect(25, 26, 150, 17));
   panel::SetFontPixels(heading, kNamePixels);
@@ -211,12 +205,12 @@ void ItemBuildingPanel::CreateControls(Building building) {
   controls.useRadius->setChecked(true);
 
   controls.radius = panel::MakeNumberBox(form_, Name(layout.radius), QRect(layout.radiusAt, QSize(80, 23)),
-                                         {.minimum = layout.minimumRadius,
+                                         {.minimum = kItemBuildingRules[building].minimumRadius,
                                           .maximum = kMaximumRadius,
                                           .smallStep = 1,
                                           .largeStep = 10,
                                           .maxCharacters = 3,
-                                          .value = layout.minimumRadius},
+                                          .value = kItemBuildingRules[building].minimumRadius},
                                          panel::kValueBackground);
 
   controls.dot = panel::MakeImage(form_, Name(layout.dot), layout.dotAt);
@@ -264,26 +258,9 @@ void ItemBuildingPanel::LoadItemBuildings() {
     Controls& controls = Of(building);
     panel::ShowPicture(controls.image, images_, Name(kLayouts[Index(building)].picture), kIconSize);
   }
-  // Every value is read from the original document before any control is set, one pass per kind of value:
-  // a document that lacks a row or an attribute stops the load before the panel changed, always at the same
-  // value and with the same message. Merging the passes would change both.
-  std::array<QString, kBuildingCount> radii;
-  for (Building building : kBuildingOrder) {
-    radii[Index(building)] =
-        panel::ToQString(AttributeAt(RowByType(original, Of(building).type), kFirstValuePosition));
-  }
-  std::array<std::array<bool, kItemCount>, kBuildingCount> items{};
-  for (Building building : kBuildingOrder) {
-    const BuildingRow row = RowByType(original, Of(building).type);
-    for (int item = 0; item < kItemCount; ++item) {
-      items[Index(building)][item] = FlagAt(row, kFirstItemPosition + item);
-    }
-  }
-  for (Building building : kBuildingOrder) {
-    Of(building).originalRadius = radii[Index(building)];
-    Of(building).originalItems = items[Index(building)];
-  }
+  model_.LoadItemBuildingGameValues(original);
   FillItemBuildings();
+  model_.SetItemBuildingsLoaded(true);
   for (Building building : kBuildingOrder) EvaluateItemBuilding(building);
 }
 
@@ -307,13 +284,14 @@ void ItemBuildingPanel::FillItemBuildings() {
 }
 
 void ItemBuildingPanel::EvaluateItemBuilding(Building building) {
+  // Reports the building's controls to the model, then shows the marker the model asks for.
   Controls& controls = Of(building);
-  bool changed = controls.radius->text() != controls.originalRadius;
-  if (controls.useArea->isChecked()) changed = true;
-  for (int item = 0; item < kItemCount; ++item) {
-    if (controls.items[item]->isChecked() != controls.originalItems[item]) changed = true;
-  }
-  controls.dot->setVisible(changed);
+  PerItemBuilding<bool> families;
+  for (ItemBuilding family : kItemBuildingOrder)
+    families[family] = controls.items[Index(family)]->isChecked();
+  model_.EditItemBuilding(building, panel::ToStdString(controls.radius->text()), controls.radius->value(),
+                          families, controls.useArea->isChecked());
+  controls.dot->setVisible(model_.Differs(building));
 }
 
 void ItemBuildingPanel::ResetItemBuilding(Building building) {
@@ -328,27 +306,8 @@ void ItemBuildingPanel::ResetItemBuilding(Building building) {
   EvaluateItemBuilding(building);
 }
 
-// One pass per kind of value, as in the load: a document that lacks an attribute fails at the same value as
-// it always did.
 void ItemBuildingPanel::WriteItemBuildings(BuildingsDocument& settings) const {
-  // The number the box shows within its bounds: its text, except while the player is still typing in it.
-  for (Building building : kBuildingOrder) {
-    const Controls& controls = Of(building);
-    SetAttributeAt(RowByType(settings, controls.type), kFirstValuePosition,
-                   std::to_string(controls.radius->value()));
-  }
-  for (Building building : kBuildingOrder) {
-    const Controls& controls = Of(building);
-    const BuildingRow row = RowByType(settings, controls.type);
-    for (int item = 0; item < kItemCount; ++item) {
-      SetAttributeAt(row, kFirstItemPosition + item, FlagToText(controls.items[item]->isChecked()));
-    }
-  }
-  for (Building building : kBuildingOrder) {
-    const Controls& controls = Of(building);
-    SetAttributeAt(RowByType(settings, controls.type), kAreaPosition,
-                   FlagToText(controls.useArea->isChecked()));
-  }
+  model_.WriteItemBuildings(settings);
 }
 
 void ItemBuildingPanel::RefillAfterSave() {
@@ -377,22 +336,12 @@ void ItemBuildingPanel::SetEditable(bool editable) {
     for (QCheckBox* box : controls.items) box->setEnabled(editable);
     if (!editable) controls.dot->hide();
   }
-}
-
-ItemBuildingValues ItemBuildingPanel::Values(Building building) const {
-  const Controls& controls = Of(building);
-  ItemBuildingValues values;
-  values.radiusText = panel::ToStdString(controls.radius->text());
-  values.islandWide = controls.useArea->isChecked();
-  for (ItemBuilding family : kItemBuildingOrder) {
-    values.acceptedFamilies[family] = controls.items[Index(family)]->isChecked();
-  }
-  values.changed = !controls.dot->isHidden();
-  return values;
+  // A panel that could not be loaded holds no value that differs.
+  if (!editable) model_.SetItemBuildingsLoaded(false);
 }
 
 void ItemBuildingPanel::TakeValues(EditorValues& values) const {
-  for (Building building : kBuildingOrder) values.itemBuildings[building] = Values(building);
+  model_.TakeItemBuildings(values);
 }
 
 }  // namespace quaystead

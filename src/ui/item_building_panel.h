@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "model/editor_model.h"
 #include "model/editor_values.h"
 #include "settings/buildings_document.h"
 #include "ui/editor_state.h"
@@ -30,7 +31,7 @@ class ItemBuildingPanel {
   static constexpr int kBuildingCount = kItemBuildingCount;
 
   // Creates the controls in their initial state. The form, the collection and the state outlive the panel.
-  ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state,
+  ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state, EditorModel& model,
                     panel::ErrorBox showError = {});
   ItemBuildingPanel(const ItemBuildingPanel&) = delete;
   ItemBuildingPanel& operator=(const ItemBuildingPanel&) = delete;
@@ -49,7 +50,7 @@ class ItemBuildingPanel {
   // Enables or disables every control the player edits; a disabled panel shows no change marker.
   void SetEditable(bool editable);
 
-  ItemBuildingValues Values(Building building) const;
+  // The generator's input for the four buildings, from the model.
   void TakeValues(EditorValues& values) const;
 
  private:
@@ -70,8 +71,6 @@ class ItemBuildingPanel {
     ClickableImage* reset = nullptr;
     QLabel* itemsLabel = nullptr;
     std::array<QCheckBox*, kItemCount> items{};
-    QString originalRadius;
-    std::array<bool, kItemCount> originalItems{};
   };
 
   void CreateControls(Building building);
@@ -86,6 +85,7 @@ class ItemBuildingPanel {
   QWidget* form_;
   const ImageCollection& images_;
   EditorState& state_;
+  EditorModel& model_;
   panel::ErrorBox showError_;
   std::array<Controls, kBuildingCount> buildings_;
 };

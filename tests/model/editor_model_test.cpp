@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/error.h"
@@ -117,6 +118,73 @@ TEST(EditorModelGoods, SaveAndGeneratorInputAfterASequenceOfEdits) {
   EXPECT_EQ(values.goods[kOilStorageDepot].text, "200");
   EXPECT_FALSE(values.goods[kOilStorageDepot].changed);
   EXPECT_FALSE(values.goods[kHarbourBuildingRange].changed);
+}
+
+EditorModel WithItemBuildings(const Documents& documents) {
+  EditorModel model;
+  model.LoadItemBuildingGameValues(documents.original);
+  model.SetItemBuildingsLoaded(true);
+  return model;
+}
+
+// Each building with its own family accepted, as the game has it.
+PerItemBuilding<bool> OwnFamily(ItemBuilding building) {
+  PerItemBuilding<bool> families;
+  families[building] = true;
+  return families;
+}
+
+// The item-building handler's rule: the radius compared as text, island-wide always differs, and so does any
+// family other than the game's.
+TEST(EditorModelItemBuildings, AnEditDiffersByRadiusTextIslandWideOrFamilies) {
+  using enum ItemBuilding;
+  const struct {
+    const char* edit;
+    ItemBuilding building;
+    const char* radius;
+    int number;
+    bool islandWide;
+    std::optional<ItemBuilding> extraFamily;
+    int kept;
+    bool differs;
+  } cases[] = {
+      {"the game's values", kTownHall, "17", 17, false, std::nullopt, 17, false},
+      {"another radius", kTownHall, "40", 40, false, std::nullopt, 40, true},
+      {"a leading zero", kTownHall, "017", 17, false, std::nullopt, 17, true},
+      {"island-wide", kHarbourOffice, "28", 28, true, std::nullopt, 28, true},
+      {"a further family", kLodge, "15", 15, false, kTownHall, 15, true},
+      {"below the bounds", kGuildHouse, "3", 3, false, std::nullopt, 15, true},
+      {"above the bounds", kGuildHouse, "999", 999, false, std::nullopt, 125, true},
+  };
+  const Documents documents;
+  for (const auto& example : cases) {
+    EditorModel model = WithItemBuildings(documents);
+    PerItemBuilding<bool> families = OwnFamily(example.building);
+    if (example.extraFamily) families[*example.extraFamily] = true;
+    model.EditItemBuilding(example.building, example.radius, example.number, families, example.islandWide);
+    EXPECT_EQ(model.Differs(example.building), example.differs) << example.edit;
+    EditorValues values;
+    model.TakeItemBuildings(values);
+    EXPECT_EQ(values.itemBuildings[example.building].radiusText, example.radius) << example.edit;
+    EXPECT_EQ(values.itemBuildings[example.building].changed, example.differs) << example.edit;
+    BuildingsDocument settings = LoadBuildingsDocument(kTemplate / "BuildingsShort.xml");
+    model.WriteItemBuildings(settings);
+    const BuildingRow row = RowByType(settings, kItemBuildingRules[example.building].rowType);
+    EXPECT_EQ(IntAt(row, kFirstValuePosition), example.kept) << example.edit;
+    EXPECT_EQ(FlagAt(row, kIslandWidePosition), example.islandWide) << example.edit;
+  }
+}
+
+TEST(EditorModelItemBuildings, NothingDiffersUntilLoadedAndTheGameRadiusCanBeReplaced) {
+  const Documents documents;
+  EditorModel model;
+  model.LoadItemBuildingGameValues(documents.original);
+  model.EditItemBuilding(ItemBuilding::kTownHall, "40", 40, OwnFamily(ItemBuilding::kTownHall), false);
+  EXPECT_FALSE(model.Differs(ItemBuilding::kTownHall)) << "not yet shown by the panel";
+  model.SetItemBuildingsLoaded(true);
+  EXPECT_TRUE(model.Differs(ItemBuilding::kTownHall));
+  model.SetGameRadiusText(ItemBuilding::kTownHall, "40");
+  EXPECT_FALSE(model.Differs(ItemBuilding::kTownHall));
 }
 
 }  // namespace
