@@ -268,6 +268,25 @@
     </message>
 </context>
 <context>
+    <name>quaystead::GameValuesSource</name>
+    <message>
+        <source>Spielwerte werden gelesen: %1 %</source>
+        <translation>Reading the game values: %1 %</translation>
+    </message>
+    <message>
+        <source>Spielwerte: %1 gelesen, gilt nach dem Speichern</source>
+        <translation>Game values: %1 read, used after saving</translation>
+    </message>
+    <message>
+        <source>Spielwerte: installiertes Spiel (%1)</source>
+        <translation>Game values: installed game (%1)</translation>
+    </message>
+    <message>
+        <source>Spielwerte: mitgeliefert</source>
+        <translation>Game values: shipped with Quaystead</translation>
+    </message>
+</context>
+<context>
     <name>quaystead::InfoForm</name>
     <message>
         <source>Anleitung</source>
@@ -417,6 +436,18 @@
     <message>
         <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
         <translation>The previous template folder was restored. %1</translation>
+    </message>
+    <message>
+        <source>Prüfung der Modifikation</source>
+        <translation>Checking the modification</translation>
+    </message>
+    <message>
+        <source>Diese Änderungen findet das Spiel nicht: %1</source>
+        <translation>The game does not find these changes: %1</translation>
+    </message>
+    <message>
+        <source>Trotzdem schreiben</source>
+        <translation>Write anyway</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "environment/process_monitor.h"
+#include "ui/game_values_source.h"
 #include "ui/image_collection.h"
 #include "ui/panel_widgets.h"
 #include "ui/picture_cache.h"
@@ -105,6 +106,13 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   SetTextColour(*annoLabel_, QColor(128, 0, 0));
   annoLabel_->hide();
 
+  gameValuesLabel_ = new QLabel(this);
+  gameValuesLabel_->setObjectName("GameValuesLabel");
+  gameValuesLabel_->setGeometry(25, 897, 200, 36);
+  gameValuesLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  gameValuesLabel_->setWordWrap(true);
+  gameValues_ = new GameValuesSource(gameValuesLabel_, state_, this);
+
   version_ = new QLabel("Version", this);
   version_->setObjectName("Version");
   version_->setGeometry(25, 860, 200, 15);
@@ -154,7 +162,16 @@ void MainForm::RunStartupSequence() {
 
     LoadFont();
     // A panel that does not load is reported and left disabled; the sequence goes on.
+    gameValues_->Prepare();
     LoadPanels();
+    // Values read from the archives after the start make the panels load again (with unsaved edits only after
+    // the next save).
+    connect(gameValues_, &GameValuesSource::panelsChanged, this, [this] {
+      RunAction([this] {
+        LoadPanels();
+        state_.unsavedChanges = false;
+      });
+    });
     // The loads raise change events that set the flag.
     state_.unsavedChanges = false;
     CompleteWindow();
@@ -195,6 +212,8 @@ void MainForm::ProzessTimerTimer() {
 void MainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (auto* closeButton = findChild<QPushButton*>("CloseBtn")) closeButton->setFocus();
+  // The archives are read only once the window is there, never before it.
+  QTimer::singleShot(0, gameValues_, [source = gameValues_] { source->StartReadingIfNeeded(); });
 }
 
 }  // namespace quaystead

@@ -20,6 +20,7 @@ class QTimer;
 namespace quaystead {
 
 class FramePlacement;
+class GameValuesSource;
 class InfoForm;
 class MessageForm;
 
@@ -81,6 +82,8 @@ class MainForm : public QWidget {
   StartupServices& services() { return services_; }
   // The item-building, public-service and goods-control panels.
   EditorPanels& panels() { return *panels_; }
+  // Where the game's own values come from (GameValuesLabel says it).
+  GameValuesSource& gameValues() { return *gameValues_; }
 
   // ---- The window's actions (main_form_actions.cpp) ----
   // The confirmation and help windows the program block made; a window left without them makes its own.
@@ -135,10 +138,14 @@ class MainForm : public QWidget {
   QString NotLoadedMessage(NotLoadedAction action) const;
   // Runs a handler; an error ends it where it was raised and goes to the standard error box.
   void RunAction(const std::function<void()>& action);
+  // Installed values read while the player had unsaved changes apply after a save: the panels load again.
+  void ApplyPendingGameValues();
 
   StartupServices& services_;
   EditorState state_;
   std::unique_ptr<EditorPanels> panels_;
+  GameValuesSource* gameValues_ = nullptr;
+  QLabel* gameValuesLabel_ = nullptr;
   QLabel* backImage_ = nullptr;
   QLabel* version_ = nullptr;
   QLabel* annoLabel_ = nullptr;

@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "ui/clickable_image.h"
 #include "ui/editor_panels.h"
+#include "ui/game_values_source.h"
 #include "ui/image_collection.h"
 #include "ui/info_form.h"
 #include "ui/main_form.h"
@@ -252,7 +253,12 @@ void MainForm::SaveBtnClick() {
   RunAction([this] {
     SaveAll();
     state_.unsavedChanges = false;
+    ApplyPendingGameValues();
   });
+}
+
+void MainForm::ApplyPendingGameValues() {
+  if (gameValues_->ApplyPendingValues()) state_.unsavedChanges = false;
 }
 
 void MainForm::CreateModBtnClick() {
@@ -265,13 +271,26 @@ void MainForm::CreateModBtnClick() {
              "Modifikation erzeugt. Bitte das Programm neu starten."));
     }
     SaveAll();
+    state_.unsavedChanges = false;
+    const EditorValues values = panels_->TakeEditorValues();
+    // Checked against the installed game before anything is written: a ModOp that finds nothing does nothing.
+    const std::vector<std::string> missing = gameValues_->MissingTargets(values);
+    if (!missing.empty()) {
+      QString list;
+      for (const std::string& line : missing) list += "\r" + QString::fromStdString(line);
+      if (!Confirm(tr("Prüfung der Modifikation"),
+                   tr("Diese Änderungen findet das Spiel nicht: %1").arg(list), tr("Trotzdem schreiben"))) {
+        return;
+      }
+    }
     ModGenerationInput input;
     input.modsFolder = state_.modsFolder;
     input.templateFolder = state_.templateFolder;
     const QByteArray allPicture = ImageCollection::Program().SourceBytes(QStringLiteral("All"), 128, 128);
     input.allImagePng.assign(allPicture.constData(), static_cast<std::size_t>(allPicture.size()));
-    GenerateMod(panels_->TakeEditorValues(), input);
+    GenerateMod(values, input);
     state_.unsavedChanges = false;
+    ApplyPendingGameValues();
   });
 }
 
@@ -333,6 +352,7 @@ void MainForm::FullResetImgClick() {
       Refuse(message);
     }
 
+    gameValues_->RewriteAfterReset();
     if (!panels_->ReloadPanels()) Refuse(NotLoadedMessage(NotLoadedAction::kFullReset));
     SaveAll();
     state_.unsavedChanges = false;

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 
+#include "modgen/installed_values.h"
 #include "ui/clickable_image.h"
 #include "ui/image_collection.h"
 #include "ui/number_box.h"
@@ -27,6 +29,11 @@ std::filesystem::path SettingsFile(const std::filesystem::path& templateFolder) 
 }
 
 std::filesystem::path OriginalFile(const std::filesystem::path& templateFolder) {
+  // While the installed game's values are known, the window compares with and resets to them; the shipped
+  // document stays the fallback.
+  std::error_code error;
+  const std::filesystem::path installed = templateFolder / kInstalledOriginalFileName;
+  if (std::filesystem::is_regular_file(installed, error)) return installed;
   return templateFolder / kOriginalFileName;
 }
 

@@ -37,6 +37,8 @@ inline constexpr char kSettingsFileName[] = "BuildingsShort.xml";
 inline constexpr char kOriginalFileName[] = "BuildingsShortOrg.xml";
 
 std::filesystem::path SettingsFile(const std::filesystem::path& templateFolder);
+// The document of the game's own values: the installed game's (kInstalledOriginalFileName) while it is there,
+// else the shipped one.
 std::filesystem::path OriginalFile(const std::filesystem::path& templateFolder);
 
 // "Heuristica" at the character height in pixels.

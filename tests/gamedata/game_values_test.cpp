@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "core/error.h"
 #include "rda_writer.h"
+#include "support/files.h"
 
 namespace quaystead::gamedata {
 namespace {
@@ -59,17 +59,14 @@ std::vector<AssetQuery> Queries() {
 
 class GameFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("quaystead-values-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_ / "maindata");
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { fs::create_directories(folder_ / "maindata"); }
 
   void Archive(const std::string& name, const std::vector<WriterBlock>& blocks) {
-    SaveFile(folder_ / "maindata" / name, WriteArchive(blocks).bytes);
+    test::WriteBytes(folder_ / "maindata" / name, WriteArchive(blocks).bytes);
   }
 
-  fs::path folder_;
+  test::TemporaryFolder temporary_{"quaystead-values"};
+  fs::path folder_ = temporary_.path();
 };
 
 std::string Value(const GameValues& values, const std::string& guid, const std::string& path) {
@@ -144,7 +141,7 @@ TEST_F(GameFolder, TheCacheIsUsedOnlyForTheSameArchivesAndQueries) {
   Archive("data2.rda", {{kBlockCompressed, {{kAssetsPath, std::string(kAssets) + " "}}}});
   EXPECT_FALSE(LoadGameValuesCache(cache, StampsOf(DataArchives(folder_)), Queries()).has_value());
 
-  SaveFile(cache, "<GameValues");
+  test::WriteBytes(cache, "<GameValues");
   EXPECT_FALSE(LoadGameValuesCache(cache, stamps, Queries()).has_value());
   EXPECT_FALSE(LoadGameValuesCache(folder_ / "missing.xml", stamps, Queries()).has_value());
 }

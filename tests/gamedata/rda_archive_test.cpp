@@ -14,6 +14,7 @@
 #include "core/error.h"
 #include "gamedata/game_archives.h"
 #include "rda_writer.h"
+#include "support/files.h"
 
 namespace quaystead::gamedata {
 namespace {
@@ -24,18 +25,13 @@ using namespace quaystead::gamedata::test_writer;
 
 class ArchiveFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("quaystead-rda-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   fs::path Save(const std::string& name, const std::string& bytes) {
-    SaveFile(folder_ / name, bytes);
+    test::WriteBytes(folder_ / name, bytes);
     return folder_ / name;
   }
 
-  fs::path folder_;
+  test::TemporaryFolder temporary_{"quaystead-rda"};
+  fs::path folder_ = temporary_.path();
 };
 
 // Text that compresses a little and spans several of the reader's pieces.
@@ -157,7 +153,7 @@ TEST(Keystream, OddLastByteStaysAndEvenPiecesContinueTheStream) {
 TEST_F(ArchiveFolder, LaterBlocksAndLaterArchivesOverrideEarlierOnes) {
   fs::create_directories(folder_ / "maindata");
   const auto archive = [this](const std::string& name, const std::vector<WriterBlock>& blocks) {
-    SaveFile(folder_ / "maindata" / name, WriteArchive(blocks).bytes);
+    test::WriteBytes(folder_ / "maindata" / name, WriteArchive(blocks).bytes);
   };
   archive("data2.rda", {{0, {{"a", "a from data2"}, {"b", "b from data2"}, {"c", "c from data2"}}}});
   archive("data10.rda", {{kBlockCompressed, {{"a", "a from data10 block 0"}, {"d", "d from data10"}}},
@@ -165,7 +161,7 @@ TEST_F(ArchiveFolder, LaterBlocksAndLaterArchivesOverrideEarlierOnes) {
                          {kBlockDeleted, {{"a", "deleted"}, {"b", "deleted"}}}});
   archive("data9.rda", {{kBlockEncrypted, {{"b", "b from data9"}, {"a", "a from data9"}}}});
   archive("Data1.rda", {{0, {{"c", "c from data1"}}}});
-  SaveFile(folder_ / "maindata" / "patch3.rda", "not an archive of the stack");
+  test::WriteBytes(folder_ / "maindata" / "patch3.rda", "not an archive of the stack");
 
   std::vector<std::string> names;
   for (const fs::path& path : DataArchives(folder_)) names.push_back(path.filename().string());

@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <fstream>
 #include <stdexcept>
 
 #include "gamedata/rda_archive.h"
@@ -107,12 +106,6 @@ WrittenArchive WriteArchive(const std::vector<WriterBlock>& blocks) {
   }
   PutU64(bytes, previousNext, bytes.size());
   return archive;
-}
-
-void SaveFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace quaystead::gamedata::test_writer

@@ -33,7 +33,6 @@ struct WrittenArchive {
 };
 
 WrittenArchive WriteArchive(const std::vector<WriterBlock>& blocks);
-void SaveFile(const std::filesystem::path& file, const std::string& bytes);
 
 void PutU32(std::string& bytes, std::uint64_t at, std::uint32_t value);
 void PutU64(std::string& bytes, std::uint64_t at, std::uint64_t value);

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 
 #include "settings/buildings_document.h"
+#include "support/files.h"
 
 namespace quaystead {
 namespace {
@@ -19,20 +17,13 @@ const fs::path kShipped = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources/template/X
 class InstalledValuesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("quaystead-installed-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
     for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml"}) {
       fs::copy_file(kShipped / name, folder_ / name);
     }
     sources_ = {
         {"KON", 0, "1010517", kStorage}, {"TOR", 0, "100415", kRadius}, {"DEP", 0, "1010519", kStorage}};
   }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string ReadBuildingsText() {
-    std::ifstream in(folder_ / "BuildingsShortOrg.xml", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string ReadBuildingsText() { return test::ReadBytes(folder_ / "BuildingsShortOrg.xml"); }
 
   std::string Number(const char* file, const char* type) {
     return AttributeAt(RowByType(LoadBuildingsDocument(folder_ / file), type), kFirstValuePosition);
@@ -50,7 +41,8 @@ class InstalledValuesTest : public ::testing::Test {
 
   static constexpr char kStorage[] = "Values/Warehouse/WarehouseStorage/StorageMax";
   static constexpr char kRadius[] = "Values/ItemContainer/SocketScopeRadius";
-  fs::path folder_;
+  test::TemporaryFolder temporary_{"quaystead-installed"};
+  fs::path folder_ = temporary_.path();
   std::vector<RowValueSource> sources_;
 };
 

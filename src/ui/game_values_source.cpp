@@ -1,0 +1,170 @@
+#include "ui/game_values_source.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMetaObject>
+#include <exception>
+#include <system_error>
+#include <utility>
+
+#include "core/error.h"
+#include "modgen/installed_values.h"
+#include "modgen/mod_op_targets.h"
+#include "modgen/mod_sections.h"
+#include "ui/panel_widgets.h"
+
+namespace quaystead {
+namespace {
+
+struct ReadingStopped {};
+
+}  // namespace
+
+GameValuesSource::GameValuesSource(QLabel* label, EditorState& state, QObject* parent)
+    : QObject(parent), label_(label), state_(state) {
+  label_->installEventFilter(this);
+}
+
+bool GameValuesSource::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == label_ && event->type() == QEvent::LanguageChange) ShowSource();
+  return QObject::eventFilter(watched, event);
+}
+
+GameValuesSource::~GameValuesSource() {
+  stop_ = true;
+  if (reader_.joinable()) reader_.join();
+}
+
+std::filesystem::path GameValuesSource::CacheFile() const {
+  return state_.templateFolder / kGameValuesCacheFileName;
+}
+
+std::filesystem::path GameValuesSource::SettingsFile() const {
+  return panel::SettingsFile(state_.templateFolder);
+}
+
+void GameValuesSource::Prepare() {
+  try {
+    archives_ = gamedata::DataArchives(state_.gameLocation);
+    if (archives_.empty()) {
+      ForgetInstalledValues(state_.templateFolder);
+    } else {
+      queries_ = AssetQueriesOf(EveryGeneratorTarget(SettingsFile()));
+      stamps_ = gamedata::StampsOf(archives_);
+      if (auto cached = gamedata::LoadGameValuesCache(CacheFile(), stamps_, queries_)) {
+        ApplyInstalledValues(state_.templateFolder, *cached, RowValueSources(SettingsFile()));
+        values_ = std::move(cached);
+      } else {
+        readingWanted_ = true;
+      }
+    }
+  } catch (const std::exception& error) {
+    // The window works with the shipped values; the label tells why.
+    label_->setToolTip(QString::fromUtf8(error.what()));
+  }
+  ShowSource();
+}
+
+void GameValuesSource::ShowSource() {
+  if (reading_) {
+    label_->setText(tr("Spielwerte werden gelesen: %1 %").arg(percent_));
+  } else if (pending_) {
+    label_->setText(
+        tr("Spielwerte: %1 gelesen, gilt nach dem Speichern").arg(QString::fromStdString(pending_->source)));
+  } else if (values_) {
+    label_->setText(tr("Spielwerte: installiertes Spiel (%1)").arg(QString::fromStdString(values_->source)));
+  } else {
+    label_->setText(tr("Spielwerte: mitgeliefert"));
+  }
+}
+
+void GameValuesSource::StartReadingIfNeeded() {
+  if (!readingWanted_ || reading_) return;
+  readingWanted_ = false;
+  reading_ = true;
+  percent_ = 0;
+  ShowSource();
+  reader_ =
+      std::thread([this, archives = archives_, queries = queries_, stamps = stamps_, cache = CacheFile()] {
+        try {
+          gamedata::ArchiveStack stack(archives);
+          auto values = std::make_shared<gamedata::GameValues>(
+              gamedata::ExtractGameValues(stack, queries, [this](double done) {
+                if (stop_) throw ReadingStopped{};
+                const int percent = static_cast<int>(done * 100);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, percent] {
+                      percent_ = percent;
+                      ShowSource();
+                    },
+                    Qt::QueuedConnection);
+              }));
+          gamedata::SaveGameValuesCache(cache, stamps, *values);
+          QMetaObject::invokeMethod(
+              this, [this, values] { Finished(values); }, Qt::QueuedConnection);
+        } catch (const ReadingStopped&) {
+        } catch (const std::exception& error) {
+          const QString message = QString::fromUtf8(error.what());
+          QMetaObject::invokeMethod(
+              this, [this, message] { Failed(message); }, Qt::QueuedConnection);
+        }
+      });
+}
+
+void GameValuesSource::Finished(std::shared_ptr<gamedata::GameValues> values) {
+  reader_.join();
+  reading_ = false;
+  if (state_.unsavedChanges) {
+    // Applying now would reload the panels over the player's unsaved edits: the values wait for the next
+    // save.
+    pending_ = std::move(*values);
+    ShowSource();
+    return;
+  }
+  try {
+    Apply(*values);
+  } catch (const std::exception& error) {
+    Failed(QString::fromUtf8(error.what()));
+  }
+}
+
+void GameValuesSource::Failed(const QString& message) {
+  if (reader_.joinable()) reader_.join();
+  reading_ = false;
+  ShowSource();
+  label_->setToolTip(message);
+}
+
+void GameValuesSource::Apply(const gamedata::GameValues& values) {
+  ApplyInstalledValues(state_.templateFolder, values, RowValueSources(SettingsFile()));
+  values_ = values;
+  label_->setToolTip(QString());
+  ShowSource();
+  emit panelsChanged();
+}
+
+bool GameValuesSource::ApplyPendingValues() {
+  if (!pending_) return false;
+  const gamedata::GameValues values = std::move(*pending_);
+  pending_.reset();
+  Apply(values);
+  return true;
+}
+
+void GameValuesSource::RewriteAfterReset() {
+  if (!values_) return;
+  ApplyInstalledValues(state_.templateFolder, *values_, RowValueSources(SettingsFile()));
+  gamedata::SaveGameValuesCache(CacheFile(), stamps_, *values_);
+}
+
+std::vector<std::string> GameValuesSource::MissingTargets(const EditorValues& values) const {
+  if (!values_) return {};
+  ModOpsLines lines;
+  WriteItemBuildingOps(lines, values);
+  WritePublicServiceOps(lines, values, SettingsFile());
+  WriteGoodsControlOps(lines, values);
+  return TargetsMissingInGame(ModOpTargetsOf(lines), *values_);
+}
+
+}  // namespace quaystead

@@ -1,0 +1,184 @@
+// The window with a game folder whose archive holds the game's asset data: the values are read after the
+// window is shown, the markers and reset buttons follow them, a restart reads only the cache, and the check
+// before writing lists a ModOp the game would not find.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "gamedata/game_values.h"
+#include "rda_writer.h"
+#include "startup_fixture.h"
+#include "support/files.h"
+#include "ui/game_values_source.h"
+#include "ui/main_form.h"
+#include "ui/message_form.h"
+
+namespace quaystead {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+// The kontor holds 120 and the town hall reaches 20 in this game; the harbour area's asset has no
+// BuildingBaseTiles, so the ModOp for it would find nothing.
+constexpr char kAssets[] = R"(<AssetList><Groups><Group><Assets>
+<Asset><Template>Warehouse</Template><Values><Standard><GUID>1010517</GUID></Standard>
+  <Warehouse><WarehouseStorage><StorageMax>120</StorageMax></WarehouseStorage></Warehouse></Values></Asset>
+<Asset><Template>TownHall</Template><Values><Standard><GUID>100415</GUID></Standard>
+  <ItemContainer><SocketScopeRadius>20</SocketScopeRadius></ItemContainer></Values></Asset>
+<Asset><Template>Harbour</Template><Values><Standard><GUID>2001241</GUID></Standard></Values></Asset>
+</Assets></Group></Groups></AssetList>
+)";
+
+class GameValuesWindowTest : public StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    using namespace gamedata::test_writer;
+    fs::create_directories(root_ / "game" / "maindata");
+    test::WriteBytes(root_ / "game" / "maindata" / "data0.rda",
+                     WriteArchive({{gamedata::kBlockCompressed, {{gamedata::kAssetsPath, kAssets}}}}).bytes);
+  }
+
+  void TearDown() override {
+    if (window_) window_->state().unsavedChanges = false;
+    window_.reset();
+  }
+
+  void Start() {
+    window_ = std::make_unique<MainForm>(services_);
+    messageForm_ = new MessageForm(window_.get());
+    window_->setAuxiliaryWindows(messageForm_, nullptr);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  // Waits for the reading to end, as the player sees it on the label.
+  void WaitForInstalledValues() {
+    QTRY_COMPARE_WITH_TIMEOUT(Label(), QString("Spielwerte: installiertes Spiel (data0)"), 30000);
+  }
+
+  QString Label() { return window_->findChild<QLabel*>("GameValuesLabel")->text(); }
+  template <typename T = QWidget>
+  T* Control(const char* name) {
+    T* control = window_->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QString Text(const char* box) { return Control<QAbstractSpinBox>(box)->text(); }
+  bool MarkerShown(const char* dot) { return Control<QLabel>(dot)->isVisibleTo(window_.get()); }
+  fs::path TemplateFolder() const { return window_->state().templateFolder; }
+
+  std::unique_ptr<MainForm> window_;
+  MessageForm* messageForm_ = nullptr;
+};
+
+TEST_F(GameValuesWindowTest, MarkersAndResetFollowTheInstalledValuesAndARestartReadsTheCache) {
+  Start();
+  WaitForInstalledValues();
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+  // The values the player never changed follow the game: no marker, nothing unsaved.
+  EXPECT_EQ(Text("KontorStorageValue"), "120");
+  EXPECT_FALSE(MarkerShown("KontorStorageDot"));
+  EXPECT_EQ(Text("TownHallRadius"), "20");
+  EXPECT_FALSE(MarkerShown("TownhallRadiusDot"));
+  EXPECT_EQ(Text("DepotStorageValue"), "50");  // not in this game's data: the shipped value
+  EXPECT_FALSE(window_->state().unsavedChanges);
+
+  // The shipped value now differs from the game's: marked, and the reset goes back to the game's.
+  auto* kontor = Control<QAbstractSpinBox>("KontorStorageValue");
+  QTest::mouseClick(kontor, Qt::LeftButton);
+  kontor->selectAll();
+  QTest::keyClicks(kontor, "75");
+  QTest::keyClick(kontor, Qt::Key_Tab);
+  EXPECT_TRUE(MarkerShown("KontorStorageDot"));
+  QTest::mouseClick(Control("KontorStorageResetImg"), Qt::LeftButton);
+  EXPECT_EQ(Text("KontorStorageValue"), "120");
+  EXPECT_FALSE(MarkerShown("KontorStorageDot"));
+  EXPECT_TRUE(fs::exists(TemplateFolder() / "GameValues.xml"));
+
+  // A next start with the archives unchanged takes the values from the cache before the window shows.
+  QLabel label;
+  {
+    GameValuesSource restart(&label, window_->state());
+    restart.Prepare();
+    EXPECT_EQ(label.text(), "Spielwerte: installiertes Spiel (data0)");
+    restart.StartReadingIfNeeded();
+    EXPECT_FALSE(restart.Reading());
+  }
+  // A game update: the changed archive is read again.
+  std::string updated = kAssets;
+  updated.replace(updated.find("120"), 3, "140");
+  test::WriteBytes(
+      root_ / "game" / "maindata" / "data0.rda",
+      gamedata::test_writer::WriteArchive({{gamedata::kBlockCompressed, {{gamedata::kAssetsPath, updated}}}})
+          .bytes);
+  GameValuesSource update(&label, window_->state());
+  update.Prepare();
+  update.StartReadingIfNeeded();
+  EXPECT_TRUE(update.Reading());
+  QTRY_VERIFY_WITH_TIMEOUT(!update.Reading(), 30000);
+  // The player's unsaved edit is not reloaded away: the new values wait for the next save.
+  ASSERT_TRUE(window_->state().unsavedChanges);
+  EXPECT_EQ(label.text(), "Spielwerte: data0 gelesen, gilt nach dem Speichern");
+  EXPECT_FALSE(update.Values().has_value());
+  EXPECT_TRUE(update.ApplyPendingValues());
+  ASSERT_TRUE(update.Values().has_value());
+  EXPECT_EQ(update.Values()->Find("1010517", "Values/Warehouse/WarehouseStorage/StorageMax")->value, "140");
+}
+
+TEST_F(GameValuesWindowTest, WithoutArchivesTheShippedValuesCount) {
+  fs::remove_all(root_ / "game" / "maindata");
+  Start();
+  EXPECT_EQ(Label(), "Spielwerte: mitgeliefert");
+  EXPECT_FALSE(window_->gameValues().Reading());
+  EXPECT_EQ(Text("KontorStorageValue"), "75");
+}
+
+TEST_F(GameValuesWindowTest, TheCheckBeforeWritingListsAModOpWhosePathIsMissing) {
+  Start();
+  WaitForInstalledValues();
+  auto* harbour = Control<QAbstractSpinBox>("HarbourBuildingRange");
+  QTest::mouseClick(harbour, Qt::LeftButton);
+  QTest::keyClick(harbour, Qt::Key_Up);
+  const fs::path assets = window_->state().modsFolder / "[ZZZ Quaystead] Ranges and Capacities" /
+                          "data/config/export/main/asset/assets.xml";
+
+  // Answered "Abbrechen": nothing written.
+  QTimer::singleShot(0, [this] {
+    QTRY_VERIFY(QApplication::activeModalWidget() == messageForm_);
+    QTest::mouseClick(messageForm_->findChild<QPushButton*>("AbortBtn"), Qt::LeftButton);
+  });
+  QTest::mouseClick(Control("CreateModBtn"), Qt::LeftButton);
+  EXPECT_THAT(messageForm_->message().toStdString(),
+              HasSubstr("Diese Änderungen findet das Spiel nicht: \rGUID 2001241: "
+                        "/Values/BuildingBaseTiles/HarbourConstructionAreaRadius"));
+  // Only the changed value's ModOp is checked.
+  EXPECT_THAT(messageForm_->message().toStdString(), Not(HasSubstr("1010517")));
+  EXPECT_FALSE(fs::exists(assets));
+
+  // "Trotzdem schreiben": the mod is written as it is.
+  QTimer::singleShot(0, [this] {
+    QTRY_VERIFY(QApplication::activeModalWidget() == messageForm_);
+    QTest::mouseClick(messageForm_->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+  });
+  QTest::mouseClick(Control("CreateModBtn"), Qt::LeftButton);
+  EXPECT_THAT(test::ReadBytes(assets),
+              HasSubstr("<HarbourConstructionAreaRadius>46</HarbourConstructionAreaRadius>"));
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace quaystead
