@@ -285,6 +285,10 @@
         <source>Spielwerte: mitgeliefert</source>
         <translation>Game values: shipped with Quaystead</translation>
     </message>
+    <message>
+        <source>Im installierten Spiel %1 bis %2 je nach Gebäude; verglichen wird mit dem ersten (GUID %3)</source>
+        <translation>In the installed game %1 to %2 depending on the building; compared with the first (GUID %3)</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::InfoForm</name>

@@ -97,14 +97,16 @@ void CollectLeaves(pugi::xml_node node, std::vector<pugi::xml_node>& leaves) {
   if (!hasElement) leaves.push_back(node);
 }
 
-// The first element of the lines whose text is the marker, as its ModOp's first GUID and the element's path.
-std::optional<std::pair<std::string, std::string>> MarkedElement(const ModOpsLines& lines,
-                                                                 const std::string& marker) {
+// Every asset and element of the lines whose text is the marker, in the order of the lines: each GUID of the
+// ModOp with the element's path.
+std::vector<std::pair<std::string, std::string>> MarkedElements(const ModOpsLines& lines,
+                                                                const std::string& marker) {
+  std::vector<std::pair<std::string, std::string>> places;
   std::string text = "<ModOps>";
   for (const std::string& line : lines) text += line;
   text += "</ModOps>";
   pugi::xml_document document;
-  if (!document.load_buffer(text.data(), text.size())) return std::nullopt;
+  if (!document.load_buffer(text.data(), text.size())) return places;
   const std::vector<ModOpTarget> targets = ModOpTargetsOf(lines);
   std::size_t index = 0;
   for (pugi::xml_node modOp : document.child("ModOps").children("ModOp")) {
@@ -115,12 +117,11 @@ std::optional<std::pair<std::string, std::string>> MarkedElement(const ModOpsLin
       if (child.type() == pugi::node_element) CollectLeaves(child, leaves);
     }
     for (std::size_t leaf = 0; leaf < leaves.size() && leaf < target.values.size(); ++leaf) {
-      if (leaves[leaf].child_value() == marker && !target.guids.empty()) {
-        return std::make_pair(target.guids.front(), target.values[leaf]);
-      }
+      if (leaves[leaf].child_value() != marker) continue;
+      for (const std::string& guid : target.guids) places.emplace_back(guid, target.values[leaf]);
     }
   }
-  return std::nullopt;
+  return places;
 }
 
 }  // namespace
@@ -136,8 +137,9 @@ std::vector<RowValueSource> RowValueSources(const std::filesystem::path& setting
     WriteItemBuildingOps(lines, values);
     WritePublicServiceOps(lines, values, settingsFile);
     WriteGoodsControlOps(lines, values);
-    if (const auto found = MarkedElement(lines, marker))
-      sources.push_back({type, index, found->first, found->second});
+    const std::vector<std::pair<std::string, std::string>> places = MarkedElements(lines, marker);
+    if (!places.empty())
+      sources.push_back({type, index, places.front().first, places.front().second, places});
   };
   const PerItemBuilding<std::string_view> buildingTypes = {
       {row_type::kTradeUnion, row_type::kTownHall, row_type::kHarbourOffice, row_type::kArcticLodge}};

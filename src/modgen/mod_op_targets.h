@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/game_values.h"
@@ -43,6 +44,8 @@ struct RowValueSource {
   int index = 0;     // among the rows of that type, from 0
   std::string guid;
   std::string path;
+  // Every asset and element the row's number goes into, the first one above among them.
+  std::vector<std::pair<std::string, std::string>> places;
 };
 
 // Every row whose number the generator writes (the item buildings' radii, the public-service rows, the goods

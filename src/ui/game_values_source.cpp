@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMetaObject>
+#include <algorithm>
 #include <exception>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -65,6 +67,57 @@ void GameValuesSource::Prepare() {
   ShowSource();
 }
 
+namespace {
+
+// The number box that shows the row.
+QString BoxName(const RowValueSource& source) {
+  static const std::map<std::string, const char*> kBoxes = {
+      {"GHR", "GuildHouseRadius"},      {"TOR", "TownHallRadius"},      {"HAR", "HarbourRadius"},
+      {"LOR", "LodgeRadius"},           {"KON", "KontorStorageValue"},  {"MAG", "LogisticRampValue"},
+      {"ANL", "PierLoadingSpeedValue"}, {"DEP", "DepotStorageValue"},   {"DOL", "OilStorageDepotValue"},
+      {"OEL", "OilStorageValue"},       {"HAB", "HarbourBuildingRange"}};
+  if (source.type == "PSB") return QStringLiteral("PSBValue") + QString::number(source.index);
+  const auto found = kBoxes.find(source.type);
+  return found == kBoxes.end() ? QString() : QString::fromLatin1(found->second);
+}
+
+}  // namespace
+
+void GameValuesSource::ShowRanges() {
+  QWidget* window = label_->window();
+  std::vector<RowValueSource> sources;
+  try {
+    sources = RowValueSources(SettingsFile());
+  } catch (const std::exception&) {
+    return;
+  }
+  for (const RowValueSource& source : sources) {
+    QWidget* box = window->findChild<QWidget*>(BoxName(source));
+    if (box == nullptr) continue;
+    QString tip;
+    if (values_) {
+      std::optional<long long> lowest;
+      std::optional<long long> highest;
+      for (const auto& [guid, path] : source.places) {
+        const gamedata::AssetAnswer* answer = values_->Find(guid, path);
+        if (!answer || !answer->value) continue;
+        bool number = false;
+        const long long value = QString::fromStdString(*answer->value).toLongLong(&number);
+        if (!number) continue;
+        lowest = lowest ? std::min(*lowest, value) : value;
+        highest = highest ? std::max(*highest, value) : value;
+      }
+      if (lowest && highest && *lowest != *highest) {
+        tip = tr("Im installierten Spiel %1 bis %2 je nach Gebäude; verglichen wird mit dem ersten (GUID %3)")
+                  .arg(*lowest)
+                  .arg(*highest)
+                  .arg(QString::fromStdString(source.guid));
+      }
+    }
+    box->setToolTip(tip);
+  }
+}
+
 void GameValuesSource::ShowSource() {
   if (reading_) {
     label_->setText(tr("Spielwerte werden gelesen: %1 %").arg(percent_));
@@ -73,6 +126,7 @@ void GameValuesSource::ShowSource() {
         tr("Spielwerte: %1 gelesen, gilt nach dem Speichern").arg(QString::fromStdString(pending_->source)));
   } else if (values_) {
     label_->setText(tr("Spielwerte: installiertes Spiel (%1)").arg(QString::fromStdString(values_->source)));
+    ShowRanges();
   } else {
     label_->setText(tr("Spielwerte: mitgeliefert"));
   }

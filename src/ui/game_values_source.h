@@ -57,6 +57,9 @@ class GameValuesSource : public QObject {
 
  private:
   void ShowSource();
+  // A row that spans buildings with different installed values shows the first one's value; the range of all
+  // of them stands in its box's tool tip.
+  void ShowRanges();
   void Finished(std::shared_ptr<gamedata::GameValues> values);
   void Failed(const QString& message);
   void Apply(const gamedata::GameValues& values);

@@ -39,6 +39,12 @@ constexpr char kAssets[] = R"(<AssetList><Groups><Group><Assets>
 <Asset><Template>TownHall</Template><Values><Standard><GUID>100415</GUID></Standard>
   <ItemContainer><SocketScopeRadius>20</SocketScopeRadius></ItemContainer></Values></Asset>
 <Asset><Template>Harbour</Template><Values><Standard><GUID>2001241</GUID></Standard></Values></Asset>
+<Asset><Template>Warehouse</Template><Values><Standard><GUID>100510</GUID></Standard><LogisticNode>
+  <QueueConfiguration><ProcessingQueueParallelCount>3</ProcessingQueueParallelCount></QueueConfiguration>
+  </LogisticNode></Values></Asset>
+<Asset><Template>Warehouse</Template><Values><Standard><GUID>100511</GUID></Standard><LogisticNode>
+  <QueueConfiguration><ProcessingQueueParallelCount>5</ProcessingQueueParallelCount></QueueConfiguration>
+  </LogisticNode></Values></Asset>
 </Assets></Group></Groups></AssetList>
 )";
 
@@ -95,6 +101,10 @@ TEST_F(GameValuesWindowTest, MarkersAndResetFollowTheInstalledValuesAndARestartR
   EXPECT_EQ(Text("TownHallRadius"), "20");
   EXPECT_FALSE(MarkerShown("TownhallRadiusDot"));
   EXPECT_EQ(Text("DepotStorageValue"), "50");  // not in this game's data: the shipped value
+  // The ramps span buildings with different values here: the range stands in the box's tool tip.
+  EXPECT_EQ(Control("LogisticRampValue")->toolTip(),
+            "Im installierten Spiel 3 bis 5 je nach Gebäude; verglichen wird mit dem ersten (GUID 1010517)");
+  EXPECT_EQ(Control("KontorStorageValue")->toolTip(), "");
   EXPECT_FALSE(window_->state().unsavedChanges);
 
   // The shipped value now differs from the game's: marked, and the reset goes back to the game's.

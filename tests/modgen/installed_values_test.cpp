@@ -20,8 +20,9 @@ class InstalledValuesTest : public ::testing::Test {
     for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml"}) {
       fs::copy_file(kShipped / name, folder_ / name);
     }
-    sources_ = {
-        {"KON", 0, "1010517", kStorage}, {"TOR", 0, "100415", kRadius}, {"DEP", 0, "1010519", kStorage}};
+    sources_ = {{"KON", 0, "1010517", kStorage, {}},
+                {"TOR", 0, "100415", kRadius, {}},
+                {"DEP", 0, "1010519", kStorage, {}}};
   }
   std::string ReadBuildingsText() { return test::ReadBytes(folder_ / "BuildingsShortOrg.xml"); }
 

@@ -85,6 +85,16 @@ TEST(ModOpTargets, EveryRowNumberHasTheFirstBuildingOfItsModOp) {
   EXPECT_EQ(sources["PSB0"], Source("1010372", "Values/PublicService/FullSatisfactionDistance"));
   EXPECT_EQ(sources["PSB11"], Source("249947", "Values/Palace/BaseStreetRange"));
   EXPECT_EQ(sources["PSB31"], Source("114544", "Values/IrrigationSource/PipeFillCapacity"));
+  // The ramps go into 33 buildings in four ModOps; the kontor storage into the nine level-1 kontors and the
+  // seven postal buildings.
+  for (const RowValueSource& source : RowValueSources(kSettings)) {
+    if (source.type == "MAG") {
+      EXPECT_EQ(source.places.size(), 33u);
+    }
+    if (source.type == "KON") {
+      EXPECT_EQ(source.places.size(), 16u);
+    }
+  }
 }
 
 }  // namespace
