@@ -52,7 +52,7 @@ class BackgroundImage : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override {
     if (picture_.isNull()) return;
-    if (picture_.size() != size() && !size().isEmpty()) {
+    if (WindowScale() < 1.0 && picture_.size() != size() && !size().isEmpty()) {
       // The window is drawn scaled down: the picture once at its new size, smoothly, in place of the large
       // one.
       picture_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
