@@ -158,7 +158,8 @@ Language StartupLanguage() {
 }
 
 std::filesystem::path ProgramServices::ProgramFolder() {
-  return PathFromQString(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())) / "";
+  return platform::ProgramDataFolder(
+      PathFromQString(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())) / "");
 }
 
 std::filesystem::path TemplateStagingFolder(const std::filesystem::path& programFolder) {

@@ -77,6 +77,14 @@ void SwapInFolder(const std::filesystem::path& replacement, const std::filesyste
 // "step N: WHAT PATH" to the standard error output before it is made.
 void FileSystemStep(std::string_view what, const std::filesystem::path& path) noexcept;
 
+// The folder the program keeps its files in (the template folder XMLG), given the folder of its own
+// executable (with a trailing separator). That folder itself where the program may write in it: on Windows
+// always (the program runs with administrator rights), on Linux a build tree or an unpacked copy. On Linux, a
+// program whose folder it may not write in (one installed under /usr) keeps them in
+// $XDG_DATA_HOME/Quaystead/ (~/.local/share/Quaystead/ when XDG_DATA_HOME is unset or not an absolute path),
+// created when missing; an Error when it cannot be created.
+std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder);
+
 // ---- User and clock ----
 
 // The login name of the user the program runs as (on Linux the effective user's name in the user database),

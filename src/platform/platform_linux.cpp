@@ -690,15 +690,29 @@ void DeleteRegistryKey(RegistryHive hive, const std::string& path) {
   SaveRegistryFile(document, state);
 }
 
+namespace {
+
+// One of the user's base folders: the variable's value when it is an absolute path, else the folder below
+// the home folder.
+std::filesystem::path UserBaseFolder(const char* variable, const std::filesystem::path& belowHome) {
+  const char* value = std::getenv(variable);
+  if (value != nullptr && value[0] == '/') return value;
+  return KnownFolderPath(KnownFolder::Home) / belowHome;
+}
+
+}  // namespace
+
 std::filesystem::path RegistryFilePath() {
-  std::filesystem::path base;
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && config[0] == '/') {
-    base = config;
-  } else {
-    base = KnownFolderPath(KnownFolder::Home) / ".config";
-  }
-  return base / "Quaystead" / "registry.xml";
+  return UserBaseFolder("XDG_CONFIG_HOME", ".config") / "Quaystead" / "registry.xml";
+}
+
+std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder) {
+  // The effective user decides (access() asks for the real one); a read-only file system counts as well.
+  if (::faccessat(AT_FDCWD, executableFolder.c_str(), W_OK, AT_EACCESS) == 0) return executableFolder;
+  const std::filesystem::path folder =
+      UserBaseFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share") / "Quaystead" / "";
+  CreateFolders(folder);
+  return folder;
 }
 
 // ---- Single instance ----

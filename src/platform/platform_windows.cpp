@@ -711,6 +711,10 @@ std::filesystem::path RegistryFilePath() {
   return {};
 }
 
+std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder) {
+  return executableFolder;
+}
+
 // ---- Single instance ----
 
 bool TakeSingleInstanceLock(const std::string& name) {

@@ -31,7 +31,8 @@ class StartupServices {
  public:
   virtual ~StartupServices() = default;
 
-  // The folder of the running executable, ending in a path delimiter.
+  // The folder the program keeps its files in, ending in a path delimiter: the running executable's, or the
+  // user's data folder where it may not write there (platform::ProgramDataFolder).
   virtual std::filesystem::path ProgramFolder() = 0;
 
   // False when another instance runs: the error box has been shown and the process told to end.

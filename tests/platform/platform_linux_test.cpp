@@ -1,13 +1,16 @@
 // The Linux side of the platform layer on the real system: the login name, the date-time text, folder
 // deletion, the atomic file write, bounded reads, the environment and the registry file's values.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "core/error.h"
 #include "platform/platform.h"
@@ -328,6 +331,85 @@ TEST(SingleInstanceLock, LivesInAFolderOfTheUsersOwnAndRefusesPlantedFiles) {
     ASSERT_EQ(::chown((folder.path() / "Quaystead" / "Foreign.lock").c_str(), 65534, 65534), 0);
     EXPECT_THROW(platform::TakeSingleInstanceLock("Foreign"), Error);
   }
+}
+
+// Runs `work` in a child process as a user without the rights of root (nobody, when the tests run as root)
+// and gives what it wrote to the pipe; "error: ..." when it threw.
+std::string InChildWithoutRoot(const std::function<std::string()>& work) {
+  int ends[2];
+  if (::pipe(ends) != 0) return "pipe failed";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    std::string result;
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+      result = "cannot become nobody";
+    } else {
+      try {
+        result = work();
+      } catch (const std::exception& error) {
+        result = std::string("error: ") + error.what();
+      }
+    }
+    const ssize_t ignored = ::write(ends[1], result.data(), result.size());
+    static_cast<void>(ignored);
+    ::_exit(0);
+  }
+  ::close(ends[1]);
+  std::string output;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<size_t>(got));
+  ::close(ends[0]);
+  ::waitpid(child, nullptr, 0);
+  return output;
+}
+
+TEST(ProgramDataFolder, IsTheExecutablesFolderWhereTheProgramMayWriteThere) {
+  TemporaryFolder temporary;
+  const fs::path program = temporary.path() / "program" / "";
+  fs::create_directories(program);
+  ScopedEnvironment environment;
+  environment.Set("XDG_DATA_HOME", (temporary.path() / "data").string());
+  EXPECT_EQ(platform::ProgramDataFolder(program), program);
+  EXPECT_FALSE(fs::exists(temporary.path() / "data"));
+}
+
+TEST(ProgramDataFolder, IsTheUsersDataFolderWhereTheExecutablesFolderIsNotWritable) {
+  TemporaryFolder temporary;
+  const fs::path usr = temporary.path() / "usr";
+  const fs::path program = usr / "bin" / "";
+  fs::create_directories(program);
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(usr / "bin", readOnly);
+  fs::permissions(usr, readOnly);
+  // A home of the child's own that it may write in, as a player's is.
+  const fs::path home = temporary.path() / "home";
+  fs::create_directories(home);
+  fs::permissions(home, fs::perms::all);
+  fs::permissions(temporary.path(), fs::perms::all);
+  const auto dataFolder = [&](const char* xdgDataHome) {
+    return InChildWithoutRoot([&] {
+      if (xdgDataHome == nullptr) {
+        ::unsetenv("XDG_DATA_HOME");
+      } else {
+        ::setenv("XDG_DATA_HOME", xdgDataHome, 1);
+      }
+      ::setenv("HOME", home.c_str(), 1);
+      const fs::path folder = platform::ProgramDataFolder(program);
+      return folder.string() + (fs::is_directory(folder) ? " (created)" : " (missing)");
+    });
+  };
+  EXPECT_EQ(dataFolder(nullptr), (home / ".local" / "share" / "Quaystead" / "").string() + " (created)");
+  const std::string own = (home / "own-data").string();
+  EXPECT_EQ(dataFolder(own.c_str()), (home / "own-data" / "Quaystead" / "").string() + " (created)");
+  // Not an absolute path: the default.
+  EXPECT_EQ(dataFolder("relative"), (home / ".local" / "share" / "Quaystead" / "").string() + " (created)");
+  // A data folder that cannot be made is an error, not a start in a folder that does not exist.
+  EXPECT_THAT(dataFolder((usr / "share").c_str()), ::testing::StartsWith("error: "));
+  fs::permissions(usr, fs::perms::owner_all);
+  fs::permissions(usr / "bin", fs::perms::owner_all);
 }
 
 }  // namespace
