@@ -21,6 +21,10 @@ fi
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)
 fi
+# The Debian package is made by CPack (dpkg-shlibdeps) and checked by tools/package-test.sh.
+if [ "${1:-}" = "--package" ]; then
+  packages=(dpkg-dev desktop-file-utils appstream lintian)
+fi
 # The Windows side is cross-compiled and its tests run under Wine (tools/wine-tests.sh); the game-archive
 # reader needs zlib built for Windows.
 if [ "${1:-}" = "--wine" ]; then

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Renders the building icons, the markers and the warning sign into resources/images/.
 
-Usage: make_icons.py ICONS_JSON [OUTPUT_DIR]
+Usage: make_icons.py ICONS_JSON [OUTPUT_DIR [APP_ICON_DIR]]
 
 ICONS_JSON is icons.json of the npm package @iconify-json/game-icons (game-icons.net, CC BY 3.0): every glyph's
 SVG body on a 512 by 512 view box. Each glyph is rasterised by rsvg-convert as a black mask, and everything else
@@ -280,6 +280,14 @@ def main():
     save(medallion(embolden(reset, 8), 42), os.path.join(out_dir, "full_reset_42.png"))
     save(warning_sign(64, exclamation(mask_pixels)), os.path.join(out_dir, "achtung_64.png"))
     save(medallion(exclamation(mask_pixels), 20, 0.9), os.path.join(out_dir, "message_header_20.png"))
+
+    # The program's icon on the desktop (the Linux package's hicolor icons): the village medallion of "All"
+    # at the theme's sizes. The program does not embed it, so it stays out of resources/images.
+    app_icon_dir = sys.argv[3] if len(sys.argv) > 3 else os.path.join(HERE, "..", "..", "resources", "linux", "icons")
+    os.makedirs(app_icon_dir, exist_ok=True)
+    village = embolden(glyph_mask(icons, "village", mask_pixels), 4)
+    for size in (48, 128, 256):
+        save(medallion(village, size), os.path.join(app_icon_dir, f"quaystead_{size}.png"))
 
 
 if __name__ == "__main__":
