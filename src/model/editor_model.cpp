@@ -63,6 +63,56 @@ void EditorModel::TakeItemBuildings(EditorValues& values) const {
   }
 }
 
+void EditorModel::LoadPublicServiceGameValues(const BuildingsDocument& original) {
+  rowsLoaded_ = false;
+  std::array<int, kPublicServiceRowCount> game{};
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    game[Slot(row)] = IntAt(RowOfTypeAt(original, row_type::kPublicService, row), kFirstValuePosition);
+  }
+  for (int row = 0; row < kPublicServiceRowCount; ++row) rows_[Slot(row)].game = game[Slot(row)];
+}
+
+Bounds EditorModel::RowBounds(int row) {
+  return row == Index(PublicServiceRow::kWaterPump) ? kWaterPumpBounds : kPublicServiceBounds;
+}
+
+void EditorModel::EditRow(int row, int value) {
+  const Bounds bounds = RowBounds(row);
+  rows_[Slot(row)].value = std::clamp(value, bounds.minimum, bounds.maximum);
+}
+
+bool EditorModel::RowDiffers(int row) const {
+  return rowsLoaded_ && rows_[Slot(row)].value != rows_[Slot(row)].game;
+}
+
+std::array<int, kPublicServiceRowCount> EditorModel::AllBuildingsRowValues(int value) {
+  std::array<int, kPublicServiceRowCount> values{};
+  values.fill(value);
+  values[static_cast<size_t>(Index(PublicServiceRow::kWaterPump))] = kWaterPumpFactor * value;
+  return values;
+}
+
+void EditorModel::SetAllBuildings(int value, bool ticked) {
+  allBuildingsValue_ = value;
+  allBuildingsTicked_ = ticked;
+}
+
+void EditorModel::WritePublicService(BuildingsDocument& settings) const {
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    SetAttributeAt(RowByPos(settings, row), kFirstValuePosition, std::to_string(rows_[Slot(row)].value));
+  }
+  const BuildingRow allBuildings = RowByPos(settings, kAllBuildingsPos);
+  SetAttributeAt(allBuildings, kFirstValuePosition, std::to_string(allBuildingsValue_));
+  SetAttributeAt(allBuildings, kFirstValuePosition + 1, FlagToText(allBuildingsTicked_));
+}
+
+void EditorModel::TakePublicService(EditorValues& values) const {
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    values.publicService[Slot(row)] = {rows_[Slot(row)].value, RowDiffers(row)};
+  }
+  values.allBuildingsChanged = AllBuildingsChanged();
+}
+
 void EditorModel::LoadGoods(const BuildingsDocument& original, const BuildingsDocument& settings) {
   goodsLoaded_ = false;
   PerGoodsSetting<Goods> loaded;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "model/editor_values.h"
@@ -45,6 +47,16 @@ inline constexpr PerItemBuilding<ItemBuildingRule> kItemBuildingRules = {{{
     {.rowType = row_type::kArcticLodge, .minimumRadius = 15},
 }}};
 
+// The public-service rows' ranges; the water pump's row counts canal elements and has a range of its own. The
+// all-buildings value gives every row its value and the water pump five canal elements per unit.
+struct Bounds {
+  int minimum;
+  int maximum;
+};
+inline constexpr Bounds kPublicServiceBounds = {.minimum = 12, .maximum = 150};
+inline constexpr Bounds kWaterPumpBounds = {.minimum = 250, .maximum = 750};
+inline constexpr int kWaterPumpFactor = 5;
+
 // The editor's values without any widget: for every editable value its game value, its current value and
 // whether the two differ. The panels show what the model holds and report the player's edits to it; the
 // generator's input and the save come from here.
@@ -81,6 +93,34 @@ class EditorModel {
   // one pass each, so that a document lacking an attribute fails at the same value as it always did.
   void WriteItemBuildings(BuildingsDocument& settings) const;
   void TakeItemBuildings(EditorValues& values) const;
+
+  // ---- Public service ----
+
+  // The game's values of the 32 rows (the original document's service rows in order), all read before any
+  // changes. Nothing differs until SetPublicServiceLoaded(true).
+  void LoadPublicServiceGameValues(const BuildingsDocument& original);
+  void SetPublicServiceLoaded(bool loaded) { rowsLoaded_ = loaded; }
+  int GameValue(int row) const { return rows_[Slot(row)].game; }
+  void SetGameValue(int row, int value) { rows_[Slot(row)].game = value; }
+
+  // A row as the player has set it, kept within the row's bounds; it differs when it is not the game's.
+  void EditRow(int row, int value);
+  int RowValue(int row) const { return rows_[Slot(row)].value; }
+  bool RowDiffers(int row) const;
+  static Bounds RowBounds(int row);
+
+  // What the all-buildings value gives the rows: the value itself, and five times it to the water pump.
+  static std::array<int, kPublicServiceRowCount> AllBuildingsRowValues(int value);
+
+  // The all-buildings row as the panel shows it: its value, whether it is ticked, and whether it is in force
+  // on the rows (its marker: set when the ticked value is applied, cleared when it is withdrawn or reset).
+  void SetAllBuildings(int value, bool ticked);
+  void SetAllBuildingsInForce(bool inForce) { allBuildingsInForce_ = inForce; }
+  bool AllBuildingsChanged() const { return rowsLoaded_ && allBuildingsInForce_; }
+
+  // Writes the rows (by `Pos` 0 to 31) and the all-buildings row (`Pos` 32) into the settings document.
+  void WritePublicService(BuildingsDocument& settings) const;
+  void TakePublicService(EditorValues& values) const;
 
   // ---- Goods control ----
 
@@ -123,6 +163,16 @@ class EditorModel {
     PerItemBuilding<bool> families;
     bool islandWide = false;
   };
+  struct Row {
+    int game = 0;
+    int value = 0;
+  };
+  static size_t Slot(int row) { return static_cast<size_t>(row); }
+  std::array<Row, kPublicServiceRowCount> rows_{};
+  bool rowsLoaded_ = false;
+  int allBuildingsValue_ = 0;
+  bool allBuildingsTicked_ = false;
+  bool allBuildingsInForce_ = false;
   PerItemBuilding<Item> items_;
   bool itemsLoaded_ = false;
   PerGoodsSetting<Goods> goods_;

@@ -30,7 +30,7 @@ EditorPanels::EditorPanels(QWidget* form, const ImageCollection& images, EditorS
                            panel::ErrorBox showError)
     : state_(state),
       itemBuildings_(form, images, state, model_, showError),
-      publicService_(form, images, state, showError),
+      publicService_(form, images, state, model_, showError),
       goodsControl_(form, images, state, model_, showError) {}
 
 bool EditorPanels::LoadPanels() {

@@ -20,12 +20,6 @@ constexpr int kValueTop = 119;  // boxes, markers, frames and reset images
 constexpr QSize kIconSize{32, 32};
 constexpr QSize kMarkerSize{23, 23};
 constexpr int kNamePixels = 13;
-constexpr int kRowMinimum = 12;
-constexpr int kRowMaximum = 150;
-constexpr int kWaterPumpMinimum = 250;
-constexpr int kWaterPumpMaximum = 750;
-// Five canal elements of the water pump for every unit of the all-buildings value.
-constexpr int kWaterPumpFactor = 5;
 
 struct Column {
   int iconLeft;
@@ -103,8 +97,8 @@ int SlotTop(int top, int row) {
 }  // namespace
 
 PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& images, EditorState& state,
-                                       panel::ErrorBox showError)
-    : form_(form), images_(images), state_(state), showError_(std::move(showError)) {
+                                       EditorModel& model, panel::ErrorBox showError)
+    : form_(form), images_(images), state_(state), model_(model), showError_(std::move(showError)) {
   auto* heading = panel::MakeLabel(form_, QStringLiteral("PublicBuildingsInfluenceLabel"),
                                    TranslatableText("PublicServicePanel", "Gebäude Einflussbereiche"),
                                    QRect(544, 26, 200, 17));
@@ -116,8 +110,8 @@ PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& ima
                                    QRect(546, 65, 149, 22));
   panel::SetTextColour(useForAll_, panel::kControlTextColour);
   useForAllValue_ = panel::MakeNumberBox(form_, QStringLiteral("PSBUseForAllValue"), QRect(709, 65, 80, 23),
-                                         {.minimum = kRowMinimum,
-                                          .maximum = kRowMaximum,
+                                         {.minimum = kPublicServiceBounds.minimum,
+                                          .maximum = kPublicServiceBounds.maximum,
                                           .smallStep = 1,
                                           .largeStep = 10,
                                           .maxCharacters = 3,
@@ -139,15 +133,6 @@ PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& ima
                    [this] { panel::RunHandler(showError_, form_, [this] { PSBAllResetImgClick(); }); });
 }
 
-std::array<int, PublicServicePanel::kRowCount> PublicServicePanel::ReadOriginalValues(
-    const BuildingsDocument& original) {
-  std::array<int, kRowCount> values{};
-  for (int row = 0; row < kRowCount; ++row) {
-    values[row] = IntAt(RowOfTypeAt(original, row_type::kPublicService, row), kFirstValuePosition);
-  }
-  return values;
-}
-
 void PublicServicePanel::LoadPublicServicePanel() {
   const BuildingsDocument settings = LoadBuildingsDocument(panel::SettingsFile(state_.templateFolder));
   std::vector<BuildingRow> settingsRows;
@@ -155,13 +140,14 @@ void PublicServicePanel::LoadPublicServicePanel() {
     settingsRows.push_back(RowOfTypeAt(settings, row_type::kPublicService, row));
 
   const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
-  originalValues_ = ReadOriginalValues(original);
+  model_.LoadPublicServiceGameValues(original);
 
   const BuildingRow allBuildings = RowByPos(settings, kAllBuildingsPos);
   useForAllValue_->setValue(IntAt(allBuildings, kFirstValuePosition));
   useForAll_->setChecked(FlagAt(allBuildings, kFirstValuePosition + 1));
 
   CreatePublicServiceRows(settingsRows);
+  model_.SetPublicServiceLoaded(true);
   CheckPublicServiceRows();
 }
 
@@ -209,11 +195,10 @@ void PublicServicePanel::CreateColumn(const RowContents& contents, int firstRow)
     rows_[row].name = name;
   }
   for (int row = firstRow; row < endRow; ++row) {
-    const bool waterPump = row == kWaterPumpRow;
     NumberBox* value = panel::MakeNumberBox(form_, RowName("PSBValue", row),
                                             QRect(column.valueLeft, SlotTop(kValueTop, row), 80, 28),
-                                            {.minimum = waterPump ? kWaterPumpMinimum : kRowMinimum,
-                                             .maximum = waterPump ? kWaterPumpMaximum : kRowMaximum,
+                                            {.minimum = EditorModel::RowBounds(row).minimum,
+                                             .maximum = EditorModel::RowBounds(row).maximum,
                                              .smallStep = 1,
                                              .largeStep = 10,
                                              .maxCharacters = 0,
@@ -260,7 +245,9 @@ void PublicServicePanel::FillRow(int row, const RowContent& content) {
 
 void PublicServicePanel::CheckPublicServiceRow(int row) {
   if (!rowsCreated_ || row < 0 || row >= kRowCount) return;
-  rows_[row].dot->setVisible(rows_[row].value->value() != originalValues_[row]);
+  // Reports the row's value to the model and shows the marker the model asks for.
+  model_.EditRow(row, rows_[row].value->value());
+  rows_[row].dot->setVisible(model_.RowDiffers(row));
 }
 
 void PublicServicePanel::CheckPublicServiceRows() {
@@ -269,38 +256,38 @@ void PublicServicePanel::CheckPublicServiceRows() {
 
 void PublicServicePanel::ResetPublicServiceRow(int row) {
   if (!rowsCreated_ || row < 0 || row >= kRowCount) return;
-  rows_[row].value->setValue(originalValues_[row]);
-  rows_[row].dot->hide();
+  rows_[row].value->setValue(model_.GameValue(row));
+  CheckPublicServiceRow(row);
 }
 
 void PublicServicePanel::ApplyPublicServiceAll() {
   if (!rowsCreated_) return;
   if (!useForAll_->isChecked()) {
     useForAllDot_->hide();
-    for (int row = 0; row < kRowCount; ++row) rows_[row].value->setValue(originalValues_[row]);
+    model_.SetAllBuildingsInForce(false);
+    for (int row = 0; row < kRowCount; ++row) rows_[row].value->setValue(model_.GameValue(row));
     return;
   }
   useForAllDot_->show();
-  const int value = useForAllValue_->value();
-  for (int row = 0; row < kWaterPumpRow; ++row) rows_[row].value->setValue(value);
-  rows_[kWaterPumpRow].value->setValue(kWaterPumpFactor * value);
+  model_.SetAllBuildingsInForce(true);
+  const std::array<int, kRowCount> values = EditorModel::AllBuildingsRowValues(useForAllValue_->value());
+  for (int row = 0; row < kRowCount; ++row) rows_[row].value->setValue(values[row]);
 }
 
 void PublicServicePanel::WritePublicServiceValues(BuildingsDocument& settings) const {
-  for (int row = 0; row < kRowCount; ++row) {
-    SetAttributeAt(RowByPos(settings, row), kFirstValuePosition, std::to_string(rows_[row].value->value()));
-  }
-  const BuildingRow allBuildings = RowByPos(settings, kAllBuildingsPos);
-  SetAttributeAt(allBuildings, kFirstValuePosition, std::to_string(useForAllValue_->value()));
-  SetAttributeAt(allBuildings, kFirstValuePosition + 1, FlagToText(useForAll_->isChecked()));
+  model_.SetAllBuildings(useForAllValue_->value(), useForAll_->isChecked());
+  model_.WritePublicService(settings);
 }
 
 void PublicServicePanel::ResetPublicServicePanel() {
   const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
-  originalValues_ = ReadOriginalValues(original);
+  model_.LoadPublicServiceGameValues(original);
+  model_.SetPublicServiceLoaded(rowsCreated_);
   useForAllDot_->hide();
+  model_.SetAllBuildingsInForce(false);
   if (rowsCreated_) {
-    for (int row = 0; row < kRowCount; ++row) rows_[row].value->setValue(originalValues_[row]);
+    for (int row = 0; row < kRowCount; ++row) rows_[row].value->setValue(model_.GameValue(row));
+    CheckPublicServiceRows();
   }
   useForAllValue_->setValue(kDefaultAllBuildingsValue);
   useForAll_->setChecked(false);
@@ -344,7 +331,11 @@ void PublicServicePanel::SetEditable(bool editable) {
                            static_cast<QWidget*>(allResetImage_)}) {
     control->setEnabled(editable);
   }
-  if (!editable) useForAllDot_->hide();
+  if (!editable) {
+    useForAllDot_->hide();
+    // A panel that could not be loaded holds no value that differs.
+    model_.SetPublicServiceLoaded(false);
+  }
   if (!rowsCreated_) return;
   for (Row& row : rows_) {
     row.value->setEnabled(editable);
@@ -354,15 +345,7 @@ void PublicServicePanel::SetEditable(bool editable) {
 }
 
 void PublicServicePanel::TakeValues(EditorValues& values) const {
-  for (int row = 0; row < kRowCount; ++row) {
-    if (!rowsCreated_) {
-      values.publicService[row] = {};
-      continue;
-    }
-    values.publicService[row].value = rows_[row].value->value();
-    values.publicService[row].changed = !rows_[row].dot->isHidden();
-  }
-  values.allBuildingsChanged = !useForAllDot_->isHidden();
+  model_.TakePublicService(values);
 }
 
 }  // namespace quaystead

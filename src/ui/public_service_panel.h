@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/editor_model.h"
 #include "model/editor_values.h"
 #include "settings/buildings_document.h"
 #include "ui/editor_state.h"
@@ -25,14 +26,12 @@ class NumberBox;
 class PublicServicePanel {
  public:
   static constexpr int kRowCount = kPublicServiceRowCount;
-  // The water pump's row: its value counts canal elements and has a range of its own.
-  static constexpr int kWaterPumpRow = Index(PublicServiceRow::kWaterPump);
   // The all-buildings value that "Alles zurücksetzen" and the all-buildings reset image restore.
   static constexpr int kDefaultAllBuildingsValue = 35;
 
   // Creates the all-buildings controls; the rows follow at the first load. The form, the collection and the
   // state outlive the panel.
-  PublicServicePanel(QWidget* form, const ImageCollection& images, EditorState& state,
+  PublicServicePanel(QWidget* form, const ImageCollection& images, EditorState& state, EditorModel& model,
                      panel::ErrorBox showError = {});
   PublicServicePanel(const PublicServicePanel&) = delete;
   PublicServicePanel& operator=(const PublicServicePanel&) = delete;
@@ -87,11 +86,10 @@ class PublicServicePanel {
 
   void CreateColumn(const RowContents& contents, int firstRow);
   void FillRow(int row, const RowContent& content);
-  static std::array<int, kRowCount> ReadOriginalValues(const BuildingsDocument& original);
-
   QWidget* form_;
   const ImageCollection& images_;
   EditorState& state_;
+  EditorModel& model_;
   panel::ErrorBox showError_;
 
   QCheckBox* useForAll_ = nullptr;           // PSBUseForAll
@@ -102,8 +100,6 @@ class PublicServicePanel {
 
   bool rowsCreated_ = false;
   std::array<Row, kRowCount> rows_{};
-  // Position 3 of the original document's PSB rows, in document order (OriginalPublicServiceRows).
-  std::array<int, kRowCount> originalValues_{};
 };
 
 }  // namespace quaystead

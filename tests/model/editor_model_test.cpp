@@ -187,5 +187,74 @@ TEST(EditorModelItemBuildings, NothingDiffersUntilLoadedAndTheGameRadiusCanBeRep
   EXPECT_FALSE(model.Differs(ItemBuilding::kTownHall));
 }
 
+EditorModel WithPublicService(const Documents& documents) {
+  EditorModel model;
+  model.LoadPublicServiceGameValues(documents.original);
+  model.SetPublicServiceLoaded(true);
+  for (int row = 0; row < kPublicServiceRowCount; ++row) model.EditRow(row, model.GameValue(row));
+  return model;
+}
+
+// The public-service handler's rules: a row differs when its number is not the game's; each row keeps to
+// its bounds, the water pump to its own.
+TEST(EditorModelPublicService, ARowDiffersByItsNumberWithinItsBounds) {
+  const int waterPump = Index(PublicServiceRow::kWaterPump);
+  const struct {
+    int row;
+    int value;
+    int kept;
+    bool differs;
+  } cases[] = {
+      {0, 35, 35, false},           {0, 36, 36, true},
+      {11, 200, 150, true},         {5, 1, 12, true},
+      {waterPump, 250, 250, false}, {waterPump, 100, 250, false},
+      {waterPump, 900, 750, true},
+  };
+  const Documents documents;
+  for (const auto& example : cases) {
+    EditorModel model = WithPublicService(documents);
+    model.EditRow(example.row, example.value);
+    EXPECT_EQ(model.RowValue(example.row), example.kept) << example.row << " " << example.value;
+    EXPECT_EQ(model.RowDiffers(example.row), example.differs) << example.row << " " << example.value;
+  }
+}
+
+TEST(EditorModelPublicService, TheAllBuildingsValueGivesEveryRowItAndTheWaterPumpFiveTimesIt) {
+  const std::array<int, kPublicServiceRowCount> values = EditorModel::AllBuildingsRowValues(60);
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    EXPECT_EQ(values[static_cast<size_t>(row)], row == Index(PublicServiceRow::kWaterPump) ? 300 : 60) << row;
+  }
+}
+
+TEST(EditorModelPublicService, SaveAndGeneratorInputWithTheAllBuildingsValueInForce) {
+  Documents documents;
+  EditorModel model = WithPublicService(documents);
+  const std::array<int, kPublicServiceRowCount> values = EditorModel::AllBuildingsRowValues(40);
+  for (int row = 0; row < kPublicServiceRowCount; ++row) model.EditRow(row, values[static_cast<size_t>(row)]);
+  model.SetAllBuildings(40, true);
+  model.SetAllBuildingsInForce(true);
+
+  model.WritePublicService(documents.settings);
+  // Five times 40 is below the water pump's range: it keeps its smallest value.
+  EXPECT_EQ(AttributeAt(RowByPos(documents.settings, 31), kFirstValuePosition), "250");
+  EXPECT_EQ(AttributeAt(RowByPos(documents.settings, 4), kFirstValuePosition), "40");
+  const BuildingRow allBuildings = RowByPos(documents.settings, kAllBuildingsPos);
+  EXPECT_EQ(AttributeAt(allBuildings, kFirstValuePosition), "40");
+  EXPECT_EQ(AttributeAt(allBuildings, kFirstValuePosition + 1), "-1");
+
+  EditorValues input;
+  model.TakePublicService(input);
+  EXPECT_TRUE(input.allBuildingsChanged);
+  EXPECT_EQ(input.publicService[4].value, 40);
+  EXPECT_FALSE(input.publicService[4].changed) << "the church's game value is 40";
+  EXPECT_TRUE(input.publicService[0].changed);
+
+  // A panel that could not be loaded: nothing differs.
+  model.SetPublicServiceLoaded(false);
+  model.TakePublicService(input);
+  EXPECT_FALSE(input.allBuildingsChanged);
+  EXPECT_FALSE(input.publicService[0].changed);
+}
+
 }  // namespace
 }  // namespace quaystead
