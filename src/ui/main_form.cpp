@@ -121,7 +121,7 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   prozessTimer_ = new QTimer(this);
   prozessTimer_->setObjectName("ProzessTimer");
   prozessTimer_->setInterval(kTimerInterval);
-  connect(prozessTimer_, &QTimer::timeout, this, &MainForm::ProzessTimerTimer);
+  connect(prozessTimer_, &QTimer::timeout, this, &MainForm::OnProcessTimer);
   prozessTimer_->start();
 
   CreateActionControls();
@@ -205,7 +205,7 @@ void MainForm::LoadPanels() {
   if (!panels_->LoadPanels()) services_.ShowError(NotLoadedMessage(NotLoadedAction::kStartup));
 }
 
-void MainForm::ProzessTimerTimer() {
+void MainForm::OnProcessTimer() {
   annoLabel_->setVisible(environment::IsProcessRunning(environment::kGameExecutable));
 }
 

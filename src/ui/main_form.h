@@ -122,7 +122,7 @@ class MainForm : public QWidget {
   // them, and the font's step, when an error ended the start-up before them.
   void CompleteWindow();
   // The process monitor's tick: AnnoLabel shows while the game runs.
-  void ProzessTimerTimer();
+  void OnProcessTimer();
 
   // ---- The window's actions (main_form_actions.cpp) ----
   // The logos and the row of actions along the bottom.

@@ -127,10 +127,10 @@ PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& ima
   allResetImage_ = panel::MakeResetImage(form_, QStringLiteral("PSBAllResetImg"),
                                          QRect(QPoint(816, 65), kMarkerSize), images_, false);
 
-  QObject::connect(useForAll_, &QCheckBox::toggled, form_, [this] { PSBUseForAllClick(); });
-  QObject::connect(useForAllValue_, &NumberBox::changed, form_, [this] { PSBUseForAllValueChange(); });
+  QObject::connect(useForAll_, &QCheckBox::toggled, form_, [this] { OnAllBuildingsTicked(); });
+  QObject::connect(useForAllValue_, &NumberBox::changed, form_, [this] { OnAllBuildingsValueChanged(); });
   QObject::connect(allResetImage_, &ClickableImage::clicked, form_,
-                   [this] { panel::RunHandler(showError_, form_, [this] { PSBAllResetImgClick(); }); });
+                   [this] { panel::RunHandler(showError_, form_, [this] { OnAllBuildingsReset(); }); });
 }
 
 void PublicServicePanel::LoadPublicServicePanel() {
@@ -207,8 +207,8 @@ void PublicServicePanel::CreateColumn(const RowContents& contents, int firstRow)
     value->show();
     rows_[row].value = value;
     // Attached after the text is set, so creating a row raises no handler.
-    QObject::connect(value, &NumberBox::changed, form_, [this] { PSBNumBoxCheck(); });
-    QObject::connect(value, &NumberBox::clicked, form_, [this, row] { PSBSingleNumBoxCheck(row); });
+    QObject::connect(value, &NumberBox::changed, form_, [this] { OnRowValueChanged(); });
+    QObject::connect(value, &NumberBox::clicked, form_, [this, row] { OnRowBoxClicked(row); });
   }
   for (int row = firstRow; row < endRow; ++row) {
     QLabel* dot = panel::MakeImage(form_, RowName("PSBDot", row),
@@ -231,9 +231,8 @@ void PublicServicePanel::CreateColumn(const RowContents& contents, int firstRow)
         QRect(QPoint(column.resetLeft, SlotTop(kValueTop, row)), kMarkerSize), images_, true);
     reset->show();
     rows_[row].reset = reset;
-    QObject::connect(reset, &ClickableImage::clicked, form_, [this, row] {
-      panel::RunHandler(showError_, form_, [this, row] { PSBSingleResetImg(row); });
-    });
+    QObject::connect(reset, &ClickableImage::clicked, form_,
+                     [this, row] { panel::RunHandler(showError_, form_, [this, row] { OnRowReset(row); }); });
   }
 }
 
@@ -293,33 +292,33 @@ void PublicServicePanel::ResetPublicServicePanel() {
   useForAll_->setChecked(false);
 }
 
-void PublicServicePanel::PSBNumBoxCheck() {
+void PublicServicePanel::OnRowValueChanged() {
   CheckPublicServiceRows();
   state_.unsavedChanges = true;
 }
 
-void PublicServicePanel::PSBSingleNumBoxCheck(int row) {
+void PublicServicePanel::OnRowBoxClicked(int row) {
   CheckPublicServiceRow(row);
 }
 
-void PublicServicePanel::PSBSingleResetImg(int row) {
+void PublicServicePanel::OnRowReset(int row) {
   ResetPublicServiceRow(row);
   state_.unsavedChanges = true;
 }
 
-void PublicServicePanel::PSBUseForAllClick() {
+void PublicServicePanel::OnAllBuildingsTicked() {
   if (!state_.publicServicePanelReady) return;
   ApplyPublicServiceAll();
   state_.unsavedChanges = true;
 }
 
-void PublicServicePanel::PSBUseForAllValueChange() {
+void PublicServicePanel::OnAllBuildingsValueChanged() {
   if (!state_.publicServicePanelReady) return;
   ApplyPublicServiceAll();
   state_.unsavedChanges = true;
 }
 
-void PublicServicePanel::PSBAllResetImgClick() {
+void PublicServicePanel::OnAllBuildingsReset() {
   useForAll_->setChecked(false);
   useForAllValue_->setValue(kDefaultAllBuildingsValue);
   ApplyPublicServiceAll();

@@ -53,12 +53,12 @@ class PublicServicePanel {
   void ResetPublicServicePanel();
 
   // The event handlers.
-  void PSBNumBoxCheck();               // a row value changed: check every row, set UnsavedChanges
-  void PSBSingleNumBoxCheck(int row);  // a click into a row box: check that row only
-  void PSBSingleResetImg(int row);     // a row's reset image: reset the row, set UnsavedChanges
-  void PSBUseForAllClick();            // once ready: apply the all-buildings controls, set UnsavedChanges
-  void PSBUseForAllValueChange();      // the same for a change of the all-buildings value
-  void PSBAllResetImgClick();
+  void OnRowValueChanged();           // a row value changed: check every row, set UnsavedChanges
+  void OnRowBoxClicked(int row);      // a click into a row box: check that row only
+  void OnRowReset(int row);           // a row's reset image: reset the row, set UnsavedChanges
+  void OnAllBuildingsTicked();        // once ready: apply the all-buildings controls, set UnsavedChanges
+  void OnAllBuildingsValueChanged();  // the same for a change of the all-buildings value
+  void OnAllBuildingsReset();
 
   // Enables or disables every control the player edits; a disabled panel shows no change marker.
   void SetEditable(bool editable);
