@@ -152,9 +152,20 @@ check "XMLG liegt neben der exe" test -f "$program/XMLG/BuildingsShort.xml"
 
 read -r client_x client_y client_width client_height width height < <(driver window Quaystead) || true
 echo "Fensterinhalt bei $client_x,$client_y, ${client_width}x$client_height; mit Rahmen ${width}x$height"
-# The layout's controls reach down to y 887 (the bottom row of buttons) across 1510 pixels.
-check "der Fensterinhalt zeigt das ganze Layout (1510 breit, mindestens 887 hoch)" \
-  test "${client_width:-0}" -eq 1510 -a "${client_height:-0}" -ge 887
+# The outer size is the window with its frame; what the layout uses reaches x 1454 ("Beenden") and y 887
+# (the bottom row of buttons), so the frame cuts off nothing that is used.
+check "mit Rahmen misst das Fenster 1510x940" test "${width:-0}" -eq 1510 -a "${height:-0}" -eq 940
+check "der Fensterinhalt zeigt alles Benutzte des Layouts (mindestens 1454x887)" \
+  test "${client_width:-0}" -ge 1454 -a "${client_height:-0}" -ge 887
+read -r frame_x frame_y frame_width frame_height work_x work_y work_width work_height < <(driver frame Quaystead) ||
+  true
+echo "Rahmen bei $frame_x,$frame_y, ${frame_width}x$frame_height; Arbeitsbereich $work_x,$work_y, ${work_width}x$work_height"
+centred() {
+  local dx=$((2 * frame_x + frame_width - 2 * work_x - work_width))
+  local dy=$((2 * frame_y + frame_height - 2 * work_y - work_height))
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+check "das Fenster steht samt Rahmen in der Mitte des Arbeitsbereichs" centred
 
 # ---- The record in Wine's registry ----
 key='HKCU\SOFTWARE\Microsoft\Windows\CurrentVersion\Quaystead'

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -219,6 +220,16 @@ std::optional<std::string> PickFolder(const std::string& instruction);
 
 // The system's modal message box with the error icon and one OK button.
 void ShowErrorBox(const std::string& text, const std::string& caption);
+
+// How far a top-level window's rectangle (the system's window rectangle, the size the system gives a window)
+// reaches beyond its client area on each side, in pixels. Nothing when the handle names no window.
+struct FrameExtents {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+std::optional<FrameExtents> WindowFrameExtents(std::uintptr_t window);
 #endif
 
 }  // namespace quaystead::platform

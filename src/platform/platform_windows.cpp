@@ -792,6 +792,20 @@ std::string ExecutableFileVersion() {
   return text;
 }
 
+std::optional<FrameExtents> WindowFrameExtents(std::uintptr_t window) {
+  const HWND handle = reinterpret_cast<HWND>(window);
+  RECT outer{};
+  RECT client{};
+  POINT origin{0, 0};
+  if (!::IsWindow(handle) || !::GetWindowRect(handle, &outer) || !::GetClientRect(handle, &client) ||
+      !::ClientToScreen(handle, &origin)) {
+    return std::nullopt;
+  }
+  return FrameExtents{static_cast<int>(origin.x - outer.left), static_cast<int>(origin.y - outer.top),
+                      static_cast<int>(outer.right - (origin.x + client.right)),
+                      static_cast<int>(outer.bottom - (origin.y + client.bottom))};
+}
+
 std::optional<std::string> PickFolder(const std::string& instruction) {
   // The new-style dialog needs COM in a single-threaded apartment; a window toolkit usually has set it up.
   const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);

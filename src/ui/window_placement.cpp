@@ -4,7 +4,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdint>
 #include <utility>
+
+#include "platform/platform.h"
 
 namespace quaystead {
 
@@ -15,7 +18,17 @@ FramePlacement::FramePlacement(QWidget* window, QSize outerSize, std::function<Q
 
 QMargins FramePlacement::FrameMargins() const {
   const QWindow* handle = window_->windowHandle();
-  return handle != nullptr ? handle->frameMargins() : QMargins();
+  if (handle == nullptr) return {};
+#ifdef _WIN32
+  // The system's window rectangle, which is the size a window has on Windows: Qt's margins leave out the
+  // borders it counts as invisible (and under Wine the borders Wine draws).
+  if (handle->handle() != nullptr) {
+    if (const auto frame = platform::WindowFrameExtents(static_cast<std::uintptr_t>(handle->winId()))) {
+      return QMargins(frame->left, frame->top, frame->right, frame->bottom);
+    }
+  }
+#endif
+  return handle->frameMargins();
 }
 
 void FramePlacement::Fit() {

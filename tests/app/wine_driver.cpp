@@ -6,6 +6,9 @@
 //   wine_driver window TITLE        the visible top-level window TITLE once it stands still: "CLIENT_X
 //                                   CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT WIDTH HEIGHT" (screen pixels; the
 //                                   last two with the frame)
+//   wine_driver frame TITLE         the same window's frame and the work area of its screen: "X Y WIDTH
+//   HEIGHT
+//                                   WORK_X WORK_Y WORK_WIDTH WORK_HEIGHT" (screen pixels)
 //   wine_driver box TITLE           the message box TITLE: its texts, one per line, then "buttons: N"; OK
 //   pressed wine_driver pick FOLDER         the shell's folder picker: its title and texts, FOLDER selected
 //   in its tree
@@ -165,6 +168,21 @@ int Window(const std::wstring& title) {
   return 0;
 }
 
+int Frame(const std::wstring& title) {
+  const HWND window = WaitForWindow([&](HWND candidate) { return TextOf(candidate) == title; });
+  if (window == nullptr) return 1;
+  WaitUntilStill(window);
+  RECT outer{};
+  ::GetWindowRect(window, &outer);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return 1;
+  const RECT& work = monitor.rcWork;
+  std::printf("%ld %ld %ld %ld %ld %ld %ld %ld\n", outer.left, outer.top, outer.right - outer.left,
+              outer.bottom - outer.top, work.left, work.top, work.right - work.left, work.bottom - work.top);
+  return 0;
+}
+
 int Box(const std::wstring& title) {
   const HWND box = WaitForWindow([&](HWND candidate) { return TextOf(candidate) == title; });
   if (box == nullptr) return 1;
@@ -263,6 +281,7 @@ int Colour(int x, int y, int width, int height, int red, int green, int blue) {
 int wmain(int argc, wchar_t** argv) {
   const std::wstring command = argc > 1 ? argv[1] : L"";
   if (command == L"window" && argc == 3) return Window(argv[2]);
+  if (command == L"frame" && argc == 3) return Frame(argv[2]);
   if (command == L"box" && argc == 3) return Box(argv[2]);
   if (command == L"pick" && argc == 3) return Pick(argv[2]);
   if (command == L"colour" && argc == 9) {
