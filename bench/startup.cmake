@@ -6,7 +6,7 @@ if(UNIX)
   target_link_libraries(bare_window PRIVATE Qt6::Widgets quaystead_warnings)
 
   add_executable(startup_bench startup_bench.cpp)
-  target_link_libraries(startup_bench PRIVATE benchmark::benchmark quaystead_warnings)
+  target_link_libraries(startup_bench PRIVATE modgen benchmark::benchmark quaystead_warnings)
   target_compile_definitions(startup_bench PRIVATE QUAYSTEAD_EXECUTABLE="$<TARGET_FILE:quaystead>"
                                                    BARE_WINDOW_EXECUTABLE="$<TARGET_FILE:bare_window>")
   add_dependencies(startup_bench quaystead bare_window)

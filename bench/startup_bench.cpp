@@ -36,11 +36,16 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/game_values.h"
+#include "modgen/installed_values.h"
+#include "modgen/mod_op_targets.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace quaystead;
 
 struct StartMeasure {
   double milliseconds = 0;
@@ -78,6 +83,7 @@ class Scratch {
   }
 
   fs::path editor() const { return programFolder_ / "quaystead"; }
+  fs::path gameFolder() const { return root_ / "game"; }
   fs::path templateFolder() const { return programFolder_ / "XMLG"; }
 
   std::vector<std::string> Environment() const {
@@ -210,6 +216,55 @@ void PairedStartup(benchmark::State& state, bool firstStart) {
 void LaterStart(benchmark::State& state) {
   PairedStartup(state, false);
 }
+
+// An uncompressed archive holding one file, as the game's archives are laid out.
+std::string ArchiveOf(const std::string& path, const std::string& contents) {
+  const auto put = [](std::string& bytes, std::uint64_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+  };
+  std::string bytes = "Resource File V2.2";
+  bytes.resize(gamedata::kArchiveHeaderSize - 8, '\0');
+  const std::uint64_t data = gamedata::kArchiveHeaderSize;
+  const std::uint64_t header = data + contents.size() + gamedata::kDirectoryEntrySize;
+  put(bytes, header, 8);
+  bytes += contents;
+  std::string name(520, '\0');
+  for (std::size_t i = 0; i < path.size(); ++i) name[2 * i] = path[i];
+  bytes += name;
+  for (std::uint64_t value : {data, std::uint64_t{contents.size()}, std::uint64_t{contents.size()},
+                              std::uint64_t{1700000000}, std::uint64_t{0}}) {
+    put(bytes, value, 8);
+  }
+  put(bytes, 0, 4);
+  put(bytes, 1, 4);
+  put(bytes, gamedata::kDirectoryEntrySize, 8);
+  put(bytes, gamedata::kDirectoryEntrySize, 8);
+  put(bytes, header + gamedata::kBlockHeaderSize, 8);
+  return bytes;
+}
+
+// A later start whose game folder holds archives whose values are in the cache: what reading the cache and
+// the installed original document adds to the start.
+void LaterStartWithInstalledValues(benchmark::State& state) {
+  Scratch scratch;
+  WriteFile(
+      scratch.gameFolder() / "maindata" / "data0.rda",
+      ArchiveOf(gamedata::kAssetsPath,
+                "<AssetList><Asset><Template>Warehouse</Template><Values><Standard><GUID>1010517</GUID>"
+                "</Standard><Warehouse><WarehouseStorage><StorageMax>120</StorageMax></WarehouseStorage>"
+                "</Warehouse></Values></Asset></AssetList>"));
+  MeasureStart({scratch.editor().string()}, scratch.Environment());  // unpacks the template
+  // The cache as the program writes it after reading the archives in the background.
+  const fs::path settings = scratch.templateFolder() / "BuildingsShort.xml";
+  const std::vector<fs::path> archives = gamedata::DataArchives(scratch.gameFolder());
+  gamedata::ArchiveStack stack(archives);
+  const gamedata::GameValues values =
+      gamedata::ExtractGameValues(stack, AssetQueriesOf(EveryGeneratorTarget(settings)));
+  gamedata::SaveGameValuesCache(scratch.templateFolder() / kGameValuesCacheFileName,
+                                gamedata::StampsOf(archives), values);
+  ApplyInstalledValues(scratch.templateFolder(), values, RowValueSources(settings));
+  PairedStarts(state, {scratch.editor().string()}, {BARE_WINDOW_EXECUTABLE}, scratch.Environment(), [] {});
+}
 void FirstStart(benchmark::State& state) {
   PairedStartup(state, true);
 }
@@ -225,6 +280,7 @@ void WineLaterStart(benchmark::State& state, const std::string& editor, const st
 }  // namespace
 
 BENCHMARK(LaterStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(LaterStartWithInstalledValues)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstStart)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -41,6 +41,12 @@ std::filesystem::path GameValuesSource::CacheFile() const {
   return state_.templateFolder / kGameValuesCacheFileName;
 }
 
+const std::vector<RowValueSource>& GameValuesSource::Sources() {
+  // Found once per run: the generator writes every row for it.
+  if (!sources_) sources_ = RowValueSources(SettingsFile());
+  return *sources_;
+}
+
 std::filesystem::path GameValuesSource::SettingsFile() const {
   return panel::SettingsFile(state_.templateFolder);
 }
@@ -54,7 +60,7 @@ void GameValuesSource::Prepare() {
       queries_ = AssetQueriesOf(EveryGeneratorTarget(SettingsFile()));
       stamps_ = gamedata::StampsOf(archives_);
       if (auto cached = gamedata::LoadGameValuesCache(CacheFile(), stamps_, queries_)) {
-        ApplyInstalledValues(state_.templateFolder, *cached, RowValueSources(SettingsFile()));
+        ApplyInstalledValues(state_.templateFolder, *cached, Sources());
         values_ = std::move(cached);
       } else {
         readingWanted_ = true;
@@ -87,7 +93,7 @@ void GameValuesSource::ShowRanges() {
   QWidget* window = label_->window();
   std::vector<RowValueSource> sources;
   try {
-    sources = RowValueSources(SettingsFile());
+    sources = Sources();
   } catch (const std::exception&) {
     return;
   }
@@ -191,7 +197,7 @@ void GameValuesSource::Failed(const QString& message) {
 }
 
 void GameValuesSource::Apply(const gamedata::GameValues& values) {
-  ApplyInstalledValues(state_.templateFolder, values, RowValueSources(SettingsFile()));
+  ApplyInstalledValues(state_.templateFolder, values, Sources());
   values_ = values;
   label_->setToolTip(QString());
   ShowSource();
@@ -208,7 +214,7 @@ bool GameValuesSource::ApplyPendingValues() {
 
 void GameValuesSource::RewriteAfterReset() {
   if (!values_) return;
-  ApplyInstalledValues(state_.templateFolder, *values_, RowValueSources(SettingsFile()));
+  ApplyInstalledValues(state_.templateFolder, *values_, Sources());
   gamedata::SaveGameValuesCache(CacheFile(), stamps_, *values_);
 }
 

@@ -12,6 +12,7 @@
 
 #include "gamedata/game_values.h"
 #include "model/editor_values.h"
+#include "modgen/mod_op_targets.h"
 #include "ui/editor_state.h"
 
 class QLabel;
@@ -65,12 +66,14 @@ class GameValuesSource : public QObject {
   void Apply(const gamedata::GameValues& values);
   std::filesystem::path CacheFile() const;
   std::filesystem::path SettingsFile() const;
+  const std::vector<RowValueSource>& Sources();
 
   QLabel* label_;
   EditorState& state_;
   std::vector<std::filesystem::path> archives_;
   std::vector<gamedata::ArchiveStamp> stamps_;
   std::vector<gamedata::AssetQuery> queries_;
+  std::optional<std::vector<RowValueSource>> sources_;
   std::optional<gamedata::GameValues> values_;   // applied to the installed document
   std::optional<gamedata::GameValues> pending_;  // read while the player had unsaved changes
   bool readingWanted_ = false;
