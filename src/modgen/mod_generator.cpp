@@ -1,6 +1,10 @@
 #include "modgen/mod_generator.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+#include <system_error>
 
 #include <functional>
 
@@ -83,18 +87,17 @@ std::filesystem::path AssetFolderPath(const std::filesystem::path& modFolder) {
   return modFolder / "data" / "config" / "export" / "main" / "asset";
 }
 
+int ChangedValueCount(const EditorValues& values) {
+  int count = 0;
+  for (const ItemBuildingValues& building : values.itemBuildings.items) count += building.changed ? 1 : 0;
+  for (const PublicServiceRowValues& row : values.publicService) count += row.changed ? 1 : 0;
+  count += values.allBuildingsChanged ? 1 : 0;
+  for (const GoodsValue& goods : values.goods.items) count += goods.changed ? 1 : 0;
+  return count;
+}
+
 bool AnyValueChanged(const EditorValues& values) {
-  for (const ItemBuildingValues& building : values.itemBuildings.items) {
-    if (building.changed) return true;
-  }
-  for (const PublicServiceRowValues& row : values.publicService) {
-    if (row.changed) return true;
-  }
-  if (values.allBuildingsChanged) return true;
-  for (const GoodsValue& goods : values.goods.items) {
-    if (goods.changed) return true;
-  }
-  return false;
+  return ChangedValueCount(values) > 0;
 }
 
 ModOpsLines ModHeaderLines(std::string_view dateTimeText, std::string_view userName) {
@@ -166,38 +169,48 @@ std::string FileToBase64(const std::filesystem::path& file) {
 }
 
 std::string ModInfoText(std::string_view imageBase64) {
-  const std::string languagesNull[] = {"\"English\": null,", "\"French\": null,", "\"Italian\": null,",
-                                       "\"Polish\": null,"};
+  const std::string laterLanguagesNull[] = {"\"French\": null,", "\"Italian\": null,", "\"Polish\": null,"};
   ModOpsLines lines;
-  const auto languageBlock = [&lines, &languagesNull](std::string_view german, bool lastInList) {
-    lines.emplace_back(german);
-    for (const std::string& language : languagesNull) lines.push_back(language);
+  // The loader names a mod by its English texts and calls them mandatory, so they repeat the German ones.
+  const auto languageBlock = [&lines, &laterLanguagesNull](std::string_view german, std::string_view english,
+                                                           bool lastInList) {
+    lines.push_back("\"German\": " + std::string(german) + ",");
+    lines.push_back("\"English\": " + std::string(english) + ",");
+    for (const std::string& language : laterLanguagesNull) lines.push_back(language);
     lines.emplace_back("\"Russian\": null");
     lines.emplace_back(lastInList ? "}" : "},");
   };
   lines.emplace_back("{");
+  lines.emplace_back("\"Anno\": 7,");
   // The mod's own version, which the mod loader shows and compares; fixed, like the header's.
   lines.emplace_back("\"Version\": \"18.7.3.4\",");
-  lines.emplace_back("\"ModID\": \"Quaystead Ranges and Capacities\",");
+  lines.push_back("\"ModID\": \"" + std::string(kModId) + "\",");
   lines.emplace_back("\"IncompatibleIds\": null,");
   lines.emplace_back("\"ModDependencies\": null,");
+  // "*" puts the mod into the loader's last group, after every mod that does not name it; the folder name
+  // alone orders it only among the mods without LoadAfterIds.
+  lines.emplace_back("\"LoadAfterIds\": [\"*\"],");
   lines.emplace_back("\"Category\": {");
-  languageBlock("\"German\": \"Quaystead\",", false);
+  languageBlock("\"Quaystead\"", "\"Quaystead\"", false);
   lines.emplace_back("\"ModName\": {");
-  languageBlock("\"German\": \"Values\",", false);
+  languageBlock("\"Values\"", "\"Values\"", false);
   lines.emplace_back("\"Description\": {");
   languageBlock(
-      "\"German\": \"Universelle Modifikation für Gebäudereichweiten und Lagerkapazitäten erzeugt mit "
-      "dem Anno 1800 Quaystead Editor. Der Name der Modifikation soll sicherstellen, das diese "
-      "Modifikation als letzte geladen wird.\",",
+      "\"Universelle Modifikation für Gebäudereichweiten und Lagerkapazitäten erzeugt mit dem Anno 1800 "
+      "Quaystead Editor. Der Name der Modifikation soll sicherstellen, das diese Modifikation als letzte "
+      "geladen wird.\"",
+      "\"Universal modification for building ranges and storage capacities, created with the Anno 1800 "
+      "Quaystead editor. The name of the modification is meant to make sure that this modification is loaded "
+      "last.\"",
       false);
   lines.emplace_back("\"KnownIssues\": [");
   lines.emplace_back("{");
-  languageBlock("\"German\": null,", true);
+  languageBlock("null", "null", true);
   lines.emplace_back("],");
   lines.emplace_back("\"DLCDependencies\": null,");
   lines.emplace_back("\"CreatorName\": null,");
   lines.push_back("\"CreatorContact\": \"" + std::string(kCreatorContact) + "\",");
+  // Older loaders and mod managers show the picture from here; today's loader reads banner.png.
   lines.push_back("  \"Image\": \"" + std::string(imageBase64) + "\"");
   lines.emplace_back("}");
   return JoinedWithCrLf(lines);
@@ -217,6 +230,12 @@ const std::filesystem::path& AssetFolderInMod() {
   return path;
 }
 
+// Where a removed mod folder goes before it is deleted: a name the loader skips (it starts with ".").
+// Whatever could not be deleted there is removed by the next run.
+std::filesystem::path RemovedFolderPath(const std::filesystem::path& modsFolder) {
+  return modsFolder / (".quaystead-" + std::string(kModFolderName) + ".removed");
+}
+
 // A folder of the mods folder that the program deletes: only a real one, never a link in its place.
 void DeleteRealFolder(const std::filesystem::path& folder) {
   if (platform::IsLink(folder)) {
@@ -228,12 +247,169 @@ void DeleteRealFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
+namespace {
+
+// Manifests of other mods are read only this far: a manifest with its picture is well below it.
+constexpr std::uintmax_t kLargestManifest = 16u << 20;
+
+bool IsLinkOrFolder(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  return !error && (std::filesystem::is_symlink(status) || std::filesystem::is_directory(status));
+}
+
+// After the mod changed: the loader's cache, which would otherwise keep what it read from the old mod, and
+// the copies in the player's own mods folder.
+void FinishRun(const ModGenerationInput& input, ModGenerationResult& result) {
+  const std::filesystem::path cache = input.modsFolder / kModLoaderCacheName;
+  if (IsLinkOrFolder(cache)) {
+    platform::DeleteFolderTree(cache);
+    std::error_code ignored;
+    result.cacheLeft = std::filesystem::exists(std::filesystem::symlink_status(cache, ignored));
+  }
+  if (!input.documentsModsFolder.empty()) {
+    result.otherCopies = OtherModCopies(input.documentsModsFolder, result.modFolder);
+  }
+}
+
+bool SameFolder(const std::filesystem::path& one, const std::filesystem::path& other) {
+  std::error_code error;
+  const bool same = std::filesystem::equivalent(one, other, error);
+  return !error && same;
+}
+
+}  // namespace
+
+bool RemoveModFolder(const std::filesystem::path& modsFolder) {
+  const std::filesystem::path modFolder = ModFolderPath(modsFolder);
+  const std::filesystem::path removed = RemovedFolderPath(modsFolder);
+  platform::DeleteFolderTree(removed);
+  if (platform::IsLink(modFolder)) {
+    if (!platform::RemoveFile(modFolder)) {
+      throw Error("Die Verknüpfung " + Quoted(PathToUtf8(modFolder)) + " konnte nicht gelöscht werden.");
+    }
+    return true;
+  }
+  if (!platform::FolderExists(modFolder)) return false;
+  try {
+    platform::RenameEntry(modFolder, removed);
+  } catch (const Error& error) {
+    throw Error("Die Modifikation " + Quoted(PathToUtf8(modFolder)) + " konnte nicht entfernt werden. " +
+                error.what());
+  }
+  // Whatever cannot be deleted now stays under a name the game skips, and goes at the next run.
+  platform::DeleteFolderTree(removed);
+  return true;
+}
+
+namespace {
+
+// Keeps only the top-level ModID while the parser walks the whole text: a hostile manifest cannot make it
+// build a large document in memory.
+class ModIdReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::string modId;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t& text) override {
+    if (depth_ == 1 && atModId_) modId = text;
+    return Value();
+  }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& name) override {
+    atModId_ = depth_ == 1 && name == "ModID";
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    modId.clear();
+    return false;
+  }
+  bool wasObject() const { return rootWasObject_; }
+
+ private:
+  bool Value() {
+    atModId_ = false;
+    return true;
+  }
+  bool Open(bool object) {
+    if (depth_ == 0) rootWasObject_ = object;
+    ++depth_;
+    atModId_ = false;
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+
+  int depth_ = 0;
+  bool atModId_ = false;
+  bool rootWasObject_ = false;
+};
+
+}  // namespace
+
+std::string ModIdOfManifest(std::string_view manifest) {
+  ModIdReader reader;
+  // The loader accepts comments in a manifest.
+  const bool parsed =
+      nlohmann::json::sax_parse(manifest, &reader, nlohmann::json::input_format_t::json, true, true);
+  return parsed && reader.wasObject() ? reader.modId : std::string();
+}
+
+std::vector<std::filesystem::path> OtherModCopies(const std::filesystem::path& documentsModsFolder,
+                                                  const std::filesystem::path& modFolder) {
+  std::vector<std::filesystem::path> copies;
+  std::error_code walk;
+  for (std::filesystem::directory_iterator entries(documentsModsFolder, walk), end; !walk && entries != end;
+       entries.increment(walk)) {
+    const std::filesystem::directory_entry& entry = *entries;
+    const std::u8string name = entry.path().filename().u8string();
+    if (name.empty() || name.front() == u8'-' || name.front() == u8'.') continue;
+    std::error_code error;
+    if (!entry.is_directory(error)) continue;
+    bool ours = std::string_view(reinterpret_cast<const char*>(name.data()), name.size()) == kModFolderName;
+    if (!ours) {
+      const std::filesystem::path manifest = entry.path() / "modinfo.json";
+      const std::uintmax_t size = std::filesystem::file_size(manifest, error);
+      if (error || size > kLargestManifest) continue;
+      try {
+        ours = ModIdOfManifest(platform::ReadFileBytes(manifest)) == kModId;
+      } catch (const Error&) {
+        continue;  // a manifest that cannot be read names no mod
+      }
+    }
+    if (ours && !SameFolder(entry.path(), modFolder)) copies.push_back(entry.path());
+  }
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
+
+ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
   const std::filesystem::path staging = StagingFolderPath(input.modsFolder);
   // A run that was killed half-way left its staging folder: the mod itself is the old one or the new one.
   platform::DeleteFolderTree(staging);
+  platform::DeleteFolderTree(RemovedFolderPath(input.modsFolder));
   DeleteRealFolder(input.modsFolder / kOlderModFolderName);
-  if (!AnyValueChanged(values)) return;
+  ModGenerationResult result;
+  result.modFolder = ModFolderPath(input.modsFolder);
+  result.changedValues = ChangedValueCount(values);
+  if (result.changedValues == 0) {
+    // Nothing differs from the game: a mod of an earlier run would go on applying values the window no
+    // longer shows.
+    result.outcome = RemoveModFolder(input.modsFolder) ? ModGenerationResult::Outcome::Removed
+                                                       : ModGenerationResult::Outcome::NothingThere;
+    FinishRun(input, result);
+    return result;
+  }
 
   const ModGenerationSeams& seams = input.seams;
   ModOpsLines lines = ModHeaderLines(seams.localDateTimeText(seams.now()), seams.currentUserName());
@@ -244,7 +420,7 @@ void GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
   WriteGoodsControlOps(lines, values);
   lines.emplace_back("</ModOps>");
 
-  const std::filesystem::path modFolder = ModFolderPath(input.modsFolder);
+  const std::filesystem::path& modFolder = result.modFolder;
   const std::filesystem::path assetFolder = AssetFolderPath(modFolder);
   // The reformat pass runs on the text in memory; text that does not parse stops the run before anything of
   // the mod changes.
@@ -260,6 +436,9 @@ void GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
     platform::CreateRealFolders(input.modsFolder, staging.filename() / "asset");
     platform::WriteFileInPlace(stagedAssets / "assets.xml", indentedText);
     platform::WriteFileInPlace(staging / "modinfo.json", manifest);
+    // Today's loader shows banner.png where older ones showed the manifest's Image.
+    platform::WriteFileInPlace(staging / "banner.png", input.allImagePng);
+    platform::RenameEntry(staging / "banner.png", modFolder / "banner.png");
     platform::RenameEntry(staging / "modinfo.json", modFolder / "modinfo.json");
     platform::SwapInFolder(stagedAssets, assetFolder);
   } catch (const Error&) {
@@ -268,6 +447,8 @@ void GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
   }
   // What was the asset folder is now in the staging folder.
   platform::DeleteFolderTree(staging);
+  result.outcome = ModGenerationResult::Outcome::Written;
+  FinishRun(input, result);
 
   // The mod is complete. The template's side files follow: the test copy, and Active.png, the trace of the
   // picture that the manifest took from memory, written and deleted again. Both are written beside and
@@ -290,6 +471,7 @@ void GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
                   ("Die Datei " + Quoted(PathToUtf8(activeImage)) + " konnte nicht gelöscht werden.");
   }
   if (!sideFaults.empty()) throw Error(sideFaults);
+  return result;
 }
 
 }  // namespace quaystead

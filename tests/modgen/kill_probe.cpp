@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
       values.itemBuildings[ItemBuilding::kTownHall].changed = true;
       std::string picture;
       for (int byte = 0; byte < 4096; ++byte) picture += static_cast<char>(byte * 7);
-      GenerateMod(values, {argv[2], argv[3], picture, test::FixedSeams()});
+      GenerateMod(values, {argv[2], argv[3], picture, test::FixedSeams(), {}});
       return 0;
     }
     if (mode == "save" && argc == 4) {

@@ -40,19 +40,24 @@ std::vector<std::string> CrLfLines(const std::string& text) {
   return lines;
 }
 
-TEST(GenerateMod, WithoutVisibleMarkerRemovesOnlyTheOlderModFolder) {
+// Nothing differs from the game: a mod of an earlier run would go on applying values the window no longer
+// shows, so it goes, with the older mod folder; nothing is written.
+TEST(GenerateMod, WithoutVisibleMarkerRemovesTheModFolderAndTheOlderOne) {
   const ModFolders folders;
   const fs::path older = folders.modsFolder() / std::string(kOlderModFolderName);
   WriteBytes(older / "data/config/export/main/asset/assets.xml", "<ModOps/>");
   WriteBytes(folders.modFolder() / "modinfo.json", "earlier manifest");
   WriteBytes(folders.assetsFile(), "earlier assets");
 
-  GenerateMod(ShippedValues(), folders.Input());
+  const ModGenerationResult result = GenerateMod(ShippedValues(), folders.Input());
 
+  EXPECT_EQ(result.outcome, ModGenerationResult::Outcome::Removed);
+  EXPECT_EQ(result.changedValues, 0);
   EXPECT_FALSE(fs::exists(older));
-  EXPECT_EQ(ReadBytes(folders.modFolder() / "modinfo.json"), "earlier manifest");
-  EXPECT_EQ(ReadBytes(folders.assetsFile()), "earlier assets");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folders.modFolder())));
   EXPECT_FALSE(fs::exists(folders.templateFolder() / "ModTestFile.xml"));
+  // Nothing else is left in the mods folder, not even under another name.
+  EXPECT_TRUE(fs::is_empty(folders.modsFolder()));
 }
 
 TEST(GenerateMod, ReplacesOnlyTheAssetFolderAndNeverFollowsLinksInIt) {
@@ -77,7 +82,7 @@ TEST(GenerateMod, ReplacesOnlyTheAssetFolderAndNeverFollowsLinksInIt) {
   EXPECT_TRUE(fs::exists(folders.assetsFile()));
 }
 
-TEST(GenerateMod, ManifestCarriesTheStoredPictureAll) {
+TEST(GenerateMod, ManifestCarriesTheStoredPictureAllAndTheSamePictureAsBanner) {
   const ModFolders folders;
   QImage picture(128, 128, QImage::Format_RGBA8888);
   picture.fill(QColor(30, 90, 160, 200));
@@ -88,10 +93,13 @@ TEST(GenerateMod, ManifestCarriesTheStoredPictureAll) {
   ModGenerationInput input = folders.Input();
   input.allImagePng = png.toStdString();
 
-  GenerateMod(TownhallAt40(), input);
+  const ModGenerationResult result = GenerateMod(TownhallAt40(), input);
 
+  EXPECT_EQ(result.outcome, ModGenerationResult::Outcome::Written);
+  EXPECT_EQ(result.changedValues, 1);
+  EXPECT_EQ(result.modFolder, folders.modFolder());
   const std::string manifest = ReadBytes(folders.modFolder() / "modinfo.json");
-  EXPECT_EQ(CrLfLines(manifest).size(), 44u);
+  EXPECT_EQ(CrLfLines(manifest).size(), 46u);
   QJsonParseError error;
   const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(manifest), &error);
   ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
@@ -99,6 +107,7 @@ TEST(GenerateMod, ManifestCarriesTheStoredPictureAll) {
                                                   QByteArray::AbortOnBase64DecodingErrors);
   EXPECT_EQ(image, png);
   EXPECT_EQ(QImage::fromData(image).size(), QSize(128, 128));
+  EXPECT_EQ(ReadBytes(folders.modFolder() / "banner.png"), png.toStdString());
   EXPECT_EQ(json.object().value("ModID").toString(), "Quaystead Ranges and Capacities");
   EXPECT_FALSE(fs::exists(folders.templateFolder() / "Active.png"));
 }

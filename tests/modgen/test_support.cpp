@@ -26,7 +26,7 @@ ModGenerationInput ModFolders::Input(std::string userName) const {
   // place.
   std::string image;
   for (int byte = 0; byte < 256; ++byte) image += static_cast<char>(byte);
-  return {modsFolder(), templateFolder(), image, FixedSeams(std::move(userName))};
+  return {modsFolder(), templateFolder(), image, FixedSeams(std::move(userName)), documentsModsFolder()};
 }
 
 }  // namespace quaystead::test
