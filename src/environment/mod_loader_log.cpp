@@ -1,0 +1,209 @@
+#include "environment/mod_loader_log.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace quaystead::environment {
+
+namespace {
+
+enum class Level { Other, Info, Warning, Error };
+
+// spdlog's level names and their short forms; the game's own loader may use either.
+Level LevelOf(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (lower == "info" || lower == "i") return Level::Info;
+  if (lower == "warning" || lower == "warn" || lower == "w") return Level::Warning;
+  if (lower == "error" || lower == "err" || lower == "critical" || lower == "fatal" || lower == "e" ||
+      lower == "c") {
+    return Level::Error;
+  }
+  return Level::Other;
+}
+
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+// "[...]" at the front of the text, at most `longest` characters between the brackets: its inside, and the
+// text after it without the blanks that follow. False when the text does not start so.
+bool TakeBracketed(std::string_view& text, std::string_view& inside, std::size_t longest) {
+  if (text.empty() || text.front() != '[') return false;
+  const std::size_t close = text.find(']');
+  if (close == std::string_view::npos || close - 1 > longest) return false;
+  inside = text.substr(1, close - 1);
+  text.remove_prefix(close + 1);
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return true;
+}
+
+// The length of the UTF-8 sequence at the front of the text, 0 when it is not a valid one.
+std::size_t Utf8SequenceLength(std::string_view text) {
+  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned minimum = 0;
+  unsigned code = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    minimum = 0x80;
+    code = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    minimum = 0x800;
+    code = lead & 0x0Fu;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    minimum = 0x10000;
+    code = lead & 0x07u;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t at = 1; at < length; ++at) {
+    if ((byte(at) & 0xC0) != 0x80) return 0;
+    code = code << 6 | (byte(at) & 0x3Fu);
+  }
+  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
+// The line as valid UTF-8 for the window: an invalid byte becomes U+FFFD, a control character a blank, and
+// the text is cut to `longest` bytes with "…".
+std::string Displayable(std::string_view line, std::size_t longest) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  static constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+  std::string shown;
+  shown.reserve(std::min(line.size(), longest) + kEllipsis.size());
+  while (!line.empty()) {
+    const std::size_t length = Utf8SequenceLength(line);
+    const auto lead = static_cast<unsigned char>(line.front());
+    const std::string_view piece = length == 0                   ? kReplacement
+                                   : lead < 0x20 || lead == 0x7F ? std::string_view(" ")
+                                                                 : line.substr(0, length);
+    if (shown.size() + piece.size() > longest) {
+      shown.append(kEllipsis);
+      break;
+    }
+    shown.append(piece);
+    line.remove_prefix(length == 0 ? 1 : length);
+  }
+  return shown;
+}
+
+}  // namespace
+
+ModLoaderLogScanner::ModLoaderLogScanner(std::vector<std::string> modNames) : modNames_(std::move(modNames)) {
+  std::erase_if(modNames_, [](const std::string& name) { return name.empty(); });
+  line_.reserve(1024);
+}
+
+void ModLoaderLogScanner::Feed(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    const std::string_view piece = bytes.substr(0, end);
+    if (!lineCut_) {
+      const std::size_t room = kLongestLine - line_.size();
+      line_.append(piece.substr(0, room));
+      lineCut_ = piece.size() > room;
+    }
+    if (end == std::string_view::npos) return;
+    ScanLine(line_);
+    line_.clear();
+    lineCut_ = false;
+    bytes.remove_prefix(end + 1);
+  }
+}
+
+ModLoaderVerdict ModLoaderLogScanner::Finish() {
+  if (!line_.empty()) ScanLine(line_);
+  line_.clear();
+  lineCut_ = false;
+  ModLoaderVerdict verdict = verdict_;
+  const bool mentioned = !verdict.lines.empty() || verdict.linesLeftOut > 0;
+  if (ourModLoaded_) {
+    verdict.state = ModLoaderVerdict::State::Loaded;
+  } else if (anyModLoaded_) {
+    verdict.state = ModLoaderVerdict::State::NotLoaded;
+  } else if (mentioned) {
+    // No line says which mods were loaded (the loader may word it differently): warnings about the mod's
+    // operations mean it was applied, an error that it was not.
+    verdict.state = ourErrors_ ? ModLoaderVerdict::State::NotLoaded : ModLoaderVerdict::State::Loaded;
+  }
+  return verdict;
+}
+
+void ModLoaderLogScanner::ScanLine(std::string_view line) {
+  if (firstLine_) {
+    firstLine_ = false;
+    if (StartsWith(line, "\xEF\xBB\xBF")) line.remove_prefix(3);
+  }
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::string_view whole = line;
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  std::string_view moment;
+  std::string_view levelName;
+  if (!TakeBracketed(line, moment, 64) || !TakeBracketed(line, levelName, 16)) return;
+  const Level level = LevelOf(levelName);
+  const std::string_view text = line;
+
+  const bool concernsUs = std::any_of(modNames_.begin(), modNames_.end(), [text](const std::string& name) {
+    return text.find(name) != std::string_view::npos;
+  });
+  if (level == Level::Info &&
+      (StartsWith(text, "Load ") || StartsWith(text, "Loading ") || StartsWith(text, "Loaded "))) {
+    anyModLoaded_ = true;
+    ourModLoaded_ = ourModLoaded_ || concernsUs;
+  }
+  if (!concernsUs) return;
+  if (level == Level::Warning || level == Level::Error) ++verdict_.warnings;
+  if (level == Level::Error) ourErrors_ = true;
+  if (verdict_.lines.size() < ModLoaderVerdict::kKeptLines) {
+    verdict_.lines.push_back(Displayable(whole, ModLoaderVerdict::kKeptLineLength));
+  } else {
+    ++verdict_.linesLeftOut;
+  }
+}
+
+std::filesystem::path ModLoaderLogPath(const std::filesystem::path& documentsFolder) {
+  return documentsFolder / "Anno 1800" / "log" / "mod-loader.log";
+}
+
+ModLoaderVerdict ReadModLoaderVerdict(const std::filesystem::path& logFile,
+                                      const std::filesystem::path& modInfo,
+                                      const std::vector<std::string>& modNames) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(logFile, error) ||
+      !std::filesystem::is_regular_file(modInfo, error)) {
+    return {};
+  }
+  const auto logWritten = std::filesystem::last_write_time(logFile, error);
+  if (error) return {};
+  const auto modWritten = std::filesystem::last_write_time(modInfo, error);
+  if (error || logWritten <= modWritten) return {};
+
+  std::ifstream log(logFile, std::ios::binary);
+  if (!log) return {};
+  ModLoaderLogScanner scanner(modNames);
+  std::array<char, 64 * 1024> buffer{};
+  std::uintmax_t read = 0;
+  while (read < kLongestLog && log) {
+    const auto wanted =
+        static_cast<std::streamsize>(std::min<std::uintmax_t>(buffer.size(), kLongestLog - read));
+    log.read(buffer.data(), wanted);
+    const std::streamsize count = log.gcount();
+    if (count <= 0) break;
+    scanner.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)));
+    read += static_cast<std::uintmax_t>(count);
+  }
+  return scanner.Finish();
+}
+
+}  // namespace quaystead::environment
