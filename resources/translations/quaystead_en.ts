@@ -453,6 +453,70 @@
         <source>Trotzdem schreiben</source>
         <translation>Write anyway</translation>
     </message>
+    <message>
+        <source>Meldungen des Spiels zur Modifikation anzeigen</source>
+        <translation>Show the game&apos;s messages about the mod</translation>
+    </message>
+    <message>
+        <source>Modifikation geschrieben: ein geänderter Wert in „%1“.</source>
+        <translation>Mod written: one changed value in “%1”.</translation>
+    </message>
+    <message>
+        <source>Modifikation geschrieben: %1 geänderte Werte in „%2“.</source>
+        <translation>Mod written: %1 changed values in “%2”.</translation>
+    </message>
+    <message>
+        <source>Keine Änderungen: die Modifikation wurde entfernt. Das Spiel verwendet seine eigenen Werte.</source>
+        <translation>No changes: the mod was removed. The game uses its own values.</translation>
+    </message>
+    <message>
+        <source>Keine Änderungen: es gibt keine Modifikation zu schreiben. Das Spiel verwendet seine eigenen Werte.</source>
+        <translation>No changes: there is no mod to write. The game uses its own values.</translation>
+    </message>
+    <message>
+        <source>Eine ältere Kopie der Modifikation liegt in<byte value="xd"/>„%1“.<byte value="xd"/>Das Spiel lädt von zwei Kopien nur die mit der höheren Version und verwendet dann vielleicht deren Werte. Quaystead lässt diese Kopie unverändert; löschen Sie sie selbst, wenn das Spiel die Werte dieses Fensters verwenden soll.</source>
+        <translation>An older copy of the mod lies in<byte value="xd"/>“%1”.<byte value="xd"/>Of two copies the game loads only the one with the higher version, and may then use its values. Quaystead leaves this copy as it is; delete it yourself if the game is to use the values of this window.</translation>
+    </message>
+    <message>
+        <source>Der Zwischenspeicher des Mod-Loaders<byte value="xd"/>„%1“<byte value="xd"/>konnte nicht gelöscht werden. Löschen Sie ihn vor dem nächsten Spielstart, damit das Spiel die Modifikation neu liest.</source>
+        <translation>The mod loader&apos;s cache<byte value="xd"/>“%1”<byte value="xd"/>could not be deleted. Delete it before the next start of the game, so that the game reads the mod afresh.</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen</source>
+        <translation>Loaded by the game</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen, 1 Warnung</source>
+        <translation>Loaded by the game, 1 warning</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen, %1 Warnungen</source>
+        <translation>Loaded by the game, %1 warnings</translation>
+    </message>
+    <message>
+        <source>Nicht geladen</source>
+        <translation>Not loaded</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Mod-Loaders<byte value="xd"/>„%1“<byte value="xd"/>nennt diese Modifikation nicht: das Spiel hat sie beim letzten Start nicht geladen.</source>
+        <translation>The mod loader&apos;s log<byte value="xd"/>“%1”<byte value="xd"/>does not name this mod: the game did not load it at its last start.</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere Zeilen</source>
+        <translation>… and %1 more lines</translation>
+    </message>
+    <message>
+        <source>Zeilen zu dieser Modifikation aus<byte value="xd"/>„%1“:</source>
+        <translation>Lines about this mod from<byte value="xd"/>“%1”:</translation>
+    </message>
+    <message>
+        <source>Meldungen des Spiels</source>
+        <translation>Messages of the game</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

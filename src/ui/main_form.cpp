@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "environment/process_monitor.h"
+#include "ui/clickable_image.h"
 #include "ui/game_values_source.h"
 #include "ui/image_collection.h"
 #include "ui/panel_widgets.h"
@@ -126,6 +127,7 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
 
   CreateActionControls();
   CreateLanguageSwitch();
+  CreateModStateControls();
 
   // Window and frame together measure kWidth by kHeight, centred on the desktop when first shown.
   // On a screen too small for it, window and frame together measure that at the window's scale.
@@ -175,6 +177,7 @@ void MainForm::RunStartupSequence() {
     // The loads raise change events that set the flag.
     state_.unsavedChanges = false;
     CompleteWindow();
+    UpdateModVerdict();
   } catch (const std::exception& error) {
     // The rest of the sequence is skipped; the window opens as far as it was prepared.
     services_.ShowError(QString::fromUtf8(error.what()));
@@ -206,7 +209,20 @@ void MainForm::LoadPanels() {
 }
 
 void MainForm::OnProcessTimer() {
-  annoLabel_->setVisible(environment::IsProcessRunning(environment::kGameExecutable));
+  const bool running = services_.IsGameRunning();
+  annoLabel_->setVisible(running);
+  // The game writes its loader's log at every start; once it has ended, the log tells what it made of the
+  // mod.
+  if (gameWasRunning_ && !running) {
+    UpdateModVerdict();
+  } else {
+    modVerdict_->setVisible(!running && verdict_.state != environment::ModLoaderVerdict::State::Unknown);
+  }
+  gameWasRunning_ = running;
+}
+
+bool StartupServices::IsGameRunning() {
+  return environment::IsProcessRunning(environment::kGameExecutable);
 }
 
 void MainForm::showEvent(QShowEvent* event) {

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "environment/mod_loader_log.h"
+#include "modgen/mod_generator.h"
 #include "ui/editor_panels.h"
 #include "ui/editor_state.h"
 #include "ui/translation.h"
@@ -19,6 +22,7 @@ class QTimer;
 
 namespace quaystead {
 
+class ClickableImage;
 class FramePlacement;
 class GameValuesSource;
 class InfoForm;
@@ -62,6 +66,9 @@ class StartupServices {
   // Keeps the player's choice of language in the record (value Language), so that the next start opens in
   // it. A value that cannot be written is thrown as quaystead::Error.
   virtual void RememberLanguage(Language language) = 0;
+
+  // The process monitor's question, asked at every tick: whether a process of the game runs.
+  virtual bool IsGameRunning();
 };
 
 // The program's only working window. Creating it runs the start-up sequence; the process may end inside it (a
@@ -121,8 +128,27 @@ class MainForm : public QWidget {
   // Steps 11 and 12: the background, the outer size, the arrow cursor and the version. The full reset runs
   // them, and the font's step, when an error ended the start-up before them.
   void CompleteWindow();
-  // The process monitor's tick: AnnoLabel shows while the game runs.
+  // The process monitor's tick: AnnoLabel shows while the game runs; when the game has ended, the game's
+  // verdict on the mod is read afresh.
   void OnProcessTimer();
+
+  // ---- The mod as the game sees it (main_form_mod_state.cpp) ----
+  // ModResultLabel below the actions and ModVerdictLabel where AnnoLabel stands.
+  void CreateModStateControls();
+  // What "Modifikation erzeugen" did: the line below the actions, and the message window when the mod was
+  // removed, a copy lies in the player's own mods folder or the loader's cache could not be removed.
+  void ShowCreateResult(const ModGenerationResult& result);
+  // The line below the actions for the last result, in the current language; the next action hides it.
+  void ShowResultLine();
+  void HideResultLine();
+  // Reads the loader's log and shows its verdict on the mod while the game does not run.
+  void UpdateModVerdict();
+  // ModVerdictLabel for the verdict last read, in the current language.
+  void ShowModVerdict();
+  // ModVerdictLabel clicked: the log's lines about the mod in the message window.
+  void ShowModVerdictLines();
+  // The message window with the header, the warning picture, the message and only an OK button.
+  void Notify(const QString& header, const QString& message);
 
   // ---- The window's actions (main_form_actions.cpp) ----
   // The logos and the row of actions along the bottom.
@@ -152,6 +178,11 @@ class MainForm : public QWidget {
   QLabel* annoLabel_ = nullptr;
   QLabel* germanChoice_ = nullptr;
   QLabel* englishChoice_ = nullptr;
+  QLabel* modResult_ = nullptr;
+  ClickableImage* modVerdict_ = nullptr;
+  std::optional<ModGenerationResult> shownResult_;  // what ModResultLabel tells of
+  environment::ModLoaderVerdict verdict_;
+  bool gameWasRunning_ = false;
   QTimer* prozessTimer_ = nullptr;
   bool arrowCursorOverride_ = false;
   bool fontLoaded_ = false;

@@ -168,6 +168,8 @@ void MainForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     RetranslateTexts(this);
     ShowLanguageSwitch();
+    ShowResultLine();
+    ShowModVerdict();
   }
   QWidget::changeEvent(event);
 }
@@ -251,6 +253,7 @@ bool MainForm::SaveAll() {
 
 void MainForm::SaveBtnClick() {
   RunAction([this] {
+    HideResultLine();
     SaveAll();
     state_.unsavedChanges = false;
     ApplyPendingGameValues();
@@ -263,6 +266,7 @@ void MainForm::ApplyPendingGameValues() {
 
 void MainForm::CreateModBtnClick() {
   RunAction([this] {
+    HideResultLine();
     if (!panels_->allLoaded()) Refuse(NotLoadedMessage(NotLoadedAction::kCreateMod));
     if (state_.modsFolder.empty()) {
       // The start-up ended before the game was found: there is no folder to write the mod into.
@@ -285,18 +289,24 @@ void MainForm::CreateModBtnClick() {
     }
     ModGenerationInput input;
     input.modsFolder = state_.modsFolder;
+    if (!state_.documentsFolder.empty())
+      input.documentsModsFolder = state_.documentsFolder / "Anno 1800" / "mods";
     input.templateFolder = state_.templateFolder;
     const QByteArray allPicture = ImageCollection::Program().SourceBytes(QStringLiteral("All"), 128, 128);
     input.allImagePng.assign(allPicture.constData(), static_cast<std::size_t>(allPicture.size()));
-    GenerateMod(values, input);
+    const ModGenerationResult result = GenerateMod(values, input);
     state_.unsavedChanges = false;
     ApplyPendingGameValues();
+    // The log of the game's last start says nothing about the mod as it is now.
+    UpdateModVerdict();
+    ShowCreateResult(result);
   });
 }
 
 void MainForm::FullResetImgClick() {
   RunAction([this] {
     if (!Confirm(Translated(kFullResetHeader), Translated(kFullResetMessage), tr("Zurücksetzen"))) return;
+    HideResultLine();
     const QString notReset = tr("Die Einstellungen wurden nicht zurückgesetzt.");
     // Without its trailing delimiter, so that a template folder that is a link is removed as the link and the
     // folder it points to is left alone.

@@ -39,8 +39,11 @@ class RecordingServices : public ProgramServices {
   std::vector<QString> standardErrors;
   int pickerCalls = 0;
   int endProcessCalls = 0;
+  // Set: the process monitor sees the game running or not, instead of the system's process list.
+  std::optional<bool> gameRunning;
 
   std::filesystem::path ProgramFolder() override { return programFolder; }
+  bool IsGameRunning() override { return gameRunning ? *gameRunning : ProgramServices::IsGameRunning(); }
   void ShowError(const QString& message) override { standardErrors.push_back(message); }
 
  protected:

@@ -1,0 +1,224 @@
+// The mod as the game sees it: what "Modifikation erzeugen" did, and what the game's mod loader made of the
+// mod at the game's last start.
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+#include "environment/mod_loader_log.h"
+#include "modgen/mod_generator.h"
+#include "ui/clickable_image.h"
+#include "ui/image_collection.h"
+#include "ui/main_form.h"
+#include "ui/message_form.h"
+#include "ui/translation.h"
+
+namespace quaystead {
+
+namespace {
+
+// The message window breaks lines only where the text does; this keeps it narrower than a screen.
+constexpr int kMessageLineLength = 100;
+
+QString PathText(const std::filesystem::path& path) {
+  return QString::fromStdString(PathToUtf8(path));
+}
+
+// The text with each line broken at blanks before `longest` characters (a word longer than that stays whole);
+// the pieces after the first are indented by `indent`. A line that starts with „ is a path and stays whole.
+QString Wrapped(const QString& text, int longest, const QString& indent = QString()) {
+  QStringList lines;
+  for (QString line : text.split(QLatin1Char('\r'))) {
+    QString prefix;
+    while (!line.startsWith(QStringLiteral("„")) && line.size() + prefix.size() > longest) {
+      const int room = longest - static_cast<int>(prefix.size());
+      int cut = static_cast<int>(line.lastIndexOf(QLatin1Char(' '), room));
+      if (cut <= 0) cut = static_cast<int>(line.indexOf(QLatin1Char(' '), room));
+      if (cut <= 0) break;
+      lines << prefix + line.left(cut);
+      line = line.mid(cut).trimmed();
+      prefix = indent;
+    }
+    lines << prefix + line;
+  }
+  return lines.join(QLatin1Char('\r'));
+}
+
+void SetTextColour(QLabel& label, const QColor& colour) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label.setPalette(palette);
+}
+
+// The names under which the loader's log speaks of the mod.
+std::vector<std::string> ModNamesInTheLog() {
+  return {std::string(kModFolderName), std::string(kModId), std::string(kModLoaderName)};
+}
+
+}  // namespace
+
+void MainForm::CreateModStateControls() {
+  // Below the row of actions; it says what the last "Modifikation erzeugen" did until the next action.
+  modResult_ = new QLabel(this);
+  modResult_->setObjectName(QStringLiteral("ModResultLabel"));
+  modResult_->setGeometry(679, 892, 775, 34);
+  modResult_->setTextFormat(Qt::PlainText);
+  modResult_->setWordWrap(true);
+  modResult_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  modResult_->hide();
+
+  // Where the game warning stands, which shows only while the game runs.
+  modVerdict_ = new ClickableImage(this);
+  modVerdict_->setObjectName(QStringLiteral("ModVerdictLabel"));
+  modVerdict_->setGeometry(25, 710, 200, 69);
+  modVerdict_->setTextFormat(Qt::PlainText);
+  modVerdict_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  modVerdict_->setWordWrap(true);
+  modVerdict_->setCursor(Qt::PointingHandCursor);
+  SetTranslatedToolTip(
+      modVerdict_, TranslatableText("quaystead::MainForm", "Meldungen des Spiels zur Modifikation anzeigen"));
+  QFont bold;
+  bold.setBold(true);  // family and size come from the window
+  modVerdict_->setFont(bold);
+  modVerdict_->hide();
+  connect(modVerdict_, &ClickableImage::clicked, this, &MainForm::ShowModVerdictLines);
+}
+
+namespace {
+
+QString ResultSummary(const ModGenerationResult& result) {
+  switch (result.outcome) {
+    case ModGenerationResult::Outcome::Written:
+      return result.changedValues == 1
+                 ? MainForm::tr("Modifikation geschrieben: ein geänderter Wert in „%1“.")
+                       .arg(PathText(result.modFolder))
+                 : MainForm::tr("Modifikation geschrieben: %1 geänderte Werte in „%2“.")
+                       .arg(result.changedValues)
+                       .arg(PathText(result.modFolder));
+    case ModGenerationResult::Outcome::Removed:
+      return MainForm::tr(
+          "Keine Änderungen: die Modifikation wurde entfernt. Das Spiel verwendet seine eigenen Werte.");
+    case ModGenerationResult::Outcome::NothingThere:
+      break;
+  }
+  return MainForm::tr(
+      "Keine Änderungen: es gibt keine Modifikation zu schreiben. Das Spiel verwendet seine eigenen Werte.");
+}
+
+}  // namespace
+
+void MainForm::ShowCreateResult(const ModGenerationResult& result) {
+  shownResult_ = result;
+  ShowResultLine();
+  const QString summary = ResultSummary(result);
+
+  QStringList notes;
+  if (result.outcome != ModGenerationResult::Outcome::Written) notes << summary;
+  for (const std::filesystem::path& copy : result.otherCopies) {
+    notes
+        << tr("Eine ältere Kopie der Modifikation liegt in\r„%1“.\rDas Spiel lädt von zwei Kopien nur die "
+              "mit "
+              "der höheren Version und verwendet dann vielleicht deren Werte. Quaystead lässt diese Kopie "
+              "unverändert; löschen Sie sie selbst, wenn das Spiel die Werte dieses Fensters verwenden soll.")
+               .arg(PathText(copy));
+  }
+  if (result.cacheLeft) {
+    notes
+        << tr("Der Zwischenspeicher des Mod-Loaders\r„%1“\rkonnte nicht gelöscht werden. Löschen Sie ihn vor "
+              "dem nächsten Spielstart, damit das Spiel die Modifikation neu liest.")
+               .arg(PathText(state_.modsFolder / kModLoaderCacheName));
+  }
+  if (notes.isEmpty()) return;
+  if (result.outcome == ModGenerationResult::Outcome::Written) notes.prepend(summary);
+  Notify(tr("Modifikation erzeugen"), notes.join(QStringLiteral("\r\r")));
+}
+
+void MainForm::HideResultLine() {
+  shownResult_.reset();
+  ShowResultLine();
+}
+
+void MainForm::ShowResultLine() {
+  if (modResult_ == nullptr) return;  // a language change while the window is being made
+  modResult_->setVisible(shownResult_.has_value());
+  modResult_->setText(shownResult_ ? ResultSummary(*shownResult_) : QString());
+}
+
+void MainForm::UpdateModVerdict() {
+  verdict_ = {};
+  if (!state_.documentsFolder.empty()) {
+    verdict_ = environment::ReadModLoaderVerdict(environment::ModLoaderLogPath(state_.documentsFolder),
+                                                 ModFolderPath(state_.modsFolder) / "modinfo.json",
+                                                 ModNamesInTheLog());
+  }
+  ShowModVerdict();
+}
+
+void MainForm::ShowModVerdict() {
+  if (modVerdict_ == nullptr) return;
+  using State = environment::ModLoaderVerdict::State;
+  switch (verdict_.state) {
+    case State::Unknown:
+      modVerdict_->clear();
+      break;
+    case State::Loaded:
+      if (verdict_.warnings == 0) {
+        modVerdict_->setText(tr("Vom Spiel geladen"));
+        SetTextColour(*modVerdict_, QColor(0, 100, 0));
+      } else {
+        modVerdict_->setText(verdict_.warnings == 1
+                                 ? tr("Vom Spiel geladen, 1 Warnung")
+                                 : tr("Vom Spiel geladen, %1 Warnungen").arg(verdict_.warnings));
+        SetTextColour(*modVerdict_, QColor(160, 82, 0));
+      }
+      break;
+    case State::NotLoaded:
+      modVerdict_->setText(tr("Nicht geladen"));
+      SetTextColour(*modVerdict_, QColor(128, 0, 0));
+      break;
+  }
+  modVerdict_->setVisible(!gameWasRunning_ && verdict_.state != State::Unknown);
+}
+
+void MainForm::ShowModVerdictLines() {
+  if (verdict_.state == environment::ModLoaderVerdict::State::Unknown) return;
+  const QString log = PathText(environment::ModLoaderLogPath(state_.documentsFolder));
+  QString message;
+  if (verdict_.lines.empty()) {
+    message = tr("Das Protokoll des Mod-Loaders\r„%1“\rnennt diese Modifikation nicht: das Spiel hat sie "
+                 "beim letzten "
+                 "Start nicht geladen.")
+                  .arg(log);
+  } else {
+    QStringList lines;
+    for (const std::string& line : verdict_.lines) {
+      lines << Wrapped(QString::fromStdString(line), kMessageLineLength, QStringLiteral("    "));
+    }
+    if (verdict_.linesLeftOut > 0) {
+      lines << tr("… und %1 weitere Zeilen").arg(static_cast<qulonglong>(verdict_.linesLeftOut));
+    }
+    message = tr("Zeilen zu dieser Modifikation aus\r„%1“:").arg(log) + QStringLiteral("\r\r") +
+              lines.join(QLatin1Char('\r'));
+  }
+  Notify(tr("Meldungen des Spiels"), message);
+}
+
+void MainForm::Notify(const QString& header, const QString& message) {
+  if (messageForm_ == nullptr) messageForm_ = new MessageForm(this);
+  messageForm_->setHeader(header);
+  messageForm_->setPicture(
+      QPixmap::fromImage(ImageCollection::Program().ScaledImage(QStringLiteral("Achtung"), 64, 64)));
+  messageForm_->setMessage(QStringLiteral("\r") + Wrapped(message, kMessageLineLength) +
+                           QStringLiteral("\r"));
+  messageForm_->setOkButton(tr("OK"), true);
+  messageForm_->setAbortButton(QString(), false);
+  messageForm_->exec();
+}
+
+}  // namespace quaystead

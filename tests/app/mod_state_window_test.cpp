@@ -1,0 +1,288 @@
+// The mod as the game sees it, through the real window: "Modifikation erzeugen" with nothing changed removes
+// the mod, every run says what it did, a copy in the player's own mods folder is reported, and the game's
+// verdict from its loader's log shows once the game has ended.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "environment/mod_loader_log_samples.h"
+#include "main_form_fixture.h"
+
+namespace quaystead {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace loader_log_lines;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr char kRemovedMessage[] =
+    "Keine Änderungen: die Modifikation wurde entfernt. Das Spiel verwendet seine eigenen Werte.";
+
+// True once `condition` holds, false after `limit` milliseconds.
+bool WaitFor(const std::function<bool()>& condition, int limit = 5000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > limit) return false;
+    QTest::qWait(20);
+  }
+  return true;
+}
+
+// The game stands in a Steam library and runs through Proton, so the game's Documents folder is known: the
+// one in its Proton prefix, with the player's own mods folder below it. The game is not running.
+class ModStateWindowTest : public MainFormActionsTest {
+ protected:
+  void BeforeWindow() override {
+    services_.gameRunning = false;
+    test::WriteBytes(Game() / "Bin" / "Win64" / "Anno1800.exe", "MZ");
+    WriteRegistry(
+        "<Key hive=\"HKEY_CURRENT_USER\" path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">"
+        "<Value name=\"GameLocation\">" +
+        Game().string() + "</Value></Key>");
+    std::filesystem::create_directories(Documents() / "Anno 1800" / "mods");
+  }
+
+  fs::path Library() const { return root_ / "SteamLibrary" / "steamapps"; }
+  fs::path Game() const { return Library() / "common" / "Anno 1800"; }
+  fs::path Documents() const {
+    return Library() / "compatdata" / "916440" / "pfx" / "drive_c" / "users" / "steamuser" / "Documents";
+  }
+  fs::path Log() const { return Documents() / "Anno 1800" / "log" / "mod-loader.log"; }
+  fs::path ModInfo() const { return ModFolder() / "modinfo.json"; }
+  fs::path Cache() const { return window_->state().modsFolder / ".cache"; }
+  QLabel* ResultLine() { return Control<QLabel>("ModResultLabel"); }
+  QLabel* Verdict() { return Control<QLabel>("ModVerdictLabel"); }
+  bool VerdictShown() { return Verdict()->isVisibleTo(window_.get()); }
+
+  // One changed value, then "Modifikation erzeugen".
+  void CreateWithTownHallAt18() {
+    RaiseTownHallRadius({Qt::Key_Up});
+    ClickControl("CreateModBtn");
+    ASSERT_THAT(services_.standardErrors, IsEmpty());
+    ASSERT_TRUE(fs::exists(ModInfo()));
+  }
+};
+
+TEST_F(ModStateWindowTest, CreateSaysWhatWasWrittenAndWhereUntilTheNextAction) {
+  EXPECT_TRUE(ResultLine()->isHidden());
+  ModalAnswers answers({});
+  CreateWithTownHallAt18();
+  EXPECT_THAT(answers.asked, IsEmpty());
+  EXPECT_TRUE(ResultLine()->isVisibleTo(window_.get()));
+  EXPECT_EQ(ResultLine()->text(), "Modifikation geschrieben: ein geänderter Wert in „" +
+                                      QString::fromStdString(ModFolder().string()) + "“.");
+  EXPECT_EQ(ResultLine()->textFormat(), Qt::PlainText);
+
+  ClickControl("SaveBtn");
+  EXPECT_TRUE(ResultLine()->isHidden());
+}
+
+struct ResetCase {
+  const char* name;
+  bool modFolderIsALink;
+};
+
+void PrintTo(const ResetCase& resetCase, std::ostream* out) {
+  *out << resetCase.name;
+}
+
+class ResetThenCreate : public ModStateWindowTest, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(ResetThenCreate, RemovesTheModAndTheCacheKeepsTheGamesValuesAndSaysSo) {
+  const fs::path elsewhere = root_ / "elsewhere";
+  if (GetParam().modFolderIsALink) {
+    WriteFile(elsewhere / "modinfo.json", "somebody else's");
+    fs::create_directory_symlink(elsewhere, ModFolder());
+  } else {
+    CreateWithTownHallAt18();
+  }
+  WriteFile(Cache() / "assets.bin", "cached");
+  {
+    ModalAnswers answers({"OKBtn"});
+    ClickControl("FullResetImg");
+    ASSERT_THAT(answers.asked, ElementsAre("Alle Einstellungen zurücksetzen"));
+  }
+  ASSERT_THAT(VisibleMarkers(), IsEmpty());
+
+  ModalAnswers answers({"OKBtn"});
+  ClickControl("CreateModBtn");
+
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+  EXPECT_THAT(answers.asked, ElementsAre("Modifikation erzeugen"));
+  EXPECT_EQ(messageForm_->message(), QString("\r") + kRemovedMessage + "\r");
+  EXPECT_EQ(ResultLine()->text(), kRemovedMessage);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(ModFolder())));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Cache())));
+  EXPECT_EQ(Rows(SettingsFile()), Rows(kShippedSettings));
+  EXPECT_FALSE(window_->state().unsavedChanges);
+  if (GetParam().modFolderIsALink) {
+    EXPECT_EQ(ReadBytes(elsewhere / "modinfo.json"), "somebody else's");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ModFolders, ResetThenCreate,
+                         ::testing::Values(ResetCase{"folder", false}, ResetCase{"link", true}),
+                         [](const ::testing::TestParamInfo<ResetCase>& case_info) {
+                           return case_info.param.name;
+                         });
+
+TEST_F(ModStateWindowTest, ACopyInThePlayersModsFolderIsReportedOncePerCreateAndLeftAlone) {
+  const fs::path copy = Documents() / "Anno 1800" / "mods" / "Quaystead von früher";
+  WriteFile(copy / "modinfo.json", "{\"ModID\": \"Quaystead Ranges and Capacities\", \"Version\": \"99.0\"}");
+
+  for (int run = 0; run < 2; ++run) {
+    ModalAnswers answers({"OKBtn"});
+    RaiseTownHallRadius({Qt::Key_Up});
+    ClickControl("CreateModBtn");
+    EXPECT_THAT(answers.asked, ElementsAre("Modifikation erzeugen")) << run;
+    const QString message = messageForm_->message();
+    EXPECT_EQ(message.count("Eine ältere Kopie der Modifikation liegt in"), 1) << run;
+    EXPECT_THAT(message.toStdString(), HasSubstr("„" + copy.string() + "“")) << run;
+    EXPECT_THAT(message.toStdString(), HasSubstr("Modifikation geschrieben")) << run;
+  }
+  EXPECT_EQ(ReadBytes(copy / "modinfo.json"),
+            "{\"ModID\": \"Quaystead Ranges and Capacities\", \"Version\": \"99.0\"}");
+  EXPECT_TRUE(fs::exists(ModInfo()));
+}
+
+std::string RandomBytes(std::size_t count) {
+  std::mt19937 random(1800);
+  std::string bytes(count, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random() & 0xFF);
+  return bytes;
+}
+
+struct VerdictCase {
+  const char* name;
+  std::function<void(const fs::path& log)> write;  // nothing: no log
+  int secondsAfterTheMod;
+  const char* shown;       // nothing: ModVerdictLabel stays hidden
+  const char* clickShows;  // a part of the message window's text after a click
+};
+
+const VerdictCase kVerdictCases[] = {
+    {"loaded_without_warning",
+     [](const fs::path& log) { WriteFile(log, std::string(kLoadOther) + kLoadOurs); }, 60,
+     "Vom Spiel geladen", "Load [Quaystead] Values (18.7.3.4"},
+    {"loaded_with_two_no_matching_node_warnings",
+     [](const fs::path& log) {
+       WriteFile(log, std::string(kLoadOther) + kLoadOurs + kOurWarning + kOurWarning);
+     },
+     60, "Vom Spiel geladen, 2 Warnungen", "No matching node for Path"},
+    {"other_mods_only", [](const fs::path& log) { WriteFile(log, std::string(kLoadOther) + kLoadOther); }, 60,
+     "Nicht geladen", "nennt diese Modifikation nicht"},
+    {"log_older_than_the_mod",
+     [](const fs::path& log) { WriteFile(log, std::string(kLoadOurs) + kOurWarning); }, -60, nullptr,
+     nullptr},
+    {"no_log", nullptr, 0, nullptr, nullptr},
+    {"truncated_in_our_load_line",
+     [](const fs::path& log) {
+       WriteFile(log, std::string(kLoadOther) + std::string(kLoadOurs).substr(0, 100));
+     },
+     60, "Vom Spiel geladen", "Quaystead Ranges and Capacities"},
+    {"binary_bytes_around_our_lines",
+     [](const fs::path& log) {
+       WriteFile(log, RandomBytes(256 << 10) + "\n" + kLoadOurs + RandomBytes(4096) + "\n" + kOurWarning +
+                          RandomBytes(256 << 10));
+     },
+     60, "Vom Spiel geladen, 1 Warnung", "No matching node for Path"},
+    {"binary_bytes_only", [](const fs::path& log) { WriteFile(log, RandomBytes(1 << 20)); }, 60, nullptr,
+     nullptr},
+    {"huge_log_of_100_MB",
+     [](const fs::path& log) {
+       WriteSparseFile(log, kLoadOurs, 100u << 20, std::string("\n") + kOurWarning);
+     },
+     60, "Vom Spiel geladen, 1 Warnung", "No matching node for Path"},
+};
+
+void PrintTo(const VerdictCase& verdictCase, std::ostream* out) {
+  *out << verdictCase.name;
+}
+
+class GameVerdict : public ModStateWindowTest, public ::testing::WithParamInterface<VerdictCase> {};
+
+TEST_P(GameVerdict, ShowsOnceTheGameHasEnded) {
+  CreateWithTownHallAt18();
+  EXPECT_FALSE(VerdictShown());
+
+  // The game starts with the new mod, writes its log, and ends.
+  services_.gameRunning = true;
+  ASSERT_TRUE(WaitFor([this] { return Control<QLabel>("AnnoLabel")->isVisibleTo(window_.get()); }));
+  if (GetParam().write) {
+    GetParam().write(Log());
+    fs::last_write_time(Log(),
+                        fs::last_write_time(ModInfo()) + std::chrono::seconds(GetParam().secondsAfterTheMod));
+  }
+  QTest::qWait(1200);  // a tick while the game runs: nothing is read yet
+  EXPECT_FALSE(VerdictShown());
+  services_.gameRunning = false;
+  ASSERT_TRUE(WaitFor([this] { return Control<QLabel>("AnnoLabel")->isHidden(); }));
+
+  if (GetParam().shown == nullptr) {
+    QTest::qWait(100);
+    EXPECT_FALSE(VerdictShown());
+    return;
+  }
+  ASSERT_TRUE(WaitFor([this] { return VerdictShown(); }));
+  EXPECT_EQ(Verdict()->text(), GetParam().shown);
+  EXPECT_EQ(Verdict()->geometry(), Control<QLabel>("AnnoLabel")->geometry());
+
+  ModalAnswers answers({"OKBtn"});
+  QTest::mouseClick(Verdict(), Qt::LeftButton);
+  EXPECT_THAT(answers.asked, ElementsAre("Meldungen des Spiels"));
+  EXPECT_THAT(messageForm_->message().toStdString(), HasSubstr(GetParam().clickShows));
+  EXPECT_THAT(messageForm_->message().toStdString(), HasSubstr(Log().string()));
+
+  // The game starts again: the warning takes the place, the verdict waits.
+  services_.gameRunning = true;
+  ASSERT_TRUE(WaitFor([this] { return !VerdictShown(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, GameVerdict, ::testing::ValuesIn(kVerdictCases),
+                         [](const ::testing::TestParamInfo<VerdictCase>& case_info) {
+                           return case_info.param.name;
+                         });
+
+// The log of the game's last start is read at start-up too; a new create makes it old news.
+class VerdictAtStartUp : public ModStateWindowTest {
+ protected:
+  void BeforeWindow() override {
+    ModStateWindowTest::BeforeWindow();
+    const fs::path modInfo = Game() / "mods" / "[ZZZ Quaystead] Ranges and Capacities" / "modinfo.json";
+    WriteFile(modInfo, "{}");
+    WriteFile(Log(), std::string(kLoadOurs) + kOurWarning + kOurWarning + kOurWarning);
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(modInfo, now - std::chrono::minutes(2));
+    fs::last_write_time(Log(), now - std::chrono::minutes(1));
+  }
+};
+
+TEST_F(VerdictAtStartUp, ShowsAtOnceSpeaksTheChosenLanguageAndGoesWithTheNextCreate) {
+  EXPECT_EQ(Verdict()->text(), "Vom Spiel geladen, 3 Warnungen");
+  ClickControl("LanguageEnglish");
+  EXPECT_EQ(Verdict()->text(), "Loaded by the game, 3 warnings");
+  ClickControl("LanguageGerman");
+  EXPECT_EQ(Verdict()->text(), "Vom Spiel geladen, 3 Warnungen");
+
+  RaiseTownHallRadius({Qt::Key_Up});
+  ClickControl("CreateModBtn");
+  EXPECT_FALSE(VerdictShown());
+  ClickControl("LanguageEnglish");
+  EXPECT_THAT(ResultLine()->text().toStdString(), ::testing::StartsWith("Mod written: one changed value in"));
+  ClickControl("LanguageGerman");
+}
+
+}  // namespace
+}  // namespace quaystead
