@@ -119,9 +119,8 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
   const LibZip& zip = Zip();
   int openError = 0;
   // libzip takes the path as UTF-8 on every system (on Windows path::c_str() would be a wide string).
-  const std::u8string archiveName = archivePath.u8string();
-  std::unique_ptr<zip_t, ArchiveCloser> archive(
-      zip.open(reinterpret_cast<const char*>(archiveName.c_str()), ZIP_RDONLY, &openError));
+  const std::string archiveName = PathToUtf8(archivePath);
+  std::unique_ptr<zip_t, ArchiveCloser> archive(zip.open(archiveName.c_str(), ZIP_RDONLY, &openError));
   if (!archive) {
     zip_error_t error;
     zip.errorInitWithCode(&error, openError);

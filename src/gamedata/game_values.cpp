@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "core/error.h"
+#include "core/text.h"
 
 namespace quaystead::gamedata {
 namespace {
@@ -223,13 +224,11 @@ void Pass(const ArchiveStack::Located& file, const char* open, const char* close
 }
 
 std::string Stem(const std::filesystem::path& path) {
-  const std::u8string text = path.stem().u8string();
-  return {reinterpret_cast<const char*>(text.data()), text.size()};
+  return PathToUtf8(path.stem());
 }
 
 std::string Name(const std::filesystem::path& path) {
-  const std::u8string text = path.filename().u8string();
-  return {reinterpret_cast<const char*>(text.data()), text.size()};
+  return PathToUtf8(path.filename());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/error.h"
+#include "core/text.h"
 
 namespace quaystead::gamedata {
 namespace {
@@ -22,13 +23,8 @@ constexpr std::size_t kChunk = std::size_t{1} << 18;  // even, so that the keyst
 // zlib never restores more than 1032 bytes from one stored byte: a larger stated size cannot be true.
 constexpr std::uint64_t kMaxInflateRatio = 1032;
 
-std::string PathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return {reinterpret_cast<const char*>(text.data()), text.size()};
-}
-
 [[noreturn]] void Malformed(const std::filesystem::path& path, const std::string& detail) {
-  throw Error("Das Spielarchiv „" + PathText(path) + "“ ist beschädigt: " + detail + ".");
+  throw Error("Das Spielarchiv „" + PathToUtf8(path) + "“ ist beschädigt: " + detail + ".");
 }
 
 std::uint32_t U32(const unsigned char* p) {
@@ -51,7 +47,7 @@ bool InflatedSizePossible(std::uint64_t storedSize, std::uint64_t size) {
 
 std::ifstream OpenArchive(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw Error("Das Spielarchiv „" + PathText(path) + "“ lässt sich nicht öffnen.");
+  if (!in) throw Error("Das Spielarchiv „" + PathToUtf8(path) + "“ lässt sich nicht öffnen.");
   return in;
 }
 
@@ -61,7 +57,7 @@ void ReadAt(std::ifstream& in, const std::filesystem::path& path, std::uint64_t 
   in.seekg(static_cast<std::streamoff>(offset));
   in.read(into, static_cast<std::streamsize>(size));
   if (static_cast<std::size_t>(in.gcount()) != size) {
-    throw Error("Das Spielarchiv „" + PathText(path) + "“ lässt sich nicht vollständig lesen.");
+    throw Error("Das Spielarchiv „" + PathToUtf8(path) + "“ lässt sich nicht vollständig lesen.");
   }
 }
 
@@ -191,14 +187,14 @@ RdaArchive::RdaArchive(std::filesystem::path archive) : path_(std::move(archive)
   std::ifstream in = OpenArchive(path_);
   in.seekg(0, std::ios::end);
   const std::streamoff end = in.tellg();
-  if (end < 0) throw Error("Das Spielarchiv „" + PathText(path_) + "“ lässt sich nicht lesen.");
+  if (end < 0) throw Error("Das Spielarchiv „" + PathToUtf8(path_) + "“ lässt sich nicht lesen.");
   fileSize_ = static_cast<std::uint64_t>(end);
   if (fileSize_ < kArchiveHeaderSize) Malformed(path_, "der Dateikopf ist unvollständig");
 
   std::array<unsigned char, kArchiveHeaderSize> header{};
   ReadAt(in, path_, 0, reinterpret_cast<char*>(header.data()), header.size());
   if (std::memcmp(header.data(), kMagic, kMagicSize) != 0) {
-    throw Error("Die Datei „" + PathText(path_) + "“ ist kein Spielarchiv im Format „Resource File V2.2“.");
+    throw Error("Die Datei „" + PathToUtf8(path_) + "“ ist kein Spielarchiv im Format „Resource File V2.2“.");
   }
 
   // Block headers may not overlap: a chain that comes back to a header, or crosses one, is no chain, and
