@@ -73,7 +73,8 @@ std::optional<std::string> Generate(const std::string& userName, const std::stri
                          root / "XMLG",
                          "png",
                          {[&] { return userName; }, [moment] { return moment; },
-                          [&](std::chrono::system_clock::time_point) { return dateText; }}});
+                          [&](std::chrono::system_clock::time_point) { return dateText; }},
+                         {}});
   } catch (const Error&) {
     return std::nullopt;  // a document the loader refuses: refused with a message, as it should be
   }
