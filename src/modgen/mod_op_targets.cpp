@@ -129,13 +129,15 @@ std::vector<std::pair<std::string, std::string>> MarkedElements(const ModOpsLine
 std::vector<RowValueSource> RowValueSources(const std::filesystem::path& settingsFile) {
   constexpr int kMarker = 987654;
   const std::string marker = std::to_string(kMarker);
+  // Loaded once: every row below is written alone from the same document.
+  const BuildingsDocument settings = LoadBuildingsDocument(settingsFile);
   std::vector<RowValueSource> sources;
   const auto add = [&](const std::string& type, int index, const std::function<void(EditorValues&)>& mark) {
     EditorValues values;
     mark(values);
     ModOpsLines lines;
     WriteItemBuildingOps(lines, values);
-    WritePublicServiceOps(lines, values, settingsFile);
+    WritePublicServiceOps(lines, values, settings);
     WriteGoodsControlOps(lines, values);
     const std::vector<std::pair<std::string, std::string>> places = MarkedElements(lines, marker);
     if (!places.empty())

@@ -4,6 +4,7 @@
 
 #include "model/editor_values.h"
 #include "modgen/mod_ops_lines.h"
+#include "settings/buildings_document.h"
 
 namespace quaystead {
 
@@ -19,6 +20,8 @@ void WriteItemBuildingOps(ModOpsLines& lines, const EditorValues& values);
 // it.
 void WritePublicServiceOps(ModOpsLines& lines, const EditorValues& values,
                            const std::filesystem::path& settingsFile);
+// The same with the settings document already loaded, for callers that write many times from one document.
+void WritePublicServiceOps(ModOpsLines& lines, const EditorValues& values, const BuildingsDocument& settings);
 
 // Kontor storage, loading ramps, pier loading speed, depot, oil depot and oil harbour storage and the harbour
 // building area, in that order. An Error when the kontor storage text is not a whole number.

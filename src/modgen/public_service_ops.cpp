@@ -186,7 +186,11 @@ constexpr std::array<SpecialForm, 13> kSpecialForms = {{
 
 void WritePublicServiceOps(ModOpsLines& lines, const EditorValues& values,
                            const std::filesystem::path& settingsFile) {
-  const BuildingsDocument document = LoadBuildingsDocument(settingsFile);
+  WritePublicServiceOps(lines, values, LoadBuildingsDocument(settingsFile));
+}
+
+void WritePublicServiceOps(ModOpsLines& lines, const EditorValues& values,
+                           const BuildingsDocument& document) {
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
     const PublicServiceRowValues& service = values.publicService[static_cast<size_t>(row)];
     if (!service.changed) continue;
