@@ -13,6 +13,10 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 build=build/fuzz
 mkdir -p "$build/artifacts"
+# QUAYSTEAD_FUZZ_SEED fixes libFuzzer's random choices: from a fresh corpus the same seed tries the same inputs
+# in the same order, so a short run repeats ground that longer runs have already covered (CI uses this so that
+# its verdict does not depend on luck); 0, the default, lets libFuzzer pick a new seed and explore.
+seed="${QUAYSTEAD_FUZZ_SEED:-0}"
 failed=0
 while IFS=$'\t' read -r name seeds; do
   [ -n "$name" ] || continue
@@ -23,7 +27,7 @@ while IFS=$'\t' read -r name seeds; do
   # -timeout: one input taking longer than 10 s is a finding (a hostile document must be refused quickly);
   # -rss_limit_mb: so must one that needs more than 2 GB.
   if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -seed="$seed" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$build/artifacts/${name}-" "$corpus" "$seeds" \
       >"$build/$name.log" 2>&1; then
     tail -n 40 "$build/$name.log"
