@@ -13,26 +13,7 @@ bash tools/ensure-packages.sh
 bash tools/ensure-packages.sh --tests
 bash tools/ensure-packages.sh --package
 
-passed=0 failed=0
-check() {
-  local what="$1"
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FEHLER: $what"
-  fi
-}
-eventually() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-}
+source tools/checks.sh
 
 check "desktop-file-validate nimmt den Menüeintrag an" \
   desktop-file-validate resources/linux/net.larchwick.Quaystead.desktop

@@ -13,27 +13,7 @@ triplet=x86_64-w64-mingw32
 bash tools/ensure-packages.sh --wine
 bash tools/ensure-packages.sh --tests
 
-passed=0 failed=0
-check() {
-  local what="$1"
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FEHLER: $what"
-  fi
-}
-# Waits up to $1 seconds for the command to succeed.
-eventually() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-}
+source tools/checks.sh
 
 if [ ! -f "$exe" ]; then
   echo "Kein Windows-Programm $exe: erst bash tools/build-windows.sh" >&2
