@@ -277,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(SaveAndCreate, UnwritableSettingsTest, ::testing::Value
 // program folder) and the environment before the window starts, and what the window then shows.
 struct StartupFailure {
   const char* name;
-  std::function<void(const fs::path& root, const fs::path& templateFolder, RecordingServices& services)>
+  std::function<void(const fs::path& root, const fs::path& templateFolder, RecordingServices& services,
+                     test::ScopedEnvironment& environment)>
       prepare;
   std::vector<const char*> disabled;  // one control of each panel that must not load
   std::vector<const char*> enabled;   // and of each that must
@@ -307,14 +308,14 @@ void ReplaceInFile(const fs::path& file, const std::string& from, const std::str
 
 const StartupFailure kStartupFailures[] = {
     {"BadItemFlag",
-     [](const fs::path&, const fs::path& xmlg, RecordingServices&) {
+     [](const fs::path&, const fs::path& xmlg, RecordingServices&, test::ScopedEnvironment&) {
        ReplaceInFile(xmlg / "BuildingsShort.xml", "Scope=\"15\" GHI=\"-1\"", "Scope=\"15\" GHI=\"ja\"");
      },
      {"GuildHouseRadius", "TownhallUseLodgeItems"},
      {"PSBUseForAllValue", "KontorStorageValue"},
      "BuildingsShort.xml"},
     {"BadKontorStorage",
-     [](const fs::path&, const fs::path& xmlg, RecordingServices&) {
+     [](const fs::path&, const fs::path& xmlg, RecordingServices&, test::ScopedEnvironment&) {
        ReplaceInFile(xmlg / "BuildingsShort.xml", "Storage=\"75\"", "Storage=\"75t\"");
      },
      {"KontorStorageValue", "LogisticRampResetImg"},
@@ -322,21 +323,21 @@ const StartupFailure kStartupFailures[] = {
      "BuildingsShort.xml"},
     // The public-service rows are never made.
     {"BadPublicServiceValue",
-     [](const fs::path&, const fs::path& xmlg, RecordingServices&) {
+     [](const fs::path&, const fs::path& xmlg, RecordingServices&, test::ScopedEnvironment&) {
        ReplaceInFile(xmlg / "BuildingsShort.xml", "Distance=\"35\" Pos=\"5\"", "Distance=\"fünf\" Pos=\"5\"");
      },
      {"PSBUseForAllValue", "PSBAllResetImg"},
      {"TownHallRadius", "KontorStorageValue"},
      "BuildingsShort.xml"},
     {"OriginalMissing",
-     [](const fs::path&, const fs::path& xmlg, RecordingServices&) {
+     [](const fs::path&, const fs::path& xmlg, RecordingServices&, test::ScopedEnvironment&) {
        fs::remove(xmlg / "BuildingsShortOrg.xml");
      },
      {"TownHallRadius", "PSBUseForAll", "KontorStorageValue"},
      {},
      "BuildingsShortOrg.xml"},
     {"SettingsNotXml",
-     [](const fs::path&, const fs::path& xmlg, RecordingServices&) {
+     [](const fs::path&, const fs::path& xmlg, RecordingServices&, test::ScopedEnvironment&) {
        WriteFile(xmlg / "BuildingsShort.xml", "<Buildings><Building");
      },
      {"TownHallRadius", "PSBUseForAll", "KontorStorageValue"},
@@ -344,10 +345,11 @@ const StartupFailure kStartupFailures[] = {
      "BuildingsShort.xml"},
     // The record cannot be written: the sequence ends before the template and the panels.
     {"StartupEndedBeforeThePanels",
-     [](const fs::path& root, const fs::path& xmlg, RecordingServices& services) {
+     [](const fs::path& root, const fs::path& xmlg, RecordingServices& services,
+        test::ScopedEnvironment& environment) {
        fs::remove_all(xmlg);
        WriteFile(root / "blocker", "");
-       ::setenv("XDG_CONFIG_HOME", (root / "blocker" / "config").c_str(), 1);
+       environment.Set("XDG_CONFIG_HOME", (root / "blocker" / "config").string());
        services.pickedFolder = (root / "game").string();
      },
      {"TownHallRadius", "PSBUseForAll", "KontorStorageValue"},
@@ -365,7 +367,7 @@ class FailedStartupTest : public MainFormActionsTest, public ::testing::WithPara
     for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml", "Info.txt"}) {
       fs::copy_file(kShippedSettings.parent_path() / name, xmlg / name);
     }
-    ASSERT_NO_FATAL_FAILURE(GetParam().prepare(root_, xmlg, services_));
+    ASSERT_NO_FATAL_FAILURE(GetParam().prepare(root_, xmlg, services_, environment_));
     window_ = std::make_unique<MainForm>(services_);
     messageForm_ = new MessageForm(window_.get());
     infoForm_ = new InfoForm(window_->state().templateFolder, window_.get());
@@ -476,7 +478,7 @@ TEST_F(MainFormActionsTest, FullResetThatCannotDeleteAFileKeepsTheSettingsAndSay
   // The next start (a process of its own: a lock of its own) loads the settings the player kept.
   window_.reset();
   fs::create_directories(root_ / "run-next");
-  ::setenv("XDG_RUNTIME_DIR", (root_ / "run-next").c_str(), 1);
+  environment_.Set("XDG_RUNTIME_DIR", (root_ / "run-next").string());
   MainForm next(services_);
   EXPECT_EQ(services_.standardErrors.size(), 1u);
   EXPECT_EQ(next.findChild<QAbstractSpinBox*>("TownHallRadius")->text(), "18");

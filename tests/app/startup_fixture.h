@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QByteArray>
 #include <QString>
@@ -77,12 +76,12 @@ class StartupFixture : public ::testing::Test {
     std::filesystem::create_directories(services_.programFolder);
     WriteFile(root_ / "game" / "Bin" / "Win64" / "Anno1800.exe", "MZ");
     std::filesystem::create_directories(root_ / "run");
-    ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (root_ / "run").c_str(), 1);
+    environment_.Set("XDG_CONFIG_HOME", (root_ / "config").string());
+    environment_.Set("XDG_RUNTIME_DIR", (root_ / "run").string());
     // No store of the machine's own user may answer in place of the picker.
-    ::setenv("HOME", (root_ / "home").c_str(), 1);
-    ::unsetenv("XDG_DATA_HOME");
-    ::unsetenv("STEAM_DIR");
+    environment_.Set("HOME", (root_ / "home").string());
+    environment_.Unset("XDG_DATA_HOME");
+    environment_.Unset("STEAM_DIR");
     WriteRegistry(
         "<Key hive=\"HKEY_CURRENT_USER\" path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">"
         "<Value name=\"GameLocation\">" +
@@ -95,6 +94,8 @@ class StartupFixture : public ::testing::Test {
   std::filesystem::path RegistryFile() const { return root_ / "config" / "Quaystead" / "registry.xml"; }
   std::filesystem::path ProgramFolder() const { return services_.programFolder; }
 
+  // Restores the variables after the test, also those a test changes on its own through it.
+  test::ScopedEnvironment environment_;
   QTemporaryDir temporary_;
   std::filesystem::path root_;
   RecordingServices services_;

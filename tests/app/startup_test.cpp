@@ -265,7 +265,7 @@ TEST_F(StartupTest, ArchiveThatUnpacksBeyondTheCapIsRefusedAsAWhole) {
 // Without a runtime folder the lock lives in the program's own config folder, where no other user can plant
 // it; a link planted in its place is an error box and the start ends, the link's target untouched.
 TEST_F(StartupTest, WithoutARuntimeFolderTheLockLivesInTheConfigFolder) {
-  ::unsetenv("XDG_RUNTIME_DIR");
+  environment_.Unset("XDG_RUNTIME_DIR");
   ASSERT_TRUE(platform::TakeSingleInstanceLock("Quaystead"));  // the first instance
 
   MainForm window(services_);
@@ -355,7 +355,7 @@ TEST_F(StartupTest, RefusedFontShowsTheMessageAndFallsBack) {
 TEST_F(StartupTest, ErrorInTheSequenceGoesToTheStandardErrorBoxAndTheProgramKeepsRunning) {
   // The registry file's folder cannot be made below a plain file: writing the record fails.
   WriteFile(root_ / "blocker", "");
-  ::setenv("XDG_CONFIG_HOME", (root_ / "blocker" / "config").c_str(), 1);
+  environment_.Set("XDG_CONFIG_HOME", (root_ / "blocker" / "config").string());
   services_.pickedFolder = (root_ / "game").string();
 
   MainForm window(services_);
@@ -397,7 +397,7 @@ class RealBoxesTest : public StartupFixture {
  protected:
   void SetUp() override {
     StartupFixture::SetUp();
-    ::unsetenv("QUAYSTEAD_TEST_BOXES");
+    environment_.Unset("QUAYSTEAD_TEST_BOXES");
   }
   RealBoxes boxes_;
 };

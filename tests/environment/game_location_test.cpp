@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <clocale>
 #include <ctime>
@@ -58,11 +57,11 @@ class GameLocationTest : public ::testing::Test {
     root_ = fs::temp_directory_path() / ("quaystead-location-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_);
     config_ = root_ / "config";
-    ::setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    environment_.Set("XDG_CONFIG_HOME", config_.string());
     // No store of the machine's own user may answer in place of the picker.
-    ::setenv("HOME", (root_ / "home").c_str(), 1);
-    ::unsetenv("XDG_DATA_HOME");
-    ::unsetenv("STEAM_DIR");
+    environment_.Set("HOME", (root_ / "home").string());
+    environment_.Unset("XDG_DATA_HOME");
+    environment_.Unset("STEAM_DIR");
     WriteFile(root_ / "game" / "Bin" / "Win64" / "Anno1800.exe", "MZ");
     for (const char* folder : {"installer", "launcher", "removed"}) fs::create_directories(root_ / folder);
   }
@@ -108,6 +107,7 @@ class GameLocationTest : public ::testing::Test {
 
   fs::path root_;
   fs::path config_;
+  test::ScopedEnvironment environment_;
   int pickerCalls_ = 0;
   std::string pickerInstruction_;
   std::vector<std::pair<std::string, std::string>> errorBoxes_;

@@ -17,6 +17,7 @@
 #include "environment/game_location.h"
 #include "platform/platform.h"
 #include "platform/windows_test_support.h"
+#include "support/files.h"
 
 namespace quaystead::environment {
 namespace {
@@ -229,10 +230,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, UnusableModsFolder,
 
 TEST(TodayTextTest, IsTheSystemsDateWhateverTimeZoneTheRuntimeFollows) {
   // A TZ variable moves the C runtime's local time, not the system's; the record's date follows the system.
-  ::_putenv_s("TZ", "XYZ-14");
-  ::_tzset();
-  const std::string today = TodayText();
-  ::_putenv_s("TZ", "");
+  std::string today;
+  {
+    test::ScopedEnvironment environment;
+    environment.Set("TZ", "XYZ-14");
+    ::_tzset();
+    today = TodayText();
+  }
   ::_tzset();
   EXPECT_EQ(Wide(today), Today());
 }

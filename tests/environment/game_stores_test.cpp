@@ -2,7 +2,6 @@
 // its library list), Heroic and legendary, built in a temporary HOME with a registry file of its own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <functional>
@@ -111,12 +110,11 @@ void PrintTo(const StoreCase& c, std::ostream* out) {
 class StoreLayouts : public ::testing::TestWithParam<StoreCase> {
  protected:
   void SetUp() override {
-    ::setenv("HOME", place_.Home().c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", place_.Config().c_str(), 1);
-    ::unsetenv("XDG_DATA_HOME");
-    ::unsetenv("STEAM_DIR");
+    environment_.Set("HOME", place_.Home().string());
+    environment_.Set("XDG_CONFIG_HOME", place_.Config().string());
+    environment_.Unset("XDG_DATA_HOME");
+    environment_.Unset("STEAM_DIR");
   }
-  void TearDown() override { ::unsetenv("STEAM_DIR"); }
 
   std::optional<std::string> RecordValue(const std::string& name) const {
     pugi::xml_document document;
@@ -138,12 +136,13 @@ class StoreLayouts : public ::testing::TestWithParam<StoreCase> {
   }
 
   Place place_;
+  test::ScopedEnvironment environment_;
 };
 
 TEST_P(StoreLayouts, RecordTheFirstFolderThatHoldsTheGame) {
   const StoreCase& c = GetParam();
   c.build(place_);
-  if (c.steamDir != nullptr) ::setenv("STEAM_DIR", place_.At(c.steamDir).c_str(), 1);
+  if (c.steamDir != nullptr) environment_.Set("STEAM_DIR", place_.At(c.steamDir).string());
   int pickerCalls = 0;
   GameLocationDialogs dialogs;
   dialogs.pickFolder = [&pickerCalls](const std::string&) {
@@ -330,10 +329,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The game's two keys come before the stores; a valid record before everything.
 TEST(StoreOrder, TheGamesKeysComeBeforeSteam) {
   Place place;
-  ::setenv("HOME", place.Home().c_str(), 1);
-  ::setenv("XDG_CONFIG_HOME", place.Config().c_str(), 1);
-  ::unsetenv("XDG_DATA_HOME");
-  ::unsetenv("STEAM_DIR");
+  test::ScopedEnvironment environment;
+  environment.Set("HOME", place.Home().string());
+  environment.Set("XDG_CONFIG_HOME", place.Config().string());
+  environment.Unset("XDG_DATA_HOME");
+  environment.Unset("STEAM_DIR");
   place.Steam(kNativeSteam);
   place.SteamGame(kNativeSteam);
   fs::create_directories(place.At("ubisoft"));
@@ -354,9 +354,10 @@ TEST(StoreOrder, TheGamesKeysComeBeforeSteam) {
 // Several paths to one Steam folder (~/.steam/steam is usually a link to ~/.local/share/Steam) count once.
 TEST(SteamFolders, PathsLeadingToOneFolderCountOnce) {
   Place place;
-  ::setenv("HOME", place.Home().c_str(), 1);
-  ::unsetenv("XDG_DATA_HOME");
-  ::unsetenv("STEAM_DIR");
+  test::ScopedEnvironment environment;
+  environment.Set("HOME", place.Home().string());
+  environment.Unset("XDG_DATA_HOME");
+  environment.Unset("STEAM_DIR");
   place.Steam(kNativeSteam);
   fs::create_directories(place.Home() / ".steam");
   fs::create_directory_symlink(place.At(kNativeSteam), place.Home() / ".steam" / "steam");
