@@ -6,39 +6,16 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "modgen/mod_generator.h"
+#include "support/files.h"
+#include "support/shipped_values.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace quaystead;
-
-EditorValues EveryValueChanged() {
-  EditorValues values;
-  values.itemBuildings[ItemBuilding::kGuildHouse] = {"125", false, {{true, true, true, true}}, true};
-  values.itemBuildings[ItemBuilding::kTownHall] = {"40", false, {{true, false, true, false}}, true};
-  values.itemBuildings[ItemBuilding::kHarbourOffice] = {"60", true, {{false, false, true, true}}, true};
-  values.itemBuildings[ItemBuilding::kLodge] = {"30", false, {{true, true, true, false}}, true};
-  for (int row = 0; row < kPublicServiceRowCount; ++row)
-    values.publicService[row] = {row == 31 ? 500 : 60, true};
-  values.allBuildingsChanged = true;
-  values.goods[GoodsSetting::kKontorStorage] = {"350", true};
-  values.goods[GoodsSetting::kLogisticRamp] = {"6", true};
-  values.goods[GoodsSetting::kPierLoadingSpeed] = {"10", true};
-  values.goods[GoodsSetting::kDepotStorage] = {"300", true};
-  values.goods[GoodsSetting::kOilStorageDepot] = {"1000", true};
-  values.goods[GoodsSetting::kOilStorage] = {"2000", true};
-  values.goods[GoodsSetting::kHarbourBuildingRange] = {"60", true};
-  return values;
-}
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream input(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(input), {});
-}
 
 void WritePlain(const fs::path& file, const std::string& bytes) {
   std::ofstream output(file, std::ios::binary | std::ios::trunc);
@@ -59,7 +36,7 @@ struct BenchFolders {
     input.templateFolder = root / "XMLG";
     // The picture's size matters, not its pixels: a 128 by 128 RGBA PNG of the artwork is some kilobytes.
     const fs::path artwork = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources/images/all_128.png";
-    input.allImagePng = fs::exists(artwork) ? ReadBytes(artwork) : std::string(24 * 1024, '\x5a');
+    input.allImagePng = fs::exists(artwork) ? test::ReadBytes(artwork) : std::string(24 * 1024, '\x5a');
     input.seams.currentUserName = [] { return std::string("spieler"); };
     input.seams.localDateTimeText = [](std::chrono::system_clock::time_point) {
       return std::string("20.12.2026 04:28:00");
@@ -70,7 +47,7 @@ struct BenchFolders {
 
 void GenerateModEveryValueChanged(benchmark::State& state) {
   const BenchFolders folders;
-  const EditorValues values = EveryValueChanged();
+  const EditorValues values = test::EveryValueChanged();
   for (auto _ : state) GenerateMod(values, folders.input);
   state.counters["assets_xml_bytes"] = static_cast<double>(
       fs::file_size(AssetFolderPath(ModFolderPath(folders.input.modsFolder)) / "assets.xml"));
@@ -79,14 +56,14 @@ BENCHMARK(GenerateModEveryValueChanged)->Unit(benchmark::kMicrosecond);
 
 void PlainWritesOfTheSameThreeFiles(benchmark::State& state) {
   const BenchFolders folders;
-  GenerateMod(EveryValueChanged(), folders.input);
+  GenerateMod(test::EveryValueChanged(), folders.input);
   const fs::path modFolder = ModFolderPath(folders.input.modsFolder);
   const fs::path assets = AssetFolderPath(modFolder) / "assets.xml";
   const fs::path testCopy = folders.input.templateFolder / "ModTestFile.xml";
   const fs::path manifest = modFolder / "modinfo.json";
-  const std::string assetsBytes = ReadBytes(assets);
-  const std::string testCopyBytes = ReadBytes(testCopy);
-  const std::string manifestBytes = ReadBytes(manifest);
+  const std::string assetsBytes = test::ReadBytes(assets);
+  const std::string testCopyBytes = test::ReadBytes(testCopy);
+  const std::string manifestBytes = test::ReadBytes(manifest);
   for (auto _ : state) {
     WritePlain(assets, assetsBytes);
     WritePlain(testCopy, testCopyBytes);

@@ -51,25 +51,6 @@ struct GoldenCase {
   std::function<void(EditorValues&)> change;
 };
 
-void ChangeEverything(EditorValues& values) {
-  values.itemBuildings[ItemBuilding::kGuildHouse] = {"125", false, {{true, true, true, true}}, true};
-  values.itemBuildings[ItemBuilding::kTownHall] = {"40", false, {{true, false, true, false}}, true};
-  values.itemBuildings[ItemBuilding::kHarbourOffice] = {"60", false, {{false, false, true, true}}, true};
-  values.itemBuildings[ItemBuilding::kLodge] = {"30", false, {{true, true, true, false}}, true};
-  for (int row = 0; row < kPublicServiceRowCount; ++row) {
-    values.publicService[row].value += row == 31 ? 250 : 10;
-    values.publicService[row].changed = true;
-  }
-  values.allBuildingsChanged = true;
-  values.goods[GoodsSetting::kKontorStorage] = {"350", true};
-  values.goods[GoodsSetting::kLogisticRamp] = {"6", true};
-  values.goods[GoodsSetting::kPierLoadingSpeed] = {"10", true};
-  values.goods[GoodsSetting::kDepotStorage] = {"300", true};
-  values.goods[GoodsSetting::kOilStorageDepot] = {"1000", true};
-  values.goods[GoodsSetting::kOilStorage] = {"2000", true};
-  values.goods[GoodsSetting::kHarbourBuildingRange] = {"60", true};
-}
-
 const GoldenCase kGoldenCases[] = {
     {"townhall_40",
      [](EditorValues& values) {
@@ -94,7 +75,7 @@ const GoldenCase kGoldenCases[] = {
      [](EditorValues& values) {
        values.goods[GoodsSetting::kLogisticRamp] = {"6", true};
      }},
-    {"every_value_changed", ChangeEverything},
+    {"every_value_changed", test::ChangeEveryValue},
     {"island_wide_harbour_office",
      [](EditorValues& values) {
        values.itemBuildings[ItemBuilding::kHarbourOffice].islandWide = true;

@@ -22,4 +22,29 @@ EditorValues ShippedValues() {
   return values;
 }
 
+void ChangeEveryValue(EditorValues& values) {
+  values.itemBuildings[ItemBuilding::kGuildHouse] = {"125", false, {{true, true, true, true}}, true};
+  values.itemBuildings[ItemBuilding::kTownHall] = {"40", false, {{true, false, true, false}}, true};
+  values.itemBuildings[ItemBuilding::kHarbourOffice] = {"60", false, {{false, false, true, true}}, true};
+  values.itemBuildings[ItemBuilding::kLodge] = {"30", false, {{true, true, true, false}}, true};
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    values.publicService[row].value += row == static_cast<int>(PublicServiceRow::kWaterPump) ? 250 : 10;
+    values.publicService[row].changed = true;
+  }
+  values.allBuildingsChanged = true;
+  values.goods[GoodsSetting::kKontorStorage] = {"350", true};
+  values.goods[GoodsSetting::kLogisticRamp] = {"6", true};
+  values.goods[GoodsSetting::kPierLoadingSpeed] = {"10", true};
+  values.goods[GoodsSetting::kDepotStorage] = {"300", true};
+  values.goods[GoodsSetting::kOilStorageDepot] = {"1000", true};
+  values.goods[GoodsSetting::kOilStorage] = {"2000", true};
+  values.goods[GoodsSetting::kHarbourBuildingRange] = {"60", true};
+}
+
+EditorValues EveryValueChanged() {
+  EditorValues values = ShippedValues();
+  ChangeEveryValue(values);
+  return values;
+}
+
 }  // namespace quaystead::test
