@@ -52,7 +52,11 @@ TemporaryFolder::TemporaryFolder(const std::filesystem::path& prefix) {
   std::random_device random;
   for (;;) {
     std::filesystem::path name = prefix;
-    name += "-" + std::to_string(random()) + "-" + std::to_string(serial++);
+    // Appended piece by piece: GCC 12 at -O3 sees a false overlap in "-" + std::string (-Wrestrict).
+    name += "-";
+    name += std::to_string(random());
+    name += "-";
+    name += std::to_string(serial++);
     path_ = std::filesystem::temp_directory_path() / name;
     if (std::filesystem::create_directories(path_)) return;
   }
