@@ -3,28 +3,72 @@
 #include <algorithm>
 
 namespace quaystead {
+namespace {
 
-void EditorModel::LoadItemBuildingGameValues(const BuildingsDocument& original) {
-  itemsLoaded_ = false;
-  PerItemBuilding<Item> loaded = items_;
+int WithinBounds(int value, Bounds bounds) {
+  return std::clamp(value, bounds.minimum, bounds.maximum);
+}
+
+Bounds RadiusBounds(ItemBuilding building) {
+  return {.minimum = kItemBuildingRules[building].minimumRadius, .maximum = kMaximumRadius};
+}
+
+Bounds GoodsBounds(GoodsSetting setting) {
+  return {.minimum = kGoodsRules[setting].minimum, .maximum = kGoodsRules[setting].maximum};
+}
+
+BuildingRow ItemBuildingRow(const BuildingsDocument& document, ItemBuilding building) {
+  return RowByType(document, kItemBuildingRules[building].rowType);
+}
+
+BuildingRow GoodsRow(const BuildingsDocument& document, GoodsSetting setting) {
+  return RowByType(document, kGoodsRules[setting].rowType);
+}
+
+}  // namespace
+
+// ---- Item buildings ----
+
+void EditorModel::ReadStoredItemBuildings(const BuildingsDocument& settings, PerItemBuilding<Item>& items) {
+  // One pass per kind of value, as the window always read them: a document lacking an attribute fails at the
+  // same value as before.
   for (ItemBuilding building : kItemBuildingOrder) {
-    loaded[building].gameRadius =
-        AttributeAt(RowByType(original, kItemBuildingRules[building].rowType), kFirstValuePosition);
+    items[building].radius =
+        WithinBounds(IntAt(ItemBuildingRow(settings, building), kFirstValuePosition), RadiusBounds(building));
+    items[building].radiusText = std::to_string(items[building].radius);
   }
   for (ItemBuilding building : kItemBuildingOrder) {
-    const BuildingRow row = RowByType(original, kItemBuildingRules[building].rowType);
+    const BuildingRow row = ItemBuildingRow(settings, building);
+    for (ItemBuilding family : kItemBuildingOrder) {
+      items[building].families[family] = FlagAt(row, kFirstFamilyPosition + Index(family));
+    }
+    items[building].islandWide = FlagAt(row, kIslandWidePosition);
+  }
+}
+
+void EditorModel::LoadItemBuildings(const EditorDocuments& documents) {
+  itemsLoaded_ = false;
+  PerItemBuilding<Item> loaded = items_;
+  const BuildingsDocument original = LoadBuildingsDocument(documents.original);
+  for (ItemBuilding building : kItemBuildingOrder) {
+    loaded[building].gameRadius = AttributeAt(ItemBuildingRow(original, building), kFirstValuePosition);
+  }
+  for (ItemBuilding building : kItemBuildingOrder) {
+    const BuildingRow row = ItemBuildingRow(original, building);
     for (ItemBuilding family : kItemBuildingOrder) {
       loaded[building].gameFamilies[family] = FlagAt(row, kFirstFamilyPosition + Index(family));
     }
   }
+  ReadStoredItemBuildings(LoadBuildingsDocument(documents.settings), loaded);
   items_ = loaded;
+  itemsLoaded_ = true;
 }
 
 void EditorModel::EditItemBuilding(ItemBuilding building, std::string radiusText, int radius,
                                    const PerItemBuilding<bool>& families, bool islandWide) {
   Item& item = items_[building];
   item.radiusText = std::move(radiusText);
-  item.radius = std::clamp(radius, kItemBuildingRules[building].minimumRadius, kMaximumRadius);
+  item.radius = WithinBounds(radius, RadiusBounds(building));
   item.families = families;
   item.islandWide = islandWide;
 }
@@ -35,41 +79,63 @@ bool EditorModel::Differs(ItemBuilding building) const {
   return item.radiusText != item.gameRadius || item.islandWide || item.families != item.gameFamilies;
 }
 
+void EditorModel::ResetItemBuilding(ItemBuilding building, const std::filesystem::path& original) {
+  const BuildingsDocument document = LoadBuildingsDocument(original);
+  const BuildingRow row = ItemBuildingRow(document, building);
+  const int radius = WithinBounds(IntAt(row, kFirstValuePosition), RadiusBounds(building));
+  PerItemBuilding<bool> families;
+  for (ItemBuilding family : kItemBuildingOrder) {
+    families[family] = FlagAt(row, kFirstFamilyPosition + Index(family));
+  }
+  EditItemBuilding(building, std::to_string(radius), radius, families, false);
+}
+
 void EditorModel::WriteItemBuildings(BuildingsDocument& settings) const {
   for (ItemBuilding building : kItemBuildingOrder) {
-    SetAttributeAt(RowByType(settings, kItemBuildingRules[building].rowType), kFirstValuePosition,
+    SetAttributeAt(ItemBuildingRow(settings, building), kFirstValuePosition,
                    std::to_string(items_[building].radius));
   }
   for (ItemBuilding building : kItemBuildingOrder) {
-    const BuildingRow row = RowByType(settings, kItemBuildingRules[building].rowType);
+    const BuildingRow row = ItemBuildingRow(settings, building);
     for (ItemBuilding family : kItemBuildingOrder) {
       SetAttributeAt(row, kFirstFamilyPosition + Index(family),
                      FlagToText(items_[building].families[family]));
     }
   }
   for (ItemBuilding building : kItemBuildingOrder) {
-    SetAttributeAt(RowByType(settings, kItemBuildingRules[building].rowType), kIslandWidePosition,
+    SetAttributeAt(ItemBuildingRow(settings, building), kIslandWidePosition,
                    FlagToText(items_[building].islandWide));
   }
 }
 
-void EditorModel::TakeItemBuildings(EditorValues& values) const {
-  for (ItemBuilding building : kItemBuildingOrder) {
-    const Item& item = items_[building];
-    values.itemBuildings[building] = {.radiusText = item.radiusText,
-                                      .islandWide = item.islandWide,
-                                      .acceptedFamilies = item.families,
-                                      .changed = Differs(building)};
-  }
-}
+// ---- Public service ----
 
-void EditorModel::LoadPublicServiceGameValues(const BuildingsDocument& original) {
+void EditorModel::LoadPublicService(const EditorDocuments& documents) {
   rowsLoaded_ = false;
-  std::array<int, kPublicServiceRowCount> game{};
+  std::array<Row, kPublicServiceRowCount> loaded = rows_;
+  const BuildingsDocument settings = LoadBuildingsDocument(documents.settings);
+  std::array<BuildingRow, kPublicServiceRowCount> settingsRows{};
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
-    game[Slot(row)] = IntAt(RowOfTypeAt(original, row_type::kPublicService, row), kFirstValuePosition);
+    settingsRows[Slot(row)] = RowOfTypeAt(settings, row_type::kPublicService, row);
   }
-  for (int row = 0; row < kPublicServiceRowCount; ++row) rows_[Slot(row)].game = game[Slot(row)];
+  const BuildingsDocument original = LoadBuildingsDocument(documents.original);
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    loaded[Slot(row)].game = IntAt(RowOfTypeAt(original, row_type::kPublicService, row), kFirstValuePosition);
+  }
+  const BuildingRow allBuildings = RowByPos(settings, kAllBuildingsPos);
+  const int allBuildingsValue = WithinBounds(IntAt(allBuildings, kFirstValuePosition), kPublicServiceBounds);
+  const bool allBuildingsTicked = FlagAt(allBuildings, kFirstValuePosition + 1);
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    Row& loadedRow = loaded[Slot(row)];
+    loadedRow.name = AttributeAt(settingsRows[Slot(row)], kNamePosition);
+    loadedRow.icon = AttributeAt(settingsRows[Slot(row)], kIconPosition);
+    loadedRow.value = WithinBounds(IntAt(settingsRows[Slot(row)], kFirstValuePosition), RowBounds(row));
+  }
+  rows_ = loaded;
+  allBuildingsValue_ = allBuildingsValue;
+  allBuildingsTicked_ = allBuildingsTicked;
+  rowsLoaded_ = true;
+  rowsEverLoaded_ = true;
 }
 
 Bounds EditorModel::RowBounds(int row) {
@@ -77,8 +143,13 @@ Bounds EditorModel::RowBounds(int row) {
 }
 
 void EditorModel::EditRow(int row, int value) {
-  const Bounds bounds = RowBounds(row);
-  rows_[Slot(row)].value = std::clamp(value, bounds.minimum, bounds.maximum);
+  rows_[Slot(row)].value = WithinBounds(value, RowBounds(row));
+}
+
+std::array<int, kPublicServiceRowCount> EditorModel::RowValues() const {
+  std::array<int, kPublicServiceRowCount> values{};
+  for (int row = 0; row < kPublicServiceRowCount; ++row) values[Slot(row)] = rows_[Slot(row)].value;
+  return values;
 }
 
 bool EditorModel::RowDiffers(int row) const {
@@ -88,13 +159,40 @@ bool EditorModel::RowDiffers(int row) const {
 std::array<int, kPublicServiceRowCount> EditorModel::AllBuildingsRowValues(int value) {
   std::array<int, kPublicServiceRowCount> values{};
   values.fill(value);
-  values[static_cast<size_t>(Index(PublicServiceRow::kWaterPump))] = kWaterPumpFactor * value;
+  values[Slot(Index(PublicServiceRow::kWaterPump))] = kWaterPumpFactor * value;
   return values;
 }
 
-void EditorModel::SetAllBuildings(int value, bool ticked) {
-  allBuildingsValue_ = value;
+void EditorModel::EditAllBuildings(int value, bool ticked) {
+  allBuildingsValue_ = WithinBounds(value, kPublicServiceBounds);
   allBuildingsTicked_ = ticked;
+}
+
+std::array<int, kPublicServiceRowCount> EditorModel::ApplyAllBuildings() {
+  allBuildingsInForce_ = allBuildingsTicked_;
+  const std::array<int, kPublicServiceRowCount> values = allBuildingsTicked_
+                                                             ? AllBuildingsRowValues(allBuildingsValue_)
+                                                             : std::array<int, kPublicServiceRowCount>{};
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    EditRow(row, allBuildingsTicked_ ? values[Slot(row)] : GameValue(row));
+  }
+  return RowValues();
+}
+
+void EditorModel::ResetPublicService(const std::filesystem::path& original) {
+  rowsLoaded_ = false;
+  const BuildingsDocument document = LoadBuildingsDocument(original);
+  std::array<int, kPublicServiceRowCount> game{};
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    game[Slot(row)] = IntAt(RowOfTypeAt(document, row_type::kPublicService, row), kFirstValuePosition);
+  }
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    rows_[Slot(row)].game = game[Slot(row)];
+    ResetRow(row);
+  }
+  allBuildingsInForce_ = false;
+  ResetAllBuildings();
+  rowsLoaded_ = rowsEverLoaded_;
 }
 
 void EditorModel::WritePublicService(BuildingsDocument& settings) const {
@@ -106,23 +204,19 @@ void EditorModel::WritePublicService(BuildingsDocument& settings) const {
   SetAttributeAt(allBuildings, kFirstValuePosition + 1, FlagToText(allBuildingsTicked_));
 }
 
-void EditorModel::TakePublicService(EditorValues& values) const {
-  for (int row = 0; row < kPublicServiceRowCount; ++row) {
-    values.publicService[Slot(row)] = {rows_[Slot(row)].value, RowDiffers(row)};
-  }
-  values.allBuildingsChanged = AllBuildingsChanged();
-}
+// ---- Goods control ----
 
-void EditorModel::LoadGoods(const BuildingsDocument& original, const BuildingsDocument& settings) {
+void EditorModel::LoadGoods(const EditorDocuments& documents) {
   goodsLoaded_ = false;
+  const BuildingsDocument settings = LoadBuildingsDocument(documents.settings);
+  const BuildingsDocument original = LoadBuildingsDocument(documents.original);
   PerGoodsSetting<Goods> loaded;
   for (GoodsSetting setting : kGoodsSettingOrder) {
-    loaded[setting].gameText =
-        AttributeAt(RowByType(original, kGoodsRules[setting].rowType), kFirstValuePosition);
+    loaded[setting].gameText = AttributeAt(GoodsRow(original, setting), kFirstValuePosition);
   }
   for (GoodsSetting setting : kGoodsSettingOrder) {
-    const int stored = IntAt(RowByType(settings, kGoodsRules[setting].rowType), kFirstValuePosition);
-    loaded[setting].number = std::clamp(stored, kGoodsRules[setting].minimum, kGoodsRules[setting].maximum);
+    loaded[setting].number =
+        WithinBounds(IntAt(GoodsRow(settings, setting), kFirstValuePosition), GoodsBounds(setting));
     loaded[setting].shownText = std::to_string(loaded[setting].number);
   }
   goods_ = loaded;
@@ -132,28 +226,66 @@ void EditorModel::LoadGoods(const BuildingsDocument& original, const BuildingsDo
 void EditorModel::EditGoods(GoodsSetting setting, std::string shownText, int number) {
   Goods& goods = goods_[setting];
   goods.shownText = std::move(shownText);
-  goods.number = std::clamp(number, kGoodsRules[setting].minimum, kGoodsRules[setting].maximum);
+  goods.number = WithinBounds(number, GoodsBounds(setting));
 }
 
 bool EditorModel::Differs(GoodsSetting setting) const {
   return goodsLoaded_ && goods_[setting].shownText != goods_[setting].gameText;
 }
 
-int EditorModel::GameNumber(GoodsSetting setting, const BuildingsDocument& original) {
-  return IntAt(RowByType(original, kGoodsRules[setting].rowType), kFirstValuePosition);
+void EditorModel::ResetGoods(GoodsSetting setting, const std::filesystem::path& original) {
+  const int number = WithinBounds(
+      IntAt(GoodsRow(LoadBuildingsDocument(original), setting), kFirstValuePosition), GoodsBounds(setting));
+  EditGoods(setting, std::to_string(number), number);
 }
 
 void EditorModel::WriteGoods(BuildingsDocument& settings) const {
   for (GoodsSetting setting : kGoodsSettingOrder) {
-    SetAttributeAt(RowByType(settings, kGoodsRules[setting].rowType), kFirstValuePosition,
-                   std::to_string(goods_[setting].number));
+    SetAttributeAt(GoodsRow(settings, setting), kFirstValuePosition, std::to_string(goods_[setting].number));
   }
 }
 
-void EditorModel::TakeGoods(EditorValues& values) const {
+// ---- All parts ----
+
+void EditorModel::WriteAll(BuildingsDocument& settings) const {
+  // The parts write in the order the save always had (item buildings, public service, goods control, as the
+  // window shows them from left to right): where two of them ever wrote the same attribute, the later one's
+  // value is the one saved, as before, and a document lacking a row fails at the same value as it always
+  // did. No two parts write the same attribute today.
+  WriteItemBuildings(settings);
+  WritePublicService(settings);
+  WriteGoods(settings);
+}
+
+void EditorModel::Save(const std::filesystem::path& settingsFile) {
+  // Values of a part that did not load are design values or another document's: never written.
+  if (!AllLoaded()) throw Error("Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.");
+  BuildingsDocument settings = LoadBuildingsDocument(settingsFile);
+  WriteAll(settings);
+  SaveBuildingsDocument(settings, settingsFile);
+  // The item buildings show what was saved: a radius typed as "017" is "17" from now on.
+  PerItemBuilding<Item> saved = items_;
+  ReadStoredItemBuildings(settings, saved);
+  items_ = saved;
+}
+
+EditorValues EditorModel::TakeEditorValues() const {
+  EditorValues values;
+  for (ItemBuilding building : kItemBuildingOrder) {
+    const Item& item = items_[building];
+    values.itemBuildings[building] = {.radiusText = item.radiusText,
+                                      .islandWide = item.islandWide,
+                                      .acceptedFamilies = item.families,
+                                      .changed = Differs(building)};
+  }
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    values.publicService[Slot(row)] = {rows_[Slot(row)].value, RowDiffers(row)};
+  }
+  values.allBuildingsChanged = AllBuildingsChanged();
   for (GoodsSetting setting : kGoodsSettingOrder) {
     values.goods[setting] = GoodsValue{std::to_string(goods_[setting].number), Differs(setting)};
   }
+  return values;
 }
 
 }  // namespace quaystead

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 
 #include "model/editor_values.h"
@@ -57,30 +58,47 @@ inline constexpr Bounds kPublicServiceBounds = {.minimum = 12, .maximum = 150};
 inline constexpr Bounds kWaterPumpBounds = {.minimum = 250, .maximum = 750};
 inline constexpr int kWaterPumpFactor = 5;
 
+// The two documents the model reads. Which file holds the game's values is the program's choice (the
+// installed game's document while there is one, else the shipped one); the model reads whichever it is given.
+struct EditorDocuments {
+  std::filesystem::path original;  // the game's own values; never written
+  std::filesystem::path settings;  // the player's values, which the save writes
+};
+
+// The all-buildings value that the full reset and the all-buildings reset restore.
+inline constexpr int kDefaultAllBuildingsValue = 35;
+
 // The editor's values without any widget: for every editable value its game value, its current value and
-// whether the two differ. The panels show what the model holds and report the player's edits to it; the
-// generator's input and the save come from here.
+// whether the two differ. The model reads the documents, applies the rules of the editing, saves, and gives
+// the generator its input; the panels show what it holds and report the player's edits to it.
 //
-// The game value of each value is its text in the original document unless a caller replaces it
-// (SetGameText), for example with the installed game's own value.
+// Each of the three parts (item buildings, public service, goods control) is loaded on its own: a load reads
+// everything it needs before it changes anything, so one that fails (its document missing, a row or an
+// attribute lacking, a bad value) throws the document's Error and leaves that part's values as they were, but
+// not loaded. Nothing of a part that is not loaded differs, and the save refuses while a part is not loaded.
+//
+// The game value of a value can be replaced after the load (SetGameText and the like), for example with a
+// value found elsewhere than in the original document.
 class EditorModel {
  public:
   // ---- Item buildings ----
 
-  // The game's radius and item families of the four buildings from the original document, all read before
-  // any changes (a document that lacks a row or an attribute throws and changes nothing). The buildings count
-  // as not loaded until SetItemBuildingsLoaded(true).
-  void LoadItemBuildingGameValues(const BuildingsDocument& original);
+  // The game's radius texts and item families from the original document, then the stored radii (kept within
+  // bounds), item families and island-wide from the settings document, in that order.
+  void LoadItemBuildings(const EditorDocuments& documents);
+  bool itemBuildingsLoaded() const { return itemsLoaded_; }
   const std::string& GameRadiusText(ItemBuilding building) const { return items_[building].gameRadius; }
   void SetGameRadiusText(ItemBuilding building, std::string text) {
     items_[building].gameRadius = std::move(text);
   }
-  // Whether the buildings' values are in place: the panel says so once it shows them all, and withdraws it
-  // when a load fails. Until then nothing differs.
-  void SetItemBuildingsLoaded(bool loaded) { itemsLoaded_ = loaded; }
   bool GameFamily(ItemBuilding building, ItemBuilding family) const {
     return items_[building].gameFamilies[family];
   }
+
+  int Radius(ItemBuilding building) const { return items_[building].radius; }
+  const std::string& RadiusText(ItemBuilding building) const { return items_[building].radiusText; }
+  const PerItemBuilding<bool>& Families(ItemBuilding building) const { return items_[building].families; }
+  bool IslandWide(ItemBuilding building) const { return items_[building].islandWide; }
 
   // The building as the player has set it: the radius box's text and number, the families, island-wide.
   void EditItemBuilding(ItemBuilding building, std::string radiusText, int radius,
@@ -88,48 +106,57 @@ class EditorModel {
   // A building differs when its radius text is not the game's, when it is island-wide (the game has no
   // island-wide building) or when one of its families is not the game's.
   bool Differs(ItemBuilding building) const;
-
-  // Writes the four buildings into the settings document: the radii, then the families, then island-wide,
-  // one pass each, so that a document lacking an attribute fails at the same value as it always did.
-  void WriteItemBuildings(BuildingsDocument& settings) const;
-  void TakeItemBuildings(EditorValues& values) const;
+  // The reset: the radius and the families of the original document, read afresh (so that a reset follows
+  // the document the program names now), and the radius in force rather than island-wide.
+  void ResetItemBuilding(ItemBuilding building, const std::filesystem::path& original);
 
   // ---- Public service ----
 
-  // The game's values of the 32 rows (the original document's service rows in order), all read before any
-  // changes. Nothing differs until SetPublicServiceLoaded(true).
-  void LoadPublicServiceGameValues(const BuildingsDocument& original);
-  void SetPublicServiceLoaded(bool loaded) { rowsLoaded_ = loaded; }
+  // From the settings document the 32 rows' names, icons and stored values and the all-buildings row; from
+  // the original document the rows' game values. Whether the all-buildings value is in force is left as it
+  // was: the stored tick is shown, not applied.
+  void LoadPublicService(const EditorDocuments& documents);
+  bool publicServiceLoaded() const { return rowsLoaded_; }
   int GameValue(int row) const { return rows_[Slot(row)].game; }
   void SetGameValue(int row, int value) { rows_[Slot(row)].game = value; }
+  const std::string& RowName(int row) const { return rows_[Slot(row)].name; }
+  const std::string& RowIcon(int row) const { return rows_[Slot(row)].icon; }
 
   // A row as the player has set it, kept within the row's bounds; it differs when it is not the game's.
   void EditRow(int row, int value);
   int RowValue(int row) const { return rows_[Slot(row)].value; }
+  std::array<int, kPublicServiceRowCount> RowValues() const;
   bool RowDiffers(int row) const;
   static Bounds RowBounds(int row);
+  // The row's reset: its game value as kept at the load.
+  void ResetRow(int row) { EditRow(row, GameValue(row)); }
 
   // What the all-buildings value gives the rows: the value itself, and five times it to the water pump.
   static std::array<int, kPublicServiceRowCount> AllBuildingsRowValues(int value);
 
-  // The all-buildings row as the panel shows it: its value, whether it is ticked, and whether it is in force
-  // on the rows (its marker: set when the ticked value is applied, cleared when it is withdrawn or reset).
-  void SetAllBuildings(int value, bool ticked);
-  void SetAllBuildingsInForce(bool inForce) { allBuildingsInForce_ = inForce; }
+  // The all-buildings row as the player has set it: its value (kept within bounds) and whether it is ticked.
+  void EditAllBuildings(int value, bool ticked);
+  int AllBuildingsValue() const { return allBuildingsValue_; }
+  bool AllBuildingsTicked() const { return allBuildingsTicked_; }
+  // Applies the all-buildings row to the rows: ticked, every row takes its value (the water pump five times
+  // it) and the row is in force; not ticked, every row takes its game value back and the row is withdrawn.
+  // Returns the rows' new values.
+  std::array<int, kPublicServiceRowCount> ApplyAllBuildings();
+  // The all-buildings reset: the default value, not ticked; the caller applies it.
+  void ResetAllBuildings() { EditAllBuildings(kDefaultAllBuildingsValue, false); }
+  // Whether the all-buildings row is in force on the rows (its marker).
   bool AllBuildingsChanged() const { return rowsLoaded_ && allBuildingsInForce_; }
-
-  // Writes the rows (by `Pos` 0 to 31) and the all-buildings row (`Pos` 32) into the settings document.
-  void WritePublicService(BuildingsDocument& settings) const;
-  void TakePublicService(EditorValues& values) const;
+  // The full reset, after the template was unpacked again: the game values read afresh from the original
+  // document, every row at its game value, the all-buildings row at its default, not ticked, withdrawn.
+  // Loaded again when the rows were ever loaded.
+  void ResetPublicService(const std::filesystem::path& original);
 
   // ---- Goods control ----
 
-  // Reads the seven game values from the original document and the stored values from the settings document
-  // (a stored value outside its bounds counts as the nearer bound). Every value is read before any changes,
-  // so a document that lacks a row leaves the model as it was (and throws the document's Error).
-  void LoadGoods(const BuildingsDocument& original, const BuildingsDocument& settings);
+  // The stored values from the settings document (a stored value outside its bounds counts as the nearer
+  // bound) and the seven game values from the original document.
+  void LoadGoods(const EditorDocuments& documents);
   bool goodsLoaded() const { return goodsLoaded_; }
-  void SetGoodsLoaded(bool loaded) { goodsLoaded_ = loaded; }
 
   const std::string& GameText(GoodsSetting setting) const { return goods_[setting].gameText; }
   void SetGameText(GoodsSetting setting, std::string text) { goods_[setting].gameText = std::move(text); }
@@ -139,15 +166,23 @@ class EditorModel {
   void EditGoods(GoodsSetting setting, std::string shownText, int number);
   int Number(GoodsSetting setting) const { return goods_[setting].number; }
   bool Differs(GoodsSetting setting) const;
+  // The reset: the game's number in the original document, read afresh, kept within bounds.
+  void ResetGoods(GoodsSetting setting, const std::filesystem::path& original);
 
-  // The value the reset brings back: the game's value in the original document, read afresh.
-  static int GameNumber(GoodsSetting setting, const BuildingsDocument& original);
+  // ---- All parts ----
 
-  // Writes the seven numbers into the settings document (the goods control's part of a save).
-  void WriteGoods(BuildingsDocument& settings) const;
+  bool AllLoaded() const { return itemsLoaded_ && rowsLoaded_ && goodsLoaded_; }
 
-  // The generator's input: each value's number and whether it differs.
-  void TakeGoods(EditorValues& values) const;
+  // The save ("Modifikationen speichern" and the first step of "Modifikation erzeugen"): every value, changed
+  // or not, into the settings document loaded afresh, and the document saved in one atomic write, so the file
+  // holds either all the new values or all the old ones. Afterwards the item buildings' radius texts are
+  // those saved ("017" becomes "17"). An Error, writing nothing, unless every part is loaded.
+  void Save(const std::filesystem::path& settingsFile);
+  // The writes of the save, on a document the caller holds, in the save's order.
+  void WriteAll(BuildingsDocument& settings) const;
+
+  // The generator's input: every value and whether it differs.
+  EditorValues TakeEditorValues() const;
 
  private:
   struct Goods {
@@ -166,10 +201,19 @@ class EditorModel {
   struct Row {
     int game = 0;
     int value = 0;
+    std::string name;
+    std::string icon;
   };
   static size_t Slot(int row) { return static_cast<size_t>(row); }
+  // The stored radii, families and island-wide of the four buildings, one pass per kind of value.
+  static void ReadStoredItemBuildings(const BuildingsDocument& settings, PerItemBuilding<Item>& items);
+  void WriteItemBuildings(BuildingsDocument& settings) const;
+  void WritePublicService(BuildingsDocument& settings) const;
+  void WriteGoods(BuildingsDocument& settings) const;
+
   std::array<Row, kPublicServiceRowCount> rows_{};
   bool rowsLoaded_ = false;
+  bool rowsEverLoaded_ = false;
   int allBuildingsValue_ = 0;
   bool allBuildingsTicked_ = false;
   bool allBuildingsInForce_ = false;

@@ -17,18 +17,21 @@ struct ItemBuildingValues {
   // ...Use<Family>Items checked, one per item family, indexed like the buildings.
   PerItemBuilding<bool> acceptedFamilies;
   bool changed = false;  // ...RadiusDot
+  bool operator==(const ItemBuildingValues&) const = default;
 };
 
 // One public-service row n: PSBValue<n> and PSBDot<n>.
 struct PublicServiceRowValues {
   int value = 0;
   bool changed = false;
+  bool operator==(const PublicServiceRowValues&) const = default;
 };
 
 // One goods-control value: the number box's text and its change marker.
 struct GoodsValue {
   std::string text;
   bool changed = false;
+  bool operator==(const GoodsValue&) const = default;
 };
 
 struct EditorValues {
@@ -36,6 +39,7 @@ struct EditorValues {
   std::array<PublicServiceRowValues, kPublicServiceRowCount> publicService{};
   bool allBuildingsChanged = false;  // PsbUseForAllDot
   PerGoodsSetting<GoodsValue> goods;
+  bool operator==(const EditorValues&) const = default;
 };
 
 }  // namespace quaystead

@@ -4,28 +4,6 @@
 
 namespace quaystead {
 
-EditorValues TakeEditorValues(const ItemBuildingPanel& itemBuildings, const PublicServicePanel& publicService,
-                              const GoodsControlPanel& goodsControl) {
-  EditorValues values;
-  itemBuildings.TakeValues(values);
-  publicService.TakeValues(values);
-  goodsControl.TakeValues(values);
-  return values;
-}
-
-void SavePanels(const EditorState& state, ItemBuildingPanel& itemBuildings, PublicServicePanel& publicService,
-                GoodsControlPanel& goodsControl) {
-  const std::filesystem::path file = panel::SettingsFile(state.templateFolder);
-  BuildingsDocument settings = LoadBuildingsDocument(file);
-  // The panels write in the order the save always had: where two of them ever wrote the same attribute, the
-  // later one's value is the one saved, as before. No two do today.
-  itemBuildings.WriteItemBuildings(settings);
-  publicService.WritePublicServiceValues(settings);
-  goodsControl.WriteGoodsControlValues(settings);
-  SaveBuildingsDocument(settings, file);
-  itemBuildings.RefillAfterSave();
-}
-
 EditorPanels::EditorPanels(QWidget* form, const ImageCollection& images, EditorState& state,
                            panel::ErrorBox showError)
     : state_(state),
@@ -63,16 +41,24 @@ bool EditorPanels::ReloadPanels() {
 }
 
 void EditorPanels::SavePanels() {
-  // Controls that were not loaded hold design values or another document's: never written.
-  if (!allLoaded()) throw Error("Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.");
-  quaystead::SavePanels(state_, itemBuildings_, publicService_, goodsControl_);
+  model_.Save(panel::SettingsFile(state_.templateFolder));
+  itemBuildings_.ShowItemBuildings();
 }
 
 bool EditorPanels::allLoaded() const {
-  for (const LoadState& state : loadStates_) {
-    if (!state.loaded) return false;
+  return model_.AllLoaded();
+}
+
+bool EditorPanels::ModelLoaded(Panel panel) const {
+  switch (panel) {
+    case Panel::kItemBuildings:
+      return model_.itemBuildingsLoaded();
+    case Panel::kPublicService:
+      return model_.publicServiceLoaded();
+    case Panel::kGoodsControl:
+      return model_.goodsLoaded();
   }
-  return true;
+  return false;
 }
 
 void EditorPanels::Load(Panel panel, const std::function<void()>& load) {
@@ -81,13 +67,14 @@ void EditorPanels::Load(Panel panel, const std::function<void()>& load) {
   state.attempted = true;
   try {
     load();
-    state.loaded = true;
   } catch (const DocumentError& error) {
     state.brokenDocument = error.file;
     state.failure = error.what();
   } catch (const std::exception& error) {
     state.failure = error.what();
   }
+  // Loaded is what the model says after its load.
+  state.loaded = ModelLoaded(panel);
 }
 
 void EditorPanels::ApplyLoadStates() {
@@ -111,7 +98,7 @@ void EditorPanels::SetEditable(Panel panel, bool editable) {
 }
 
 EditorValues EditorPanels::TakeEditorValues() const {
-  return quaystead::TakeEditorValues(itemBuildings_, publicService_, goodsControl_);
+  return model_.TakeEditorValues();
 }
 
 }  // namespace quaystead

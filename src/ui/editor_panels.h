@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "model/editor_model.h"
 #include "model/editor_values.h"
-#include "settings/buildings_document.h"
 #include "ui/editor_state.h"
 #include "ui/goods_control_panel.h"
 #include "ui/item_building_panel.h"
@@ -18,23 +18,12 @@ namespace quaystead {
 
 class ImageCollection;
 
-// The editor values the generator reads, taken from the three panels' controls.
-EditorValues TakeEditorValues(const ItemBuildingPanel& itemBuildings, const PublicServicePanel& publicService,
-                              const GoodsControlPanel& goodsControl);
-
-// The save of all values ("Modifikationen speichern" and the first step of "Modifikation erzeugen"): loads
-// the settings document afresh, the item buildings, the public service and the goods control write their
-// values into it in that order, and the document is saved once, so the file holds either all the new values
-// or all the old ones. Every value is written, changed or not. Then the item buildings refill from the saved
-// file. Does not touch UnsavedChanges; an Error leaves the file as it was.
-void SavePanels(const EditorState& state, ItemBuildingPanel& itemBuildings, PublicServicePanel& publicService,
-                GoodsControlPanel& goodsControl);
-
 // The main window's three panels side by side, on the form they are given.
 //
-// Each panel knows whether its controls hold the documents' values. A panel whose load failed (or never ran,
-// when the start-up ended before it) shows values the player never chose, so nothing is saved or generated
-// from it: its controls are disabled until a load succeeds, which the full reset's reload brings.
+// The panels bind their controls to one editor model, which loads, saves and gives the generator its input.
+// The model knows whether each panel's values are loaded. A panel whose load failed (or never ran, when the
+// start-up ended before it) shows values the player never chose, so nothing is saved or generated from it:
+// its controls are disabled until a load succeeds, which the full reset's reload brings.
 class EditorPanels {
  public:
   enum class Panel { kItemBuildings, kPublicService, kGoodsControl };
@@ -59,7 +48,10 @@ class EditorPanels {
   // The full reset's reloads once the template is unpacked again; the caller saves after it. A panel that
   // never loaded (the public-service rows never made) is loaded in full. True when all three loaded.
   bool ReloadPanels();
-  // An Error, writing nothing, unless all three panels are loaded.
+  // The save of all values ("Modifikationen speichern" and the first step of "Modifikation erzeugen"): the
+  // model writes every value into the settings document in one atomic write; then the item buildings show
+  // the values as saved. Does not touch UnsavedChanges; an Error (also unless all three panels are loaded)
+  // leaves the file as it was.
   void SavePanels();
 
   const LoadState& loadState(Panel panel) const { return loadStates_[static_cast<int>(panel)]; }
@@ -74,6 +66,7 @@ class EditorPanels {
 
  private:
   void Load(Panel panel, const std::function<void()>& load);
+  bool ModelLoaded(Panel panel) const;
   void SetEditable(Panel panel, bool editable);
 
   EditorState& state_;

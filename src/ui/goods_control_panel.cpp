@@ -1,5 +1,4 @@
 #include "ui/goods_control_panel.h"
-#include "settings/row_types.h"
 
 #include <string>
 
@@ -206,10 +205,8 @@ void GoodsControlPanel::LoadGoodsControlPanel() {
 }
 
 void GoodsControlPanel::ReadGoodsControlValues() {
-  const BuildingsDocument settings = LoadBuildingsDocument(panel::SettingsFile(state_.templateFolder));
-  const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
-  model_.LoadGoods(original, settings);
-  // Each box's change reports the value back to the model.
+  model_.LoadGoods(panel::Documents(state_.templateFolder));
+  // Each box's change reports its value back to the model.
   for (Value value : kValueOrder) Of(value).box->setValue(model_.Number(value));
 }
 
@@ -218,12 +215,8 @@ void GoodsControlPanel::CheckGoodsValue(Value value) {
 }
 
 void GoodsControlPanel::ResetGoodsValue(Value value) {
-  const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
-  Of(value).box->setValue(EditorModel::GameNumber(value, original));
-}
-
-void GoodsControlPanel::WriteGoodsControlValues(BuildingsDocument& settings) const {
-  model_.WriteGoods(settings);
+  model_.ResetGoods(value, panel::OriginalFile(state_.templateFolder));
+  Of(value).box->setValue(model_.Number(value));
 }
 
 void GoodsControlPanel::ValueChanged(Value value) {
@@ -248,12 +241,6 @@ void GoodsControlPanel::SetEditable(bool editable) {
     controls.reset->setEnabled(editable);
     if (!editable) controls.dot->hide();
   }
-  // A panel that could not be loaded holds no value that differs.
-  if (!editable) model_.SetGoodsLoaded(false);
-}
-
-void GoodsControlPanel::TakeValues(EditorValues& values) const {
-  model_.TakeGoods(values);
 }
 
 }  // namespace quaystead

@@ -5,8 +5,6 @@
 #include <array>
 
 #include "model/editor_model.h"
-#include "model/editor_values.h"
-#include "settings/buildings_document.h"
 #include "ui/editor_state.h"
 #include "ui/panel_widgets.h"
 
@@ -33,20 +31,16 @@ class GoodsControlPanel {
   GoodsControlPanel(const GoodsControlPanel&) = delete;
   GoodsControlPanel& operator=(const GoodsControlPanel&) = delete;
 
-  // Start-up and full reset: icons, ReadGoodsControlValues, then CheckGoodsValue for the seven values. Throws
-  // Error when a document lacks a row or holds a bad value.
+  // Start-up and full reset: icons, ReadGoodsControlValues (the model loads the values from both documents,
+  // the boxes show them), then CheckGoodsValue for the seven values. Throws the model's Error when a document
+  // lacks a row or holds a bad value; then no box changes.
   void LoadGoodsControlPanel();
   void ReadGoodsControlValues();
   void CheckGoodsValue(Value value);
   void ResetGoodsValue(Value value);
-  // Third writer of a save: writes the seven box values into `settings`.
-  void WriteGoodsControlValues(BuildingsDocument& settings) const;
 
   // Enables or disables every control the player edits; a disabled panel shows no change marker.
   void SetEditable(bool editable);
-
-  // The generator's input for the seven values, from the model.
-  void TakeValues(EditorValues& values) const;
 
  private:
   struct Controls {

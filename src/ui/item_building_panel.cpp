@@ -1,5 +1,4 @@
 #include "ui/item_building_panel.h"
-#include "settings/row_types.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,7 +18,6 @@ constexpr const auto& kBuildingOrder = kItemBuildingOrder;
 
 // The window designer's names and places of one building's controls.
 struct Layout {
-  std::string_view type;
   const char* nameLabel;
   SourceText caption;
   QPoint nameAt;
@@ -45,8 +43,7 @@ struct Layout {
 };
 
 const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
-    {.type = row_type::kTradeUnion,
-     .nameLabel = "GuildHouseLabel1",
+    {.nameLabel = "GuildHouseLabel1",
      .caption = TranslatableText("ItemBuildingPanel", "Handelskammer"),
      .nameAt = {25, 65},
      .image = "GuildHouseImage",
@@ -69,8 +66,7 @@ const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
                "GuildHouseUseLodgeItems"},
      .firstItemAt = {355, 119},
      .secondItemTop = 142},
-    {.type = row_type::kTownHall,
-     .nameLabel = "TownhallLabel1",
+    {.nameLabel = "TownhallLabel1",
      .caption = TranslatableText("ItemBuildingPanel", "Rathaus"),
      .nameAt = {25, 224},
      .image = "TownhallImage",
@@ -93,8 +89,7 @@ const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
                "TownhallUseLodgeItems"},
      .firstItemAt = {356, 282},
      .secondItemTop = 306},
-    {.type = row_type::kHarbourOffice,
-     .nameLabel = "HarbourOfficeLabel1",
+    {.nameLabel = "HarbourOfficeLabel1",
      .caption = TranslatableText("ItemBuildingPanel", "Hafenmeisterei"),
      .nameAt = {26, 388},
      .image = "HarbourOfficeImage",
@@ -117,8 +112,7 @@ const std::array<Layout, ItemBuildingPanel::kBuildingCount> kLayouts = {{
                "HarbourOfficeUseHarbourItems", "HarbourOfficeUseLodgeItems"},
      .firstItemAt = {357, 447},
      .secondItemTop = 470},
-    {.type = row_type::kArcticLodge,
-     .nameLabel = "LodgeLabel1",
+    {.nameLabel = "LodgeLabel1",
      .caption = TranslatableText("ItemBuildingPanel", "Quartier"),
      .nameAt = {25, 548},
      .image = "LodgeImage",
@@ -160,10 +154,6 @@ QString Name(const char* text) {
   return QString::fromLatin1(text);
 }
 
-void SetRadiusFromDocument(NumberBox* box, const BuildingRow& row) {
-  box->setValue(IntAt(row, kFirstValuePosition));
-}
-
 }  // namespace
 
 ItemBuildingPanel::ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state,
@@ -179,7 +169,6 @@ ItemBuildingPanel::ItemBuildingPanel(QWidget* form, const ImageCollection& image
 void ItemBuildingPanel::CreateControls(Building building) {
   const Layout& layout = kLayouts[Index(building)];
   Controls& controls = Of(building);
-  controls.type = layout.type;
 
   controls.nameLabel = panel::MakeLabel(form_, Name(layout.nameLabel), layout.caption,
                                         QRect(layout.nameAt, QSize()), kNamePixels);
@@ -253,34 +242,31 @@ void ItemBuildingPanel::CreateControls(Building building) {
 }
 
 void ItemBuildingPanel::LoadItemBuildings() {
-  const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
   for (Building building : kBuildingOrder) {
-    Controls& controls = Of(building);
-    panel::ShowPicture(controls.image, images_, Name(kLayouts[Index(building)].picture), kIconSize);
+    panel::ShowPicture(Of(building).image, images_, Name(kLayouts[Index(building)].picture), kIconSize);
   }
-  model_.LoadItemBuildingGameValues(original);
-  FillItemBuildings();
-  model_.SetItemBuildingsLoaded(true);
-  for (Building building : kBuildingOrder) EvaluateItemBuilding(building);
+  model_.LoadItemBuildings(panel::Documents(state_.templateFolder));
+  ShowItemBuildings();
 }
 
-void ItemBuildingPanel::FillItemBuildings() {
-  const BuildingsDocument settings = LoadBuildingsDocument(panel::SettingsFile(state_.templateFolder));
-  for (Building building : kBuildingOrder) {
-    SetRadiusFromDocument(Of(building).radius, RowByType(settings, Of(building).type));
+void ItemBuildingPanel::ShowItemBuildings() {
+  for (Building building : kBuildingOrder) ShowItemBuilding(building);
+}
+
+void ItemBuildingPanel::ShowItemBuilding(Building building) {
+  // Taken whole before any control changes: each change reports the controls back to the model.
+  const int radius = model_.Radius(building);
+  const PerItemBuilding<bool> families = model_.Families(building);
+  const bool islandWide = model_.IslandWide(building);
+  Controls& controls = Of(building);
+  controls.radius->setValue(radius);
+  for (ItemBuilding family : kItemBuildingOrder) controls.items[Index(family)]->setChecked(families[family]);
+  if (islandWide) {
+    controls.useArea->setChecked(true);
+  } else {
+    controls.useRadius->setChecked(true);
   }
-  for (Building building : kBuildingOrder) {
-    Controls& controls = Of(building);
-    const BuildingRow row = RowByType(settings, controls.type);
-    for (int item = 0; item < kItemCount; ++item) {
-      controls.items[item]->setChecked(FlagAt(row, kFirstItemPosition + item));
-    }
-    if (FlagAt(row, kAreaPosition)) {
-      controls.useArea->setChecked(true);
-    } else {
-      controls.useRadius->setChecked(true);
-    }
-  }
+  EvaluateItemBuilding(building);
 }
 
 void ItemBuildingPanel::EvaluateItemBuilding(Building building) {
@@ -295,24 +281,8 @@ void ItemBuildingPanel::EvaluateItemBuilding(Building building) {
 }
 
 void ItemBuildingPanel::ResetItemBuilding(Building building) {
-  const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
-  Controls& controls = Of(building);
-  const BuildingRow row = RowByType(original, controls.type);
-  SetRadiusFromDocument(controls.radius, row);
-  for (int item = 0; item < kItemCount; ++item) {
-    controls.items[item]->setChecked(FlagAt(row, kFirstItemPosition + item));
-  }
-  controls.useRadius->setChecked(true);
-  EvaluateItemBuilding(building);
-}
-
-void ItemBuildingPanel::WriteItemBuildings(BuildingsDocument& settings) const {
-  model_.WriteItemBuildings(settings);
-}
-
-void ItemBuildingPanel::RefillAfterSave() {
-  FillItemBuildings();
-  for (Building building : kBuildingOrder) EvaluateItemBuilding(building);
+  model_.ResetItemBuilding(building, panel::OriginalFile(state_.templateFolder));
+  ShowItemBuilding(building);
 }
 
 void ItemBuildingPanel::BuildingChanged(Building building) {
@@ -336,12 +306,6 @@ void ItemBuildingPanel::SetEditable(bool editable) {
     for (QCheckBox* box : controls.items) box->setEnabled(editable);
     if (!editable) controls.dot->hide();
   }
-  // A panel that could not be loaded holds no value that differs.
-  if (!editable) model_.SetItemBuildingsLoaded(false);
-}
-
-void ItemBuildingPanel::TakeValues(EditorValues& values) const {
-  model_.TakeItemBuildings(values);
 }
 
 }  // namespace quaystead

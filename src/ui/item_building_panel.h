@@ -5,8 +5,6 @@
 #include <array>
 
 #include "model/editor_model.h"
-#include "model/editor_values.h"
-#include "settings/buildings_document.h"
 #include "ui/editor_state.h"
 #include "ui/panel_widgets.h"
 
@@ -36,31 +34,22 @@ class ItemBuildingPanel {
   ItemBuildingPanel(const ItemBuildingPanel&) = delete;
   ItemBuildingPanel& operator=(const ItemBuildingPanel&) = delete;
 
-  // Start-up and full reset: keeps the original document's radii and item flags, fills from the settings
-  // document and evaluates the four buildings. Throws Error when a document lacks a row or holds a bad value.
+  // Start-up and full reset: the model loads the buildings from both documents, the panel shows them and
+  // evaluates the four. Throws the model's Error when a document lacks a row or holds a bad value.
   void LoadItemBuildings();
-  void FillItemBuildings();
+  // Shows the model's values of every building (after a load or a save) and evaluates them.
+  void ShowItemBuildings();
   void EvaluateItemBuilding(Building building);
   void ResetItemBuilding(Building building);
-  // First of the three writers of a save: writes every value of the panel into `settings`.
-  void WriteItemBuildings(BuildingsDocument& settings) const;
-  // After the save: refills the panel from the settings file and evaluates every building again.
-  void RefillAfterSave();
 
   // Enables or disables every control the player edits; a disabled panel shows no change marker.
   void SetEditable(bool editable);
 
-  // The generator's input for the four buildings, from the model.
-  void TakeValues(EditorValues& values) const;
-
  private:
-  // Items in the order of the row's flags: trade union (GHI), town hall (TOI), harbour (HAI), lodge (LOI).
-  static constexpr int kItemCount = 4;
-  static constexpr int kFirstItemPosition = kFirstValuePosition + 1;
-  static constexpr int kAreaPosition = kFirstItemPosition + kItemCount;
+  // The item families' check boxes, indexed like the buildings.
+  static constexpr int kItemCount = kItemBuildingCount;
 
   struct Controls {
-    std::string_view type;
     QLabel* nameLabel = nullptr;
     QLabel* image = nullptr;
     QGroupBox* groupBox = nullptr;
@@ -74,6 +63,8 @@ class ItemBuildingPanel {
   };
 
   void CreateControls(Building building);
+  // Shows the model's values of the building and evaluates it.
+  void ShowItemBuilding(Building building);
   // A control of the building changed: evaluate the building, then set UnsavedChanges.
   void BuildingChanged(Building building);
   // The reset image: reset the building from the original document, then set UnsavedChanges (also when

@@ -37,6 +37,10 @@ std::filesystem::path OriginalFile(const std::filesystem::path& templateFolder) 
   return templateFolder / kOriginalFileName;
 }
 
+EditorDocuments Documents(const std::filesystem::path& templateFolder) {
+  return {.original = OriginalFile(templateFolder), .settings = SettingsFile(templateFolder)};
+}
+
 void SetFontPixels(QWidget* widget, int pixels) {
   QFont font = widget->font();
   font.setFamily(QString::fromLatin1(kFontFamily));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "model/editor_model.h"
 #include "ui/translation.h"
 
 class QCheckBox;
@@ -40,6 +41,8 @@ std::filesystem::path SettingsFile(const std::filesystem::path& templateFolder);
 // The document of the game's own values: the installed game's (kInstalledOriginalFileName) while it is there,
 // else the shipped one.
 std::filesystem::path OriginalFile(const std::filesystem::path& templateFolder);
+// The two documents of the template folder, as they stand now: what the model loads.
+EditorDocuments Documents(const std::filesystem::path& templateFolder);
 
 // "Heuristica" at the character height in pixels.
 void SetFontPixels(QWidget* widget, int pixels);

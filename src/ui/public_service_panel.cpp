@@ -1,5 +1,4 @@
 #include "ui/public_service_panel.h"
-#include "settings/row_types.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -134,53 +133,42 @@ PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& ima
 }
 
 void PublicServicePanel::LoadPublicServicePanel() {
-  const BuildingsDocument settings = LoadBuildingsDocument(panel::SettingsFile(state_.templateFolder));
-  std::vector<BuildingRow> settingsRows;
-  for (int row = 0; row < kRowCount; ++row)
-    settingsRows.push_back(RowOfTypeAt(settings, row_type::kPublicService, row));
-
-  const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
-  model_.LoadPublicServiceGameValues(original);
-
-  const BuildingRow allBuildings = RowByPos(settings, kAllBuildingsPos);
-  useForAllValue_->setValue(IntAt(allBuildings, kFirstValuePosition));
-  useForAll_->setChecked(FlagAt(allBuildings, kFirstValuePosition + 1));
-
-  CreatePublicServiceRows(settingsRows);
-  model_.SetPublicServiceLoaded(true);
+  model_.LoadPublicService(panel::Documents(state_.templateFolder));
+  ShowAllBuildings();
+  if (rowsCreated_) {
+    // The rows live for the whole run; loading again only gives them the model's texts and values.
+    const std::array<int, kRowCount> values = model_.RowValues();
+    for (int row = 0; row < kRowCount; ++row) FillRow(row, values[row]);
+  } else {
+    CreateColumn(0);
+    CreateColumn(kRowsPerColumn);
+    rowsCreated_ = true;
+  }
   CheckPublicServiceRows();
 }
 
-void PublicServicePanel::CreatePublicServiceRows(const std::vector<BuildingRow>& settingsRows) {
-  if (settingsRows.size() < static_cast<size_t>(kRowCount)) {
-    throw Error("Die Einstellungsdatei enthält weniger als " + std::to_string(kRowCount) +
-                " öffentliche Gebäude (Type „PSB“).");
-  }
-  // Everything is read first, so that a bad element creates or changes no row.
-  RowContents contents;
-  for (int row = 0; row < kRowCount; ++row) {
-    contents[row].name = AttributeAt(settingsRows[row], kNamePosition);
-    contents[row].icon = AttributeAt(settingsRows[row], kIconPosition);
-    contents[row].value = IntAt(settingsRows[row], kFirstValuePosition);
-  }
-  if (rowsCreated_) {
-    // The rows live for the whole run; loading again only gives them the document's texts and values.
-    for (int row = 0; row < kRowCount; ++row) FillRow(row, contents[row]);
-    return;
-  }
-  CreateColumn(contents, 0);
-  CreateColumn(contents, kRowsPerColumn);
-  rowsCreated_ = true;
+void PublicServicePanel::ShowAllBuildings() {
+  // Taken whole before a control changes: each change reports both controls back to the model.
+  const int value = model_.AllBuildingsValue();
+  const bool ticked = model_.AllBuildingsTicked();
+  useForAllValue_->setValue(value);
+  useForAll_->setChecked(ticked);
 }
 
-void PublicServicePanel::CreateColumn(const RowContents& contents, int firstRow) {
+void PublicServicePanel::ShowRowValues(const std::array<int, kRowCount>& values) {
+  // Each change reports every row back to the model, so the values are given whole.
+  for (int row = 0; row < kRowCount; ++row) rows_[row].value->setValue(values[row]);
+}
+
+void PublicServicePanel::CreateColumn(int firstRow) {
+  const std::array<int, kRowCount> values = model_.RowValues();
   const Column& column = firstRow == 0 ? kLeftColumn : kRightColumn;
   const int endRow = firstRow + kRowsPerColumn;
 
   for (int row = firstRow; row < endRow; ++row) {
     QLabel* image = panel::MakeImage(form_, RowName("PSBImage", row),
                                      QRect(QPoint(column.iconLeft, SlotTop(kIconTop, row)), kIconSize));
-    panel::ShowPicture(image, images_, panel::ToQString(contents[row].icon), kIconSize);
+    panel::ShowPicture(image, images_, panel::ToQString(model_.RowIcon(row)), kIconSize);
     image->show();
     rows_[row].image = image;
   }
@@ -190,7 +178,7 @@ void PublicServicePanel::CreateColumn(const RowContents& contents, int firstRow)
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panel::SetFontPixels(name, kNamePixels);
     panel::LetLongTextStartEarlier(name, kNameClearance, kNameShiftLimit);
-    ShowRowName(name, contents[row].name);
+    ShowRowName(name, model_.RowName(row));
     name->show();
     rows_[row].name = name;
   }
@@ -202,7 +190,7 @@ void PublicServicePanel::CreateColumn(const RowContents& contents, int firstRow)
                                              .smallStep = 1,
                                              .largeStep = 10,
                                              .maxCharacters = 0,
-                                             .value = contents[row].value},
+                                             .value = values[row]},
                                             panel::kRowValueBackground);
     value->show();
     rows_[row].value = value;
@@ -236,10 +224,10 @@ void PublicServicePanel::CreateColumn(const RowContents& contents, int firstRow)
   }
 }
 
-void PublicServicePanel::FillRow(int row, const RowContent& content) {
-  ShowRowName(rows_[row].name, content.name);
-  panel::ShowPicture(rows_[row].image, images_, panel::ToQString(content.icon), kIconSize);
-  rows_[row].value->setValue(content.value);
+void PublicServicePanel::FillRow(int row, int value) {
+  ShowRowName(rows_[row].name, model_.RowName(row));
+  panel::ShowPicture(rows_[row].image, images_, panel::ToQString(model_.RowIcon(row)), kIconSize);
+  rows_[row].value->setValue(value);
 }
 
 void PublicServicePanel::CheckPublicServiceRow(int row) {
@@ -255,41 +243,26 @@ void PublicServicePanel::CheckPublicServiceRows() {
 
 void PublicServicePanel::ResetPublicServiceRow(int row) {
   if (!rowsCreated_ || row < 0 || row >= kRowCount) return;
-  rows_[row].value->setValue(model_.GameValue(row));
+  model_.ResetRow(row);
+  rows_[row].value->setValue(model_.RowValue(row));
   CheckPublicServiceRow(row);
 }
 
 void PublicServicePanel::ApplyPublicServiceAll() {
   if (!rowsCreated_) return;
-  if (!useForAll_->isChecked()) {
-    useForAllDot_->hide();
-    model_.SetAllBuildingsInForce(false);
-    for (int row = 0; row < kRowCount; ++row) rows_[row].value->setValue(model_.GameValue(row));
-    return;
-  }
-  useForAllDot_->show();
-  model_.SetAllBuildingsInForce(true);
-  const std::array<int, kRowCount> values = EditorModel::AllBuildingsRowValues(useForAllValue_->value());
-  for (int row = 0; row < kRowCount; ++row) rows_[row].value->setValue(values[row]);
-}
-
-void PublicServicePanel::WritePublicServiceValues(BuildingsDocument& settings) const {
-  model_.SetAllBuildings(useForAllValue_->value(), useForAll_->isChecked());
-  model_.WritePublicService(settings);
+  const std::array<int, kRowCount> values = model_.ApplyAllBuildings();
+  useForAllDot_->setVisible(model_.AllBuildingsChanged());
+  ShowRowValues(values);
 }
 
 void PublicServicePanel::ResetPublicServicePanel() {
-  const BuildingsDocument original = LoadBuildingsDocument(panel::OriginalFile(state_.templateFolder));
-  model_.LoadPublicServiceGameValues(original);
-  model_.SetPublicServiceLoaded(rowsCreated_);
-  useForAllDot_->hide();
-  model_.SetAllBuildingsInForce(false);
+  model_.ResetPublicService(panel::OriginalFile(state_.templateFolder));
+  useForAllDot_->setVisible(model_.AllBuildingsChanged());
   if (rowsCreated_) {
-    for (int row = 0; row < kRowCount; ++row) rows_[row].value->setValue(model_.GameValue(row));
+    ShowRowValues(model_.RowValues());
     CheckPublicServiceRows();
   }
-  useForAllValue_->setValue(kDefaultAllBuildingsValue);
-  useForAll_->setChecked(false);
+  ShowAllBuildings();
 }
 
 void PublicServicePanel::OnRowValueChanged() {
@@ -306,21 +279,30 @@ void PublicServicePanel::OnRowReset(int row) {
   state_.unsavedChanges = true;
 }
 
+void PublicServicePanel::ReportAllBuildings() {
+  model_.EditAllBuildings(useForAllValue_->value(), useForAll_->isChecked());
+}
+
 void PublicServicePanel::OnAllBuildingsTicked() {
+  ReportAllBuildings();
   if (!state_.publicServicePanelReady) return;
   ApplyPublicServiceAll();
   state_.unsavedChanges = true;
 }
 
 void PublicServicePanel::OnAllBuildingsValueChanged() {
+  ReportAllBuildings();
   if (!state_.publicServicePanelReady) return;
   ApplyPublicServiceAll();
   state_.unsavedChanges = true;
 }
 
 void PublicServicePanel::OnAllBuildingsReset() {
-  useForAll_->setChecked(false);
-  useForAllValue_->setValue(kDefaultAllBuildingsValue);
+  model_.ResetAllBuildings();
+  const int value = model_.AllBuildingsValue();
+  const bool ticked = model_.AllBuildingsTicked();
+  useForAll_->setChecked(ticked);
+  useForAllValue_->setValue(value);
   ApplyPublicServiceAll();
   state_.unsavedChanges = true;
 }
@@ -330,21 +312,13 @@ void PublicServicePanel::SetEditable(bool editable) {
                            static_cast<QWidget*>(allResetImage_)}) {
     control->setEnabled(editable);
   }
-  if (!editable) {
-    useForAllDot_->hide();
-    // A panel that could not be loaded holds no value that differs.
-    model_.SetPublicServiceLoaded(false);
-  }
+  if (!editable) useForAllDot_->hide();
   if (!rowsCreated_) return;
   for (Row& row : rows_) {
     row.value->setEnabled(editable);
     row.reset->setEnabled(editable);
     if (!editable) row.dot->hide();
   }
-}
-
-void PublicServicePanel::TakeValues(EditorValues& values) const {
-  model_.TakePublicService(values);
 }
 
 }  // namespace quaystead

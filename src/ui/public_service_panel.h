@@ -1,12 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <vector>
 
 #include "model/editor_model.h"
-#include "model/editor_values.h"
-#include "settings/buildings_document.h"
 #include "ui/editor_state.h"
 #include "ui/panel_widgets.h"
 
@@ -21,13 +17,11 @@ class ImageCollection;
 class NumberBox;
 
 // The middle panel "Gebäude Einflussbereiche": the influence values of the 32 public-service buildings, one
-// row each, created from the settings document when the panel first loads, and the all-buildings row above
-// them that sets every row to one value at once.
+// row each, created when the panel first loads (name, icon and value from the model), and the all-buildings
+// row above them that sets every row to one value at once.
 class PublicServicePanel {
  public:
   static constexpr int kRowCount = kPublicServiceRowCount;
-  // The all-buildings value that "Alles zurücksetzen" and the all-buildings reset image restore.
-  static constexpr int kDefaultAllBuildingsValue = 35;
 
   // Creates the all-buildings controls; the rows follow at the first load. The form, the collection and the
   // state outlive the panel.
@@ -36,18 +30,15 @@ class PublicServicePanel {
   PublicServicePanel(const PublicServicePanel&) = delete;
   PublicServicePanel& operator=(const PublicServicePanel&) = delete;
 
-  // Start-up, with PublicServicePanelReady clear: keeps the original document's row values, sets the
-  // all-buildings controls from the settings document, creates the rows (refills them when they exist) and
-  // checks every row. Throws Error when a document lacks a row or holds a bad value.
+  // Start-up, with PublicServicePanelReady clear: the model loads the rows and the all-buildings row from
+  // both documents; the panel shows the all-buildings controls, creates the rows (shows the model's values in
+  // them when they exist) and checks every row. Throws the model's Error when a document lacks a row or
+  // holds a bad value; then no row is created or changed.
   void LoadPublicServicePanel();
-  void CreatePublicServiceRows(const std::vector<BuildingRow>& settingsRows);
   void CheckPublicServiceRows();
   void CheckPublicServiceRow(int row);
   void ResetPublicServiceRow(int row);
   void ApplyPublicServiceAll();
-  // Second writer of a save: writes the rows (by `Pos` 0 to 31) and the all-buildings row (`Pos` 32) into
-  // `settings`.
-  void WritePublicServiceValues(BuildingsDocument& settings) const;
   // The full reset, after the template is unpacked again: the game's values, the all-buildings value 35,
   // clear.
   void ResetPublicServicePanel();
@@ -64,7 +55,6 @@ class PublicServicePanel {
   void SetEditable(bool editable);
 
   bool rowsCreated() const { return rowsCreated_; }
-  void TakeValues(EditorValues& values) const;
 
  private:
   struct Row {
@@ -76,16 +66,12 @@ class PublicServicePanel {
     ClickableImage* reset = nullptr;
   };
 
-  // What a row shows from its settings-document element: `Name`, `Icon` and the value at position 3.
-  struct RowContent {
-    std::string name;
-    std::string icon;
-    int value = 0;
-  };
-  using RowContents = std::array<RowContent, kRowCount>;
-
-  void CreateColumn(const RowContents& contents, int firstRow);
-  void FillRow(int row, const RowContent& content);
+  void CreateColumn(int firstRow);
+  void FillRow(int row, int value);
+  void ShowAllBuildings();
+  void ShowRowValues(const std::array<int, kRowCount>& values);
+  // Tells the model the all-buildings controls' value and tick.
+  void ReportAllBuildings();
   QWidget* form_;
   const ImageCollection& images_;
   EditorState& state_;
