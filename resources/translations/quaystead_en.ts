@@ -246,6 +246,21 @@
     </message>
 </context>
 <context>
+    <name>core</name>
+    <message>
+        <source>Die Datei „%1“ ist nicht in gültigem UTF-8 geschrieben (Zeile %2, Spalte %3).</source>
+        <translation>The file “%1” is not written in valid UTF-8 (line %2, column %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ enthält ein Zeichen, das in XML nicht erlaubt ist (Zeile %2, Spalte %3).</source>
+        <translation>The file “%1” contains a character that XML does not allow (line %2, column %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist tiefer verschachtelt, als ein solches Dokument sein kann (Zeile %2, Spalte %3).</source>
+        <translation>The file “%1” is nested deeper than such a document can be (line %2, column %3).</translation>
+    </message>
+</context>
+<context>
     <name>environment</name>
     <message>
         <source>Programmstartfehler</source>
@@ -523,6 +538,69 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Die Zeile hat kein Attribut an Position %1.</source>
+        <translation>The row has no attribute at position %1.</translation>
+    </message>
+    <message>
+        <source>Die Zeile mit Type „%1“ hat kein Attribut an Position %2.</source>
+        <translation>The row with Type “%1” has no attribute at position %2.</translation>
+    </message>
+    <message>
+        <source>Die Zeile in der Datei „%1“ hat kein Attribut an Position %2.</source>
+        <translation>The row in the file “%1” has no attribute at position %2.</translation>
+    </message>
+    <message>
+        <source>Die Zeile mit Type „%1“ in der Datei „%2“ hat kein Attribut an Position %3.</source>
+        <translation>The row with Type “%1” in the file “%2” has no attribute at position %3.</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Zeile des Dokuments angegeben.</source>
+        <translation>No row of the document was given.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde nicht gefunden.</source>
+        <translation>The file “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden.</source>
+        <translation>The file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (Zeile %2, Spalte %3).</source>
+        <translation>The file “%1” is not a valid XML document (line %2, column %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ enthält kein Element „Buildings“.</source>
+        <translation>The file “%1” has no element “Buildings”.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
+        <translation>The file “%1” could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ fehlt die Zeile mit Type „%2“.</source>
+        <translation>The row with Type “%2” is missing from the file “%1”.</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ fehlt die Zeile mit Pos „%2“.</source>
+        <translation>The row with Pos “%2” is missing from the file “%1”.</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ fehlt die Zeile Nr. %2 mit Type „%3“.</source>
+        <translation>Row no. %2 with Type “%3” is missing from the file “%1”.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger boolescher Wert</source>
+        <translation>&apos;%1&apos; is not a valid true/false value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; is not a valid whole number</translation>
     </message>
 </context>
 </TS>

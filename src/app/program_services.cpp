@@ -176,7 +176,7 @@ bool ProgramServices::EnsureSingleInstance() {
     }
   } catch (const Error& error) {
     // Without a working lock a second instance could overwrite the first one's files: the start ends too.
-    message = QString::fromUtf8(error.what());
+    message = ErrorMessage(error);
   }
   ShowErrorBox(message, EnvironmentText(environment::kStartupErrorCaption));
   EndProcess();
@@ -208,7 +208,7 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
   bool succeeded = true;
   const auto showAbort = [this, &succeeded](const std::exception& error) {
     succeeded = false;
-    ShowErrorBox(ErrorTypeName(error) + QString::fromUtf8(error.what()), Translated(kAbortCaption));
+    ShowErrorBox(ErrorTypeName(error) + ErrorMessage(error), Translated(kAbortCaption));
   };
   // The name is the program's own scratch file: a folder of that name (left by an unpacking tool, say) is
   // removed as the file would be, without following a link.

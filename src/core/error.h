@@ -1,18 +1,44 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "core/message.h"
 
 namespace quaystead {
 
 // Every failure the player may see is thrown as an Error whose message is German UTF-8 text fit for a message
-// box. `reason` is the system's own account of the failure when there is one (the text after the colon), so
-// that a caller can put the failure in its own words and still tell the player why.
+// box (`what()`), kept also in its source form (`text`), which the window shows in its own language. `reason`
+// is the system's own account of the failure when there is one (the text after the colon), so that a caller
+// can put the failure in its own words and still tell the player why; `reasonText` is its source form.
 struct Error : std::runtime_error {
+  // A message shown as it stands in every language.
   explicit Error(const std::string& message, std::string systemReason = {})
-      : std::runtime_error(message), reason(std::move(systemReason)) {}
+      : std::runtime_error(message),
+        text(message),
+        reasonText(systemReason),
+        reason(std::move(systemReason)) {}
+  explicit Error(Message message, Message systemReason = {})
+      : std::runtime_error(GermanText(message)),
+        text(std::move(message)),
+        reasonText(std::move(systemReason)),
+        reason(GermanText(reasonText)) {}
+  Error(SourceText source, std::vector<Message> arguments, Message systemReason = {})
+      : Error(Message(source, std::move(arguments)), std::move(systemReason)) {}
+
+  Message text;
+  Message reasonText;
   std::string reason;
 };
+
+// The failure's message in its source form: a quaystead::Error's own, any other exception's text as it
+// stands.
+inline Message MessageOf(const std::exception& failure) {
+  if (const auto* error = dynamic_cast<const Error*>(&failure)) return error->text;
+  return Message(std::string(failure.what()));
+}
 
 }  // namespace quaystead

@@ -168,23 +168,28 @@ std::optional<XmlDocumentFault> FindXmlDocumentFault(std::string_view document, 
   return std::nullopt;
 }
 
-std::string XmlDocumentFaultMessage(const XmlDocumentFault& fault, std::string_view document,
-                                    std::string_view fileText) {
+Message XmlDocumentFaultMessage(const XmlDocumentFault& fault, std::string_view document,
+                                std::string_view fileText) {
   const TextPosition position = LineAndColumn(document, static_cast<std::ptrdiff_t>(fault.offset));
-  std::string reason;
+  SourceText text;
   switch (fault.kind) {
     case XmlDocumentFault::Kind::InvalidUtf8:
-      reason = "ist nicht in gültigem UTF-8 geschrieben";
+      text = TranslatableText(
+          "core", "Die Datei „%1“ ist nicht in gültigem UTF-8 geschrieben (Zeile %2, Spalte %3).");
       break;
     case XmlDocumentFault::Kind::ForbiddenCharacter:
-      reason = "enthält ein Zeichen, das in XML nicht erlaubt ist";
+      text = TranslatableText("core",
+                              "Die Datei „%1“ enthält ein Zeichen, das in XML nicht erlaubt ist (Zeile %2, "
+                              "Spalte %3).");
       break;
     case XmlDocumentFault::Kind::TooDeep:
-      reason = "ist tiefer verschachtelt, als ein solches Dokument sein kann";
+      text = TranslatableText("core",
+                              "Die Datei „%1“ ist tiefer verschachtelt, als ein solches Dokument sein kann "
+                              "(Zeile %2, Spalte %3).");
       break;
   }
-  return "Die Datei " + Quoted(fileText) + " " + reason + " (Zeile " + std::to_string(position.line) +
-         ", Spalte " + std::to_string(position.column) + ").";
+  return Message(text,
+                 {std::string(fileText), std::to_string(position.line), std::to_string(position.column)});
 }
 
 }  // namespace quaystead

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/message.h"
+
 namespace quaystead {
 
 // The byte length of the character at `at` when it is valid UTF-8 (shortest form, no surrogate) and a
@@ -35,7 +37,7 @@ std::optional<XmlDocumentFault> FindXmlDocumentFault(std::string_view document, 
 
 // The German message for the fault: "Die Datei „FILE“ ... (Zeile L, Spalte C)." with the line and column
 // (from 1, the column counted in characters) of the fault.
-std::string XmlDocumentFaultMessage(const XmlDocumentFault& fault, std::string_view document,
-                                    std::string_view fileText);
+Message XmlDocumentFaultMessage(const XmlDocumentFault& fault, std::string_view document,
+                                std::string_view fileText);
 
 }  // namespace quaystead

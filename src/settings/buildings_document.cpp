@@ -11,12 +11,26 @@
 namespace quaystead {
 namespace {
 
-std::string RowLabel(const BuildingRow& row) {
+// "The row ... has no attribute at position N", naming the row's type and its document where it has them.
+Message MissingAttributeMessage(const BuildingRow& row, int position) {
   const pugi::xml_attribute type = row.node.first_attribute();
-  std::string label = "Die Zeile";
-  if (type) label += " mit Type " + Quoted(type.value());
-  if (row.document != nullptr) label += " in der Datei " + Quoted(PathToUtf8(row.document->file));
-  return label;
+  const std::string at = std::to_string(position);
+  if (row.document == nullptr) {
+    if (!type)
+      return Message(TranslatableText("settings", "Die Zeile hat kein Attribut an Position %1."), {at});
+    return Message(TranslatableText("settings", "Die Zeile mit Type „%1“ hat kein Attribut an Position %2."),
+                   {std::string(type.value()), at});
+  }
+  const std::string file = PathToUtf8(row.document->file);
+  if (!type) {
+    return Message(
+        TranslatableText("settings", "Die Zeile in der Datei „%1“ hat kein Attribut an Position %2."),
+        {file, at});
+  }
+  return Message(
+      TranslatableText("settings",
+                       "Die Zeile mit Type „%1“ in der Datei „%2“ hat kein Attribut an Position %3."),
+      {std::string(type.value()), file, at});
 }
 
 pugi::xml_node Root(const BuildingsDocument& document) {
@@ -31,12 +45,12 @@ pugi::xml_attribute AttributeOrNull(const BuildingRow& row, int position) {
 }
 
 pugi::xml_attribute AttributeAtPosition(const BuildingRow& row, int position) {
-  if (!row.node) throw Error("Es wurde keine Zeile des Dokuments angegeben.");
+  if (!row.node)
+    throw Error(TranslatableText("settings", "Es wurde keine Zeile des Dokuments angegeben."), {});
   const pugi::xml_attribute attribute = AttributeOrNull(row, position);
   if (!attribute) {
-    const std::string message =
-        RowLabel(row) + " hat kein Attribut an Position " + std::to_string(position) + ".";
-    if (row.document != nullptr) throw DocumentError(row.document->file, message);
+    Message message = MissingAttributeMessage(row, position);
+    if (row.document != nullptr) throw DocumentError(row.document->file, std::move(message));
     throw Error(message);
   }
   return attribute;
@@ -64,13 +78,16 @@ BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file) {
   document.file = file;
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file, ignored)) {
-    throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) + " wurde nicht gefunden.");
+    throw DocumentError(file, Message(TranslatableText("settings", "Die Datei „%1“ wurde nicht gefunden."),
+                                      {PathToUtf8(file)}));
   }
   std::string text;
   try {
     text = platform::ReadFileBytes(file);
   } catch (const Error& failure) {
-    throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) + " kann nicht gelesen werden.");
+    throw DocumentError(file,
+                        Message(TranslatableText("settings", "Die Datei „%1“ kann nicht gelesen werden."),
+                                {PathToUtf8(file)}));
   }
   // A hostile document is refused before it is parsed: one nested thousands of levels deep would cost
   // seconds and gigabytes, and a character XML forbids would reach the mod.
@@ -83,12 +100,15 @@ BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file) {
   if (!result) {
     // pugixml reports a byte offset; the player needs line and column to find the fault in an editor.
     const TextPosition position = LineAndColumn(text, result.offset);
-    throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) +
-                                  " ist kein gültiges XML-Dokument (Zeile " + std::to_string(position.line) +
-                                  ", Spalte " + std::to_string(position.column) + ").");
+    throw DocumentError(
+        file, Message(TranslatableText(
+                          "settings", "Die Datei „%1“ ist kein gültiges XML-Dokument (Zeile %2, Spalte %3)."),
+                      {PathToUtf8(file), std::to_string(position.line), std::to_string(position.column)}));
   }
   if (!Root(document)) {
-    throw DocumentError(file, "Die Datei " + Quoted(PathToUtf8(file)) + " enthält kein Element „Buildings“.");
+    throw DocumentError(
+        file, Message(TranslatableText("settings", "Die Datei „%1“ enthält kein Element „Buildings“."),
+                      {PathToUtf8(file)}));
   }
   return document;
 }
@@ -100,9 +120,8 @@ void SaveBuildingsDocument(const BuildingsDocument& document, const std::filesys
   try {
     platform::WriteFileBytes(file, writer.text());
   } catch (const Error& failure) {
-    throw Error(
-        "Die Datei " + Quoted(PathToUtf8(file)) + " konnte nicht gespeichert werden: " + failure.reason,
-        failure.reason);
+    throw Error(TranslatableText("settings", "Die Datei „%1“ konnte nicht gespeichert werden: %2"),
+                {PathToUtf8(file), failure.reasonText}, failure.reasonText);
   }
 }
 
@@ -110,8 +129,9 @@ BuildingRow RowByType(const BuildingsDocument& document, std::string_view type) 
   for (pugi::xml_node node : Root(document).children("Building")) {
     if (HasType(node, type)) return BuildingRow{node, &document};
   }
-  throw DocumentError(document.file, "In der Datei " + Quoted(PathToUtf8(document.file)) +
-                                         " fehlt die Zeile mit Type " + Quoted(type) + ".");
+  throw DocumentError(
+      document.file, Message(TranslatableText("settings", "In der Datei „%1“ fehlt die Zeile mit Type „%2“."),
+                             {PathToUtf8(document.file), std::string(type)}));
 }
 
 BuildingRow RowByPos(const BuildingsDocument& document, int pos) {
@@ -123,8 +143,9 @@ BuildingRow RowByPos(const BuildingsDocument& document, int pos) {
     const pugi::xml_attribute attribute = AttributeOrNull(row, position);
     if (attribute && attribute.value() == wanted) return row;
   }
-  throw DocumentError(document.file, "In der Datei " + Quoted(PathToUtf8(document.file)) +
-                                         " fehlt die Zeile mit Pos " + Quoted(wanted) + ".");
+  throw DocumentError(document.file,
+                      Message(TranslatableText("settings", "In der Datei „%1“ fehlt die Zeile mit Pos „%2“."),
+                              {PathToUtf8(document.file), wanted}));
 }
 
 std::vector<BuildingRow> RowsOfType(const BuildingsDocument& document, std::string_view type) {
@@ -134,9 +155,10 @@ std::vector<BuildingRow> RowsOfType(const BuildingsDocument& document, std::stri
 BuildingRow RowOfTypeAt(const BuildingsDocument& document, std::string_view type, int index) {
   const std::vector<BuildingRow> rows = RowsOfType(document, type);
   if (index < 0 || index >= static_cast<int>(rows.size())) {
-    throw DocumentError(document.file, "In der Datei " + Quoted(PathToUtf8(document.file)) +
-                                           " fehlt die Zeile Nr. " + std::to_string(index + 1) +
-                                           " mit Type " + Quoted(type) + ".");
+    throw DocumentError(
+        document.file,
+        Message(TranslatableText("settings", "In der Datei „%1“ fehlt die Zeile Nr. %2 mit Type „%3“."),
+                {PathToUtf8(document.file), std::to_string(index + 1), std::string(type)}));
   }
   return rows[static_cast<size_t>(index)];
 }
@@ -186,7 +208,7 @@ bool TextToFlag(std::string_view text) {
   }
   if (EqualsIgnoringAsciiCase(text, "true")) return true;
   if (EqualsIgnoringAsciiCase(text, "false")) return false;
-  throw Error("'" + std::string(text) + "' ist kein gültiger boolescher Wert");
+  throw Error(TranslatableText("settings", "'%1' ist kein gültiger boolescher Wert"), {std::string(text)});
 }
 
 std::string FlagToText(bool flag) {
@@ -201,7 +223,7 @@ int TextToInt(std::string_view text) {
   int number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
   if (digits.empty() || signTwice || error != std::errc() || end != digits.data() + digits.size()) {
-    throw Error("'" + std::string(text) + "' ist kein gültiger Integerwert");
+    throw Error(TranslatableText("settings", "'%1' ist kein gültiger Integerwert"), {std::string(text)});
   }
   return number;
 }
@@ -215,7 +237,7 @@ auto ConvertedAt(const BuildingRow& row, int position, Convert convert) {
   try {
     return convert(text);
   } catch (const Error& error) {
-    throw DocumentError(row.document != nullptr ? row.document->file : std::filesystem::path(), error.what());
+    throw DocumentError(row.document != nullptr ? row.document->file : std::filesystem::path(), error.text);
   }
 }
 

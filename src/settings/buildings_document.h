@@ -35,8 +35,8 @@ inline constexpr int kFirstValuePosition = 3;
 // message is the player's; `file` says which document it concerns, so that a caller can tell the settings
 // document from the original one.
 struct DocumentError : Error {
-  DocumentError(std::filesystem::path documentFile, const std::string& message)
-      : Error(message), file(std::move(documentFile)) {}
+  DocumentError(std::filesystem::path documentFile, Message message)
+      : Error(std::move(message)), file(std::move(documentFile)) {}
   std::filesystem::path file;
 };
 

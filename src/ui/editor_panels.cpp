@@ -69,9 +69,9 @@ void EditorPanels::Load(Panel panel, const std::function<void()>& load) {
     load();
   } catch (const DocumentError& error) {
     state.brokenDocument = error.file;
-    state.failure = error.what();
+    state.failure = error.text;
   } catch (const std::exception& error) {
-    state.failure = error.what();
+    state.failure = MessageOf(error);
   }
   // Loaded is what the model says after its load.
   state.loaded = ModelLoaded(panel);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/message.h"
 #include "model/editor_model.h"
 #include "model/editor_values.h"
 #include "ui/editor_state.h"
@@ -33,7 +34,7 @@ class EditorPanels {
     bool loaded = false;
     bool attempted = false;                // false while no load has run
     std::filesystem::path brokenDocument;  // the document the last load failed on, when its error named one
-    std::string failure;                   // the last load's error message
+    Message failure;                       // the last load's error message
   };
 
   // Creates the panels' controls on the form in their initial state. Errors that end a panel's event handler

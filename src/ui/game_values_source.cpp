@@ -14,6 +14,7 @@
 #include "modgen/mod_op_targets.h"
 #include "modgen/mod_sections.h"
 #include "ui/panel_widgets.h"
+#include "ui/translation.h"
 
 namespace quaystead {
 namespace {
@@ -28,7 +29,10 @@ GameValuesSource::GameValuesSource(QLabel* label, EditorState& state, QObject* p
 }
 
 bool GameValuesSource::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == label_ && event->type() == QEvent::LanguageChange) ShowSource();
+  if (watched == label_ && event->type() == QEvent::LanguageChange) {
+    ShowSource();
+    if (!failure_.empty()) label_->setToolTip(Translated(failure_));
+  }
   return QObject::eventFilter(watched, event);
 }
 
@@ -68,7 +72,8 @@ void GameValuesSource::Prepare() {
     }
   } catch (const std::exception& error) {
     // The window works with the shipped values; the label tells why.
-    label_->setToolTip(QString::fromUtf8(error.what()));
+    failure_ = MessageOf(error);
+    label_->setToolTip(Translated(failure_));
   }
   ShowSource();
 }
@@ -165,9 +170,8 @@ void GameValuesSource::StartReadingIfNeeded() {
               this, [this, values] { Finished(values); }, Qt::QueuedConnection);
         } catch (const ReadingStopped&) {
         } catch (const std::exception& error) {
-          const QString message = QString::fromUtf8(error.what());
           QMetaObject::invokeMethod(
-              this, [this, message] { Failed(message); }, Qt::QueuedConnection);
+              this, [this, failure = MessageOf(error)] { Failed(failure); }, Qt::QueuedConnection);
         }
       });
 }
@@ -185,20 +189,22 @@ void GameValuesSource::Finished(std::shared_ptr<gamedata::GameValues> values) {
   try {
     Apply(*values);
   } catch (const std::exception& error) {
-    Failed(QString::fromUtf8(error.what()));
+    Failed(MessageOf(error));
   }
 }
 
-void GameValuesSource::Failed(const QString& message) {
+void GameValuesSource::Failed(const Message& failure) {
   if (reader_.joinable()) reader_.join();
   reading_ = false;
   ShowSource();
-  label_->setToolTip(message);
+  failure_ = failure;
+  label_->setToolTip(Translated(failure_));
 }
 
 void GameValuesSource::Apply(const gamedata::GameValues& values) {
   ApplyInstalledValues(state_.templateFolder, values, Sources());
   values_ = values;
+  failure_ = Message();
   label_->setToolTip(QString());
   ShowSource();
   emit panelsChanged();

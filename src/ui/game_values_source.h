@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/message.h"
 #include "gamedata/game_values.h"
 #include "model/editor_values.h"
 #include "modgen/mod_op_targets.h"
@@ -62,7 +63,7 @@ class GameValuesSource : public QObject {
   // of them stands in its box's tool tip.
   void ShowRanges();
   void Finished(std::shared_ptr<gamedata::GameValues> values);
-  void Failed(const QString& message);
+  void Failed(const Message& failure);
   void Apply(const gamedata::GameValues& values);
   std::filesystem::path CacheFile() const;
   std::filesystem::path SettingsFile() const;
@@ -76,6 +77,7 @@ class GameValuesSource : public QObject {
   std::optional<std::vector<RowValueSource>> sources_;
   std::optional<gamedata::GameValues> values_;   // applied to the installed document
   std::optional<gamedata::GameValues> pending_;  // read while the player had unsaved changes
+  Message failure_;  // why the window works with the shipped values, shown in the label's tool tip
   bool readingWanted_ = false;
   bool reading_ = false;
   int percent_ = 0;  // of the reading, while it runs

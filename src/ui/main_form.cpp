@@ -180,7 +180,7 @@ void MainForm::RunStartupSequence() {
     UpdateModVerdict();
   } catch (const std::exception& error) {
     // The rest of the sequence is skipped; the window opens as far as it was prepared.
-    services_.ShowError(QString::fromUtf8(error.what()));
+    services_.ShowError(ErrorMessage(error));
   }
   // Panels the sequence did not reach are disabled as well, until the full reset loads them.
   panels_->ApplyLoadStates();

@@ -215,7 +215,7 @@ QString MainForm::NotLoadedMessage(NotLoadedAction action) const {
     if (state.loaded) continue;
     notLoaded << entry.name;
     const QString failure =
-        state.attempted ? QString::fromUtf8(state.failure) : tr("Der Start wurde vor dem Laden abgebrochen.");
+        state.attempted ? Translated(state.failure) : tr("Der Start wurde vor dem Laden abgebrochen.");
     if (!failures.contains(failure)) failures << failure;
     if (!state.brokenDocument.empty() && !documents.contains(PathText(state.brokenDocument)))
       documents << PathText(state.brokenDocument);
@@ -319,8 +319,7 @@ void MainForm::FullResetImgClick() {
       try {
         return environment::FolderSnapshot::Take(templateFolder);
       } catch (const std::exception& error) {
-        Refuse(QString::fromUtf8(error.what()) + QLatin1Char('\r') +
-               tr("Es wurde nichts gelöscht. %1").arg(notReset));
+        Refuse(ErrorMessage(error) + QLatin1Char('\r') + tr("Es wurde nichts gelöscht. %1").arg(notReset));
       }
     }();
     if (!previous.empty()) {
@@ -348,7 +347,7 @@ void MainForm::FullResetImgClick() {
     try {
       unpacked = services_.UnpackTemplate(state_.programFolder);
     } catch (const std::exception& error) {
-      unpackFailure = QString::fromUtf8(error.what());
+      unpackFailure = ErrorMessage(error);
     }
     if (!unpacked || !unpackFailure.isEmpty()) {
       platform::DeleteFolderTree(templateFolder);
@@ -418,7 +417,7 @@ void MainForm::RunAction(const std::function<void()>& action) {
   try {
     action();
   } catch (const std::exception& error) {
-    services_.ShowError(QString::fromUtf8(error.what()));
+    services_.ShowError(ErrorMessage(error));
   }
 }
 

@@ -167,7 +167,7 @@ void RunHandler(const ErrorBox& showError, QWidget* form, const std::function<vo
   try {
     work();
   } catch (const std::exception& error) {
-    const QString message = QString::fromUtf8(error.what());
+    const QString message = ErrorMessage(error);
     if (showError) {
       showError(message);
     } else {

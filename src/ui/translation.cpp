@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "core/error.h"
 #include "ui/panel_widgets.h"
 
 namespace quaystead {
@@ -71,6 +72,15 @@ void Retranslate(QWidget* widget) {
 
 QString Translated(const SourceText& source) {
   return QCoreApplication::translate(source.context, source.text);
+}
+
+QString Translated(const Message& message) {
+  return QString::fromStdString(
+      ComposeMessage(message, [](const SourceText& source) { return Translated(source).toStdString(); }));
+}
+
+QString ErrorMessage(const std::exception& error) {
+  return Translated(MessageOf(error));
 }
 
 void SetTranslatedText(QWidget* widget, const SourceText& source) {

@@ -1,25 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <exception>
+
+#include "core/message.h"
 
 class QWidget;
 
 namespace quaystead {
 
-// A player-visible text as written in the source (German) with the context its translation is filed under.
-struct SourceText {
-  const char* context = nullptr;
-  const char* text = nullptr;
-};
-
-// Marks a constant text for translation without translating it yet. The translation tools read this call as
-// QT_TRANSLATE_NOOP (tools/translations.sh passes the alias), so tables of texts can be made at compile time.
-constexpr SourceText TranslatableText(const char* context, const char* text) {
-  return {context, text};
-}
-
 // The text in the language the program shows now.
 QString Translated(const SourceText& source);
+// The message in the language the program shows now: each source text in it translated, the placeholders
+// filled with the arguments.
+QString Translated(const Message& message);
+// The message of a failure in the language the program shows now: a quaystead::Error's message translated,
+// any other exception's text as it stands.
+QString ErrorMessage(const std::exception& error);
 
 // Shows the translated text on a label, a button, a group box's title or a window's title, and remembers the
 // source text, so that RetranslateTexts shows it again in another language.

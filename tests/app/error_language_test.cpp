@@ -1,0 +1,110 @@
+// The failures the layers below the window report, shown in the window's language.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/error.h"
+#include "settings/buildings_document.h"
+#include "startup_fixture.h"
+#include "support/files.h"
+#include "ui/main_form.h"
+#include "ui/translation.h"
+
+namespace quaystead {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A failure made for real in `folder`; its texts name the folder as "@".
+struct ErrorCase {
+  const char* name;
+  std::function<void(const fs::path& folder)> fail;
+  std::string german;
+  std::string english;
+};
+
+const ErrorCase kErrorCases[] = {
+    {"a broken settings document, with line and column",
+     [](const fs::path& folder) {
+       test::WriteBytes(folder / "doc.xml", "<Buildings>\r\n  <Building Type=\"Kontor\" </Buildings>\r\n");
+       LoadBuildingsDocument(folder / "doc.xml");
+     },
+     "Die Datei „@/doc.xml“ ist kein gültiges XML-Dokument (Zeile 2, Spalte 27).",
+     "The file “@/doc.xml” is not a valid XML document (line 2, column 27)."},
+    {"a settings document with a character XML forbids",
+     [](const fs::path& folder) {
+       test::WriteBytes(folder / "doc.xml", "<Buildings>\r\n\x01</Buildings>\r\n");
+       LoadBuildingsDocument(folder / "doc.xml");
+     },
+     "Die Datei „@/doc.xml“ enthält ein Zeichen, das in XML nicht erlaubt ist (Zeile 2, Spalte 1).",
+     "The file “@/doc.xml” contains a character that XML does not allow (line 2, column 1)."},
+    {"a row value that is no number",
+     [](const fs::path& folder) {
+       test::WriteBytes(
+           folder / "doc.xml",
+           "<Buildings><Building Type=\"Kontor\" Name=\"K\" Icon=\"i\" A=\"viel\" B=\"1\" Pos=\"1\"/>"
+           "</Buildings>");
+       const BuildingsDocument document = LoadBuildingsDocument(folder / "doc.xml");
+       IntAt(RowByType(document, "Kontor"), kFirstValuePosition);
+     },
+     "'viel' ist kein gültiger Integerwert", "'viel' is not a valid whole number"},
+    {"a failed write, with the system's reason",
+     [](const fs::path& folder) {
+       test::WriteBytes(folder / "plain", "a file, no folder");
+       SaveBuildingsDocument(BuildingsDocument{}, folder / "plain" / "doc.xml");
+     },
+     "Die Datei „@/plain/doc.xml“ konnte nicht gespeichert werden: Not a directory",
+     "The file “@/plain/doc.xml” could not be saved: Not a directory"},
+};
+
+std::string WithFolder(std::string text, const fs::path& folder) {
+  for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at)) {
+    text.replace(at, 1, folder.string());
+    at += folder.string().size();
+  }
+  return text;
+}
+
+class ErrorLanguageTest : public StartupFixture {
+ protected:
+  void TearDown() override { UseLanguage(Language::kGerman); }
+};
+
+TEST_F(ErrorLanguageTest, EveryLayersFailureIsShownInTheWindowsLanguage) {
+  for (const ErrorCase& example : kErrorCases) {
+    SCOPED_TRACE(example.name);
+    const test::TemporaryFolder folder;
+    try {
+      example.fail(folder.path());
+      ADD_FAILURE() << "no error";
+      continue;
+    } catch (const Error& error) {
+      const std::string german = WithFolder(example.german, folder.path());
+      EXPECT_EQ(error.what(), german) << "the German text stays the message";
+      UseLanguage(Language::kEnglish);
+      EXPECT_EQ(ErrorMessage(error).toStdString(), WithFolder(example.english, folder.path()));
+      UseLanguage(Language::kGerman);
+      EXPECT_EQ(ErrorMessage(error).toStdString(), german);
+    }
+  }
+}
+
+TEST_F(ErrorLanguageTest, TheEnglishWindowReportsAMissingDocumentInEnglish) {
+  WriteFile(ProgramFolder() / "XMLG" / "BuildingsShort.xml", "edited");
+  UseLanguage(Language::kEnglish);
+  MainForm window(services_);
+  ASSERT_EQ(services_.standardErrors.size(), 1u);
+  // The panels' failures first, then the window's own lines.
+  const QStringList lines = services_.standardErrors[0].split(QLatin1Char('\r'));
+  ASSERT_GE(lines.size(), 2);
+  const std::string xmlg = (ProgramFolder() / "XMLG").string();
+  EXPECT_EQ(lines[0].toStdString(), "The file “" + xmlg + "/BuildingsShortOrg.xml” was not found.");
+  EXPECT_EQ(lines[1].toStdString(),
+            "The file “" + xmlg + "/BuildingsShort.xml” is not a valid XML document (line 1, column 7).");
+}
+
+}  // namespace
+}  // namespace quaystead
