@@ -276,6 +276,113 @@
     </message>
 </context>
 <context>
+    <name>gamedata</name>
+    <message>
+        <source>Die Spielarchive enthalten keine Asset-Daten (assets.xml).</source>
+        <translation>The game archives hold no asset data (assets.xml).</translation>
+    </message>
+    <message>
+        <source>Die Spielwerte lassen sich nicht in „%1“ speichern.</source>
+        <translation>The game values cannot be saved in “%1”.</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ ist beschädigt: %2.</source>
+        <translation>The game archive “%1” is damaged: %2.</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen.</source>
+        <translation>The game archive “%1” cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht vollständig lesen.</source>
+        <translation>The game archive “%1” cannot be read completely.</translation>
+    </message>
+    <message>
+        <source>%1 hat widersprüchliche Größen</source>
+        <translation>%1 has contradictory sizes</translation>
+    </message>
+    <message>
+        <source>Der Speicher reicht zum Entpacken des Spielarchivs nicht.</source>
+        <translation>There is not enough memory to unpack the game archive.</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht entpacken</source>
+        <translation>%1 cannot be unpacked</translation>
+    </message>
+    <message>
+        <source>%1 ist entpackt größer als angegeben</source>
+        <translation>%1 is larger unpacked than stated</translation>
+    </message>
+    <message>
+        <source>%1 endet vorzeitig</source>
+        <translation>%1 ends too early</translation>
+    </message>
+    <message>
+        <source>%1 ist entpackt kleiner als angegeben</source>
+        <translation>%1 is smaller unpacked than stated</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1</source>
+        <translation>the directory of block %1</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“</source>
+        <translation>the file “%1”</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht lesen.</source>
+        <translation>The game archive “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>der Dateikopf ist unvollständig</source>
+        <translation>the file header is incomplete</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein Spielarchiv im Format „Resource File V2.2“.</source>
+        <translation>The file “%1” is not a game archive in the format “Resource File V2.2”.</translation>
+    </message>
+    <message>
+        <source>Block %1 liegt außerhalb der Datei</source>
+        <translation>block %1 lies outside the file</translation>
+    </message>
+    <message>
+        <source>die Blockkette läuft im Kreis (Block %1)</source>
+        <translation>the chain of blocks runs in a circle (block %1)</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1 hat eine falsche Größe</source>
+        <translation>the directory of block %1 has a wrong size</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1 liegt außerhalb der Datei</source>
+        <translation>the directory of block %1 lies outside the file</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1 hat widersprüchliche Größen</source>
+        <translation>the directory of block %1 has contradictory sizes</translation>
+    </message>
+    <message>
+        <source>die Daten von Block %1 liegen außerhalb der Datei</source>
+        <translation>the data of block %1 lie outside the file</translation>
+    </message>
+    <message>
+        <source>die Daten von Block %1 haben widersprüchliche Größen</source>
+        <translation>the data of block %1 have contradictory sizes</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“ in Block %2 liegt außerhalb ihres Blocks</source>
+        <translation>the file “%1” in block %2 lies outside its block</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“ in Block %2 liegt außerhalb der Datei</source>
+        <translation>the file “%1” in block %2 lies outside the file</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“ in Block %2 hat widersprüchliche Größen</source>
+        <translation>the file “%1” in block %2 has contradictory sizes</translation>
+    </message>
+</context>
+<context>
     <name>panel</name>
     <message>
         <source>Reset</source>

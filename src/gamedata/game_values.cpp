@@ -323,7 +323,10 @@ bool ElementScanner::Step() {
 GameValues ExtractGameValues(ArchiveStack& archives, const std::vector<AssetQuery>& queries,
                              const std::function<void(double)>& progress) {
   const auto assetsFile = archives.Find(kAssetsPath);
-  if (!assetsFile) throw Error("Die Spielarchive enthalten keine Asset-Daten (assets.xml).");
+  if (!assetsFile) {
+    throw Error(TranslatableText("gamedata", "Die Spielarchive enthalten keine Asset-Daten (assets.xml)."),
+                {});
+  }
 
   std::set<std::string> wanted;
   for (const AssetQuery& query : queries) wanted.insert(query.guid);
@@ -414,12 +417,14 @@ void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<Ar
   std::error_code error;
   if (!document.save_file(temporary.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
     std::filesystem::remove(temporary, error);
-    throw Error("Die Spielwerte lassen sich nicht in „" + Name(file) + "“ speichern.");
+    throw Error(TranslatableText("gamedata", "Die Spielwerte lassen sich nicht in „%1“ speichern."),
+                {Name(file)});
   }
   std::filesystem::rename(temporary, file, error);
   if (error) {
     std::filesystem::remove(temporary, error);
-    throw Error("Die Spielwerte lassen sich nicht in „" + Name(file) + "“ speichern.");
+    throw Error(TranslatableText("gamedata", "Die Spielwerte lassen sich nicht in „%1“ speichern."),
+                {Name(file)});
   }
 }
 

@@ -23,8 +23,9 @@ constexpr std::size_t kChunk = std::size_t{1} << 18;  // even, so that the keyst
 // zlib never restores more than 1032 bytes from one stored byte: a larger stated size cannot be true.
 constexpr std::uint64_t kMaxInflateRatio = 1032;
 
-[[noreturn]] void Malformed(const std::filesystem::path& path, const std::string& detail) {
-  throw Error("Das Spielarchiv „" + PathToUtf8(path) + "“ ist beschädigt: " + detail + ".");
+[[noreturn]] void Malformed(const std::filesystem::path& path, Message detail) {
+  throw Error(TranslatableText("gamedata", "Das Spielarchiv „%1“ ist beschädigt: %2."),
+              {PathToUtf8(path), std::move(detail)});
 }
 
 std::uint32_t U32(const unsigned char* p) {
@@ -47,7 +48,9 @@ bool InflatedSizePossible(std::uint64_t storedSize, std::uint64_t size) {
 
 std::ifstream OpenArchive(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw Error("Das Spielarchiv „" + PathToUtf8(path) + "“ lässt sich nicht öffnen.");
+  if (!in)
+    throw Error(TranslatableText("gamedata", "Das Spielarchiv „%1“ lässt sich nicht öffnen."),
+                {PathToUtf8(path)});
   return in;
 }
 
@@ -57,7 +60,8 @@ void ReadAt(std::ifstream& in, const std::filesystem::path& path, std::uint64_t 
   in.seekg(static_cast<std::streamoff>(offset));
   in.read(into, static_cast<std::streamsize>(size));
   if (static_cast<std::size_t>(in.gcount()) != size) {
-    throw Error("Das Spielarchiv „" + PathToUtf8(path) + "“ lässt sich nicht vollständig lesen.");
+    throw Error(TranslatableText("gamedata", "Das Spielarchiv „%1“ lässt sich nicht vollständig lesen."),
+                {PathToUtf8(path)});
   }
 }
 
@@ -65,7 +69,7 @@ void ReadAt(std::ifstream& in, const std::filesystem::path& path, std::uint64_t 
 // pieces; the consumer answers false once it has all it wants.
 class PieceReader {
  public:
-  PieceReader(std::ifstream& in, const std::filesystem::path& path, std::string what)
+  PieceReader(std::ifstream& in, const std::filesystem::path& path, Message what)
       : in_(in), path_(path), what_(std::move(what)) {}
 
   void Restore(std::uint64_t offset, std::uint64_t storedSize, std::uint32_t flags, std::uint64_t size,
@@ -75,7 +79,8 @@ class PieceReader {
     std::unique_ptr<char[]> input(new char[inputSize + 1]);
     std::uint32_t key = kKeystreamSeed;
     if (!(flags & kBlockCompressed)) {
-      if (storedSize != size) Malformed(path_, what_ + " hat widersprüchliche Größen");
+      if (storedSize != size)
+        Malformed(path_, Message(TranslatableText("gamedata", "%1 hat widersprüchliche Größen"), {what_}));
       for (std::uint64_t done = 0; done < storedSize;) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(inputSize, storedSize - done));
         ReadAt(in_, path_, offset + done, input.get(), n);
@@ -88,7 +93,8 @@ class PieceReader {
 
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
-      throw Error("Der Speicher reicht zum Entpacken des Spielarchivs nicht.");
+      throw Error(TranslatableText("gamedata", "Der Speicher reicht zum Entpacken des Spielarchivs nicht."),
+                  {});
     const std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&stream, inflateEnd);
     // One byte more than the piece's size, so that a stream restoring to more is seen.
     const std::size_t outputSize = size < kChunk ? static_cast<std::size_t>(size) + 1 : kChunk;
@@ -107,10 +113,12 @@ class PieceReader {
         stream.avail_out = static_cast<uInt>(outputSize);
         const int status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-          Malformed(path_, what_ + " lässt sich nicht entpacken");
+          Malformed(path_, Message(TranslatableText("gamedata", "%1 lässt sich nicht entpacken"), {what_}));
         }
         const std::size_t got = outputSize - stream.avail_out;
-        if (got > size - produced) Malformed(path_, what_ + " ist entpackt größer als angegeben");
+        if (got > size - produced)
+          Malformed(path_,
+                    Message(TranslatableText("gamedata", "%1 ist entpackt größer als angegeben"), {what_}));
         produced += got;
         if (got > 0 && !consumer(output.get(), got)) return;
         if (status == Z_STREAM_END) {
@@ -119,18 +127,20 @@ class PieceReader {
         }
         // Z_BUF_ERROR: no progress was possible; more input is needed (a full output buffer never gives it).
         if (status == Z_BUF_ERROR && stream.avail_in > 0) {
-          Malformed(path_, what_ + " lässt sich nicht entpacken");
+          Malformed(path_, Message(TranslatableText("gamedata", "%1 lässt sich nicht entpacken"), {what_}));
         }
       } while (stream.avail_in > 0 || stream.avail_out == 0);
     }
-    if (!ended) Malformed(path_, what_ + " endet vorzeitig");
-    if (produced != size) Malformed(path_, what_ + " ist entpackt kleiner als angegeben");
+    if (!ended) Malformed(path_, Message(TranslatableText("gamedata", "%1 endet vorzeitig"), {what_}));
+    if (produced != size)
+      Malformed(path_,
+                Message(TranslatableText("gamedata", "%1 ist entpackt kleiner als angegeben"), {what_}));
   }
 
  private:
   std::ifstream& in_;
   const std::filesystem::path& path_;
-  std::string what_;
+  Message what_;
 };
 
 std::string Utf8FromUtf16(const unsigned char* units, std::uint64_t count) {
@@ -168,8 +178,12 @@ std::string Utf8FromUtf16(const unsigned char* units, std::uint64_t count) {
   return text;
 }
 
-std::string BlockText(std::size_t index) {
-  return "Block " + std::to_string(index);
+Message DirectoryOf(const std::string& block) {
+  return Message(TranslatableText("gamedata", "das Verzeichnis von Block %1"), {block});
+}
+
+Message FileNamed(const std::string& path) {
+  return Message(TranslatableText("gamedata", "die Datei „%1“"), {path});
 }
 
 }  // namespace
@@ -187,14 +201,19 @@ RdaArchive::RdaArchive(std::filesystem::path archive) : path_(std::move(archive)
   std::ifstream in = OpenArchive(path_);
   in.seekg(0, std::ios::end);
   const std::streamoff end = in.tellg();
-  if (end < 0) throw Error("Das Spielarchiv „" + PathToUtf8(path_) + "“ lässt sich nicht lesen.");
+  if (end < 0)
+    throw Error(TranslatableText("gamedata", "Das Spielarchiv „%1“ lässt sich nicht lesen."),
+                {PathToUtf8(path_)});
   fileSize_ = static_cast<std::uint64_t>(end);
-  if (fileSize_ < kArchiveHeaderSize) Malformed(path_, "der Dateikopf ist unvollständig");
+  if (fileSize_ < kArchiveHeaderSize)
+    Malformed(path_, Message(TranslatableText("gamedata", "der Dateikopf ist unvollständig")));
 
   std::array<unsigned char, kArchiveHeaderSize> header{};
   ReadAt(in, path_, 0, reinterpret_cast<char*>(header.data()), header.size());
   if (std::memcmp(header.data(), kMagic, kMagicSize) != 0) {
-    throw Error("Die Datei „" + PathToUtf8(path_) + "“ ist kein Spielarchiv im Format „Resource File V2.2“.");
+    throw Error(
+        TranslatableText("gamedata", "Die Datei „%1“ ist kein Spielarchiv im Format „Resource File V2.2“."),
+        {PathToUtf8(path_)});
   }
 
   // Block headers may not overlap: a chain that comes back to a header, or crosses one, is no chain, and
@@ -202,14 +221,15 @@ RdaArchive::RdaArchive(std::filesystem::path archive) : path_(std::move(archive)
   std::set<std::uint64_t> headers;
   std::uint64_t next = U64(header.data() + kArchiveHeaderSize - 8);
   while (next != fileSize_) {
-    const std::string block = BlockText(blocks_.size());
+    const std::string block = std::to_string(blocks_.size());
     if (next < kArchiveHeaderSize || !Inside(next, kBlockHeaderSize, fileSize_)) {
-      Malformed(path_, block + " liegt außerhalb der Datei");
+      Malformed(path_, Message(TranslatableText("gamedata", "Block %1 liegt außerhalb der Datei"), {block}));
     }
     const auto after = headers.lower_bound(next);
     if ((after != headers.end() && *after < next + kBlockHeaderSize) ||
         (after != headers.begin() && *std::prev(after) + kBlockHeaderSize > next)) {
-      Malformed(path_, "die Blockkette läuft im Kreis (" + block + ")");
+      Malformed(path_,
+                Message(TranslatableText("gamedata", "die Blockkette läuft im Kreis (Block %1)"), {block}));
     }
     headers.insert(next);
 
@@ -225,17 +245,23 @@ RdaArchive::RdaArchive(std::filesystem::path archive) : path_(std::move(archive)
     if (current.flags & kBlockDeleted) continue;
 
     if (directorySize != std::uint64_t{current.fileCount} * kDirectoryEntrySize) {
-      Malformed(path_, "das Verzeichnis von " + block + " hat eine falsche Größe");
+      Malformed(path_,
+                Message(TranslatableText("gamedata", "das Verzeichnis von Block %1 hat eine falsche Größe"),
+                        {block}));
     }
     const std::uint64_t trailer = (current.flags & kBlockMemoryResident) ? 16 : 0;
     const std::uint64_t room = headerOffset - kArchiveHeaderSize;
     if (trailer > room || storedDirectory > room - trailer) {
-      Malformed(path_, "das Verzeichnis von " + block + " liegt außerhalb der Datei");
+      Malformed(path_, Message(TranslatableText("gamedata",
+                                                "das Verzeichnis von Block %1 liegt außerhalb der Datei"),
+                               {block}));
     }
     const std::uint64_t directoryOffset = headerOffset - trailer - storedDirectory;
     if ((current.flags & kBlockCompressed) ? !InflatedSizePossible(storedDirectory, directorySize)
                                            : storedDirectory != directorySize) {
-      Malformed(path_, "das Verzeichnis von " + block + " hat widersprüchliche Größen");
+      Malformed(path_, Message(TranslatableText("gamedata",
+                                                "das Verzeichnis von Block %1 hat widersprüchliche Größen"),
+                               {block}));
     }
 
     RdaFile blob;
@@ -245,18 +271,22 @@ RdaArchive::RdaArchive(std::filesystem::path archive) : path_(std::move(archive)
       blob.blobStoredSize = U64(sizes.data());
       blob.blobSize = U64(sizes.data() + 8);
       if (blob.blobStoredSize > directoryOffset - kArchiveHeaderSize) {
-        Malformed(path_, "die Daten von " + block + " liegen außerhalb der Datei");
+        Malformed(path_,
+                  Message(TranslatableText("gamedata", "die Daten von Block %1 liegen außerhalb der Datei"),
+                          {block}));
       }
       if ((current.flags & kBlockCompressed) ? !InflatedSizePossible(blob.blobStoredSize, blob.blobSize)
                                              : blob.blobStoredSize != blob.blobSize) {
-        Malformed(path_, "die Daten von " + block + " haben widersprüchliche Größen");
+        Malformed(path_, Message(TranslatableText("gamedata",
+                                                  "die Daten von Block %1 haben widersprüchliche Größen"),
+                                 {block}));
       }
       blob.blobOffset = directoryOffset - blob.blobStoredSize;
     }
 
     // The directory grows only with what really restores from the file (checked against its stated size).
     std::string directory;
-    PieceReader(in, path_, "das Verzeichnis von " + block)
+    PieceReader(in, path_, DirectoryOf(block))
         .Restore(directoryOffset, storedDirectory, current.flags, directorySize,
                  [&directory](const char* data, std::size_t size) {
                    directory.append(data, size);
@@ -273,19 +303,20 @@ RdaArchive::RdaArchive(std::filesystem::path archive) : path_(std::move(archive)
       file.storedSize = U64(entry + 2 * kPathUnits + 8);
       file.size = U64(entry + 2 * kPathUnits + 16);
       file.modified = static_cast<std::int64_t>(U64(entry + 2 * kPathUnits + 24));
-      const std::string what = "die Datei „" + file.path + "“ in " + block;
+      // Made only for a fault: a directory holds thousands of files.
+      const auto fileFault = [&](SourceText fault) { Malformed(path_, Message(fault, {file.path, block})); };
       if (trailer != 0) {
         // Inside the blob every file lies plain.
         if (file.storedSize != file.size || !Inside(file.offset, file.size, blob.blobSize)) {
-          Malformed(path_, what + " liegt außerhalb ihres Blocks");
+          fileFault(TranslatableText("gamedata", "die Datei „%1“ in Block %2 liegt außerhalb ihres Blocks"));
         }
       } else {
         if (!Inside(file.offset, file.storedSize, fileSize_)) {
-          Malformed(path_, what + " liegt außerhalb der Datei");
+          fileFault(TranslatableText("gamedata", "die Datei „%1“ in Block %2 liegt außerhalb der Datei"));
         }
         if ((current.flags & kBlockCompressed) ? !InflatedSizePossible(file.storedSize, file.size)
                                                : file.storedSize != file.size) {
-          Malformed(path_, what + " hat widersprüchliche Größen");
+          fileFault(TranslatableText("gamedata", "die Datei „%1“ in Block %2 hat widersprüchliche Größen"));
         }
       }
       files_.push_back(std::move(file));
@@ -302,7 +333,7 @@ const RdaFile* RdaArchive::Find(std::string_view path) const {
 
 void RdaArchive::Stream(const RdaFile& file, const std::function<void(std::string_view)>& sink) const {
   std::ifstream in = OpenArchive(path_);
-  const std::string what = "die Datei „" + file.path + "“";
+  const Message what = FileNamed(file.path);
   if (!(file.flags & kBlockMemoryResident)) {
     PieceReader(in, path_, what)
         .Restore(file.offset, file.storedSize, file.flags, file.size,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "gamedata/rda_archive.h"
 #include "settings/buildings_document.h"
 #include "startup_fixture.h"
 #include "support/files.h"
@@ -58,6 +59,17 @@ const ErrorCase kErrorCases[] = {
      },
      "Die Datei „@/plain/doc.xml“ konnte nicht gespeichert werden: Not a directory",
      "The file “@/plain/doc.xml” could not be saved: Not a directory"},
+    {"a damaged game archive",
+     [](const fs::path& folder) {
+       // A whole header whose first block would lie inside the header itself.
+       std::string header(gamedata::kArchiveHeaderSize, '\0');
+       header.replace(0, 18, "Resource File V2.2");
+       header[gamedata::kArchiveHeaderSize - 8] = 1;
+       test::WriteBytes(folder / "data0.rda", header);
+       gamedata::RdaArchive archive(folder / "data0.rda");
+     },
+     "Das Spielarchiv „@/data0.rda“ ist beschädigt: Block 0 liegt außerhalb der Datei.",
+     "The game archive “@/data0.rda” is damaged: block 0 lies outside the file."},
 };
 
 std::string WithFolder(std::string text, const fs::path& folder) {
