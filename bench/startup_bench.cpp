@@ -1,11 +1,13 @@
-// Start-up cost: the editor against a bare Qt Widgets window with one label, in paired runs on one machine.
-// Each iteration starts both programs (alternating which goes first) and measures, per process, the time from
-// the spawn to the line that says the window is shown, and the peak resident memory the kernel reports for
-// it.
+// Start-up cost: the editor against a bare Qt Widgets window with one label of the same size, in paired runs
+// on one machine. Each iteration starts both programs (alternating which goes first) and measures, per
+// process, the time from the spawn to the line that says the window is shown and painted, and the peak
+// resident memory the kernel reports for it. The bare window's size is the editor's, taken from the editor's
+// own rendering in the run before the measured ones.
 //
 // The editor runs from a program folder of its own holding a copy of the executable, pointed at a fake game
-// folder through its registry file, offscreen. "Later start" keeps the unpacked template folder between runs,
-// as every start after the first does; "first start" deletes it before each run.
+// folder through its registry file, offscreen on a 1920x1080 screen (a screen it fits on unscaled, as most
+// players' do). "Later start" keeps the unpacked template folder between runs, as every start after the
+// first does; "first start" deletes it before each run.
 //
 // Counters (medians over the iterations): bare_ms, editor_ms, time_ratio, bare_rss_kb, editor_rss_kb,
 // rss_ratio.
@@ -34,6 +36,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/game_values.h"
@@ -68,6 +71,10 @@ class Scratch {
     fs::create_directories(programFolder_);
     fs::copy_file(QUAYSTEAD_EXECUTABLE, programFolder_ / "quaystead");
     WriteFile(root_ / "game" / "Bin" / "Win64" / "Anno1800.exe", "");
+    // Qt's offscreen screen is 800x600 unless told otherwise, where the window would be drawn scaled down.
+    WriteFile(root_ / "screen.json",
+              R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     fs::create_directories(root_ / "runtime");
     fs::permissions(root_ / "runtime", fs::perms::owner_all);
     WriteFile(
@@ -85,6 +92,7 @@ class Scratch {
   fs::path editor() const { return programFolder_ / "quaystead"; }
   fs::path gameFolder() const { return root_ / "game"; }
   fs::path templateFolder() const { return programFolder_ / "XMLG"; }
+  fs::path grabFile() const { return root_ / "window.png"; }
 
   std::vector<std::string> Environment() const {
     std::vector<std::string> entries;
@@ -94,7 +102,7 @@ class Scratch {
       if (name == "QT_QPA_PLATFORM" || name == "XDG_CONFIG_HOME" || name == "XDG_RUNTIME_DIR") continue;
       entries.push_back(text);
     }
-    entries.push_back("QT_QPA_PLATFORM=offscreen");
+    entries.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + (root_ / "screen.json").string());
     entries.push_back("XDG_CONFIG_HOME=" + (root_ / "config").string());
     entries.push_back("XDG_RUNTIME_DIR=" + (root_ / "runtime").string());
     entries.push_back("QUAYSTEAD_TEST_REPORT_WINDOW=1");
@@ -162,6 +170,37 @@ StartMeasure MeasureStart(const std::vector<std::string>& command,
   return measure;
 }
 
+// The width and height of a PNG file (its header's first chunk), or 0 by 0 when it is none.
+std::pair<int, int> PngSize(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!stream.read(reinterpret_cast<char*>(header), sizeof header) ||
+      std::memcmp(header + 12, "IHDR", 4) != 0)
+    return {0, 0};
+  const auto number = [&](int at) {
+    return static_cast<int>(static_cast<unsigned>(header[at]) << 24 |
+                            static_cast<unsigned>(header[at + 1]) << 16 |
+                            static_cast<unsigned>(header[at + 2]) << 8 | header[at + 3]);
+  };
+  return {number(16), number(20)};
+}
+
+// The bare window's command at the size of the editor's window: one start of the editor saves its rendering
+// (the program's QUAYSTEAD_TEST_GRAB seam; `grabName` is the file's name as the program spells it).
+std::vector<std::string> BareAtEditorsSize(const std::vector<std::string>& editorCommand,
+                                           std::vector<std::string> bareCommand,
+                                           std::vector<std::string> environment, const fs::path& grabFile,
+                                           const std::string& grabName) {
+  fs::remove(grabFile);
+  environment.push_back("QUAYSTEAD_TEST_GRAB=" + grabName);
+  MeasureStart(editorCommand, environment);
+  const auto [width, height] = PngSize(grabFile);
+  if (width <= 0 || height <= 0) throw std::runtime_error("the editor saved no rendering of its window");
+  bareCommand.push_back(std::to_string(width));
+  bareCommand.push_back(std::to_string(height));
+  return bareCommand;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t middle = values.size() / 2;
@@ -206,9 +245,14 @@ void PairedStarts(benchmark::State& state, const std::vector<std::string>& edito
   state.counters["rss_ratio"] = Median(memoryRatios);
 }
 
+std::vector<std::string> BareCommand(const Scratch& scratch) {
+  return BareAtEditorsSize({scratch.editor().string()}, {BARE_WINDOW_EXECUTABLE}, scratch.Environment(),
+                           scratch.grabFile(), scratch.grabFile().string());
+}
+
 void PairedStartup(benchmark::State& state, bool firstStart) {
   Scratch scratch;
-  PairedStarts(state, {scratch.editor().string()}, {BARE_WINDOW_EXECUTABLE}, scratch.Environment(), [&] {
+  PairedStarts(state, {scratch.editor().string()}, BareCommand(scratch), scratch.Environment(), [&] {
     if (firstStart) fs::remove_all(scratch.templateFolder());
   });
 }
@@ -263,7 +307,7 @@ void LaterStartWithInstalledValues(benchmark::State& state) {
   gamedata::SaveGameValuesCache(scratch.templateFolder() / kGameValuesCacheFileName,
                                 gamedata::StampsOf(archives), values);
   ApplyInstalledValues(scratch.templateFolder(), values, RowValueSources(settings));
-  PairedStarts(state, {scratch.editor().string()}, {BARE_WINDOW_EXECUTABLE}, scratch.Environment(), [] {});
+  PairedStarts(state, {scratch.editor().string()}, BareCommand(scratch), scratch.Environment(), [] {});
 }
 void FirstStart(benchmark::State& state) {
   PairedStartup(state, true);
@@ -274,7 +318,13 @@ void WineLaterStart(benchmark::State& state, const std::string& editor, const st
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
   environment.emplace_back("QUAYSTEAD_TEST_REPORT_WINDOW=1");
-  PairedStarts(state, {"wine", editor}, {"wine", bare}, environment, [] {});
+  // Wine shows the whole file system as drive Z:.
+  const fs::path grabFile =
+      fs::temp_directory_path() / ("quaystead-wine-window-" + std::to_string(getpid()) + ".png");
+  const std::vector<std::string> bareCommand =
+      BareAtEditorsSize({"wine", editor}, {"wine", bare}, environment, grabFile, "Z:" + grabFile.string());
+  fs::remove(grabFile);
+  PairedStarts(state, {"wine", editor}, bareCommand, environment, [] {});
 }
 
 }  // namespace

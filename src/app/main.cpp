@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -12,10 +13,49 @@
 // The program block. It takes no command line.
 //
 // Test seam: with the environment variable QUAYSTEAD_TEST_REPORT_WINDOW=1 the program writes one line to the
-// standard output once the main window is shown ("window shown, Version=<the Version label>,
+// standard output once the main window is shown and painted ("window shown, Version=<the Version label>,
 // CreateModBtn=<the button's text>"), so that a test that starts the real program knows that start-up is
 // over, what the window shows and in which language. With QUAYSTEAD_TEST_GRAB=<file> as well it first saves
 // the window's own rendering there (PNG).
+namespace {
+
+// Writes the test seam's line once the main window's first paint is done: only then is the window what the
+// player sees (and the memory for its pixels taken), so a test or benchmark that waits for the line waits
+// for the whole start.
+class FirstPaintReport : public QObject {
+ public:
+  explicit FirstPaintReport(quaystead::MainForm& window) : window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!reported_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == &window_) {
+      reported_ = true;
+      // After the whole paint and its flush to the screen.
+      QTimer::singleShot(0, &window_, [this] { Report(); });
+    }
+    return false;
+  }
+
+ private:
+  void Report() {
+    // The window's own rendering, for a test that compares it with what the screen shows.
+    if (const QString grab = qEnvironmentVariable("QUAYSTEAD_TEST_GRAB"); !grab.isEmpty())
+      window_.grab().save(grab);
+    const auto* version = window_.findChild<QLabel*>("Version");
+    const auto* createMod = window_.findChild<QPushButton*>("CreateModBtn");
+    std::printf("window shown, Version=%s, CreateModBtn=%s\n",
+                version != nullptr ? version->text().toUtf8().constData() : "",
+                createMod != nullptr ? createMod->text().toUtf8().constData() : "");
+    std::fflush(stdout);
+  }
+
+  quaystead::MainForm& window_;
+  bool reported_ = false;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   quaystead::UseLanguage(quaystead::StartupLanguage());
@@ -25,19 +65,8 @@ int main(int argc, char** argv) {
   quaystead::MainForm window(services);
   // The message and help windows are made by the main window when it first needs them: the player waits for
   // neither before the main window can be used.
+  FirstPaintReport report(window);
+  if (qEnvironmentVariable("QUAYSTEAD_TEST_REPORT_WINDOW") == "1") application.installEventFilter(&report);
   window.show();
-  if (qEnvironmentVariable("QUAYSTEAD_TEST_REPORT_WINDOW") == "1") {
-    QTimer::singleShot(0, &window, [&window] {
-      // The window's own rendering, for a test that compares it with what the screen shows.
-      if (const QString grab = qEnvironmentVariable("QUAYSTEAD_TEST_GRAB"); !grab.isEmpty())
-        window.grab().save(grab);
-      const auto* version = window.findChild<QLabel*>("Version");
-      const auto* createMod = window.findChild<QPushButton*>("CreateModBtn");
-      std::printf("window shown, Version=%s, CreateModBtn=%s\n",
-                  version != nullptr ? version->text().toUtf8().constData() : "",
-                  createMod != nullptr ? createMod->text().toUtf8().constData() : "");
-      std::fflush(stdout);
-    });
-  }
   return application.exec();
 }
