@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
+#include <QResource>
 #include <QScreen>
 #include <QWidget>
 #include <array>
@@ -80,7 +81,12 @@ std::filesystem::path PathFromQString(const QString& text) {
   return PathFromUtf8(text.toStdString());
 }
 
+// An embedded file's bytes. One stored uncompressed is used in place (the resource lives as long as the
+// program; a change detaches): no copy on the heap, and only the pages its reader touches become resident.
 QByteArray ResourceBytes(const char* path) {
+  const QResource resource(QString::fromLatin1(path));
+  if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -292,7 +292,11 @@ QImage ImageCollection::ScaledImage(const QString& name, int width, int height) 
   if (source == nullptr || source->image.isNull()) return {};
   auto& scaled = const_cast<Cached*>(source)->scaled;
   const auto [at, isNew] = scaled.try_emplace({width, height});
-  if (isNew) at->second = ScaleCubic(source->image, width, height);
+  // The conversion a pixmap made of the filter's result would do (so the pixels are the same as a pixmap of
+  // that result had), done once here.
+  if (isNew)
+    at->second =
+        ScaleCubic(source->image, width, height).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   // A shared copy: whoever changes it detaches from the one kept here.
   return at->second;
 }

@@ -54,8 +54,9 @@ class ImageCollection {
   static const ImageCollection& Program();
 
   // The picture `name` at exactly width by height: from the smallest source at least that large, else from
-  // the largest, scaled with a cubic filter (or that result as the build stored it). A null image when the
-  // name is unknown or its source cannot be read.
+  // the largest, scaled with a cubic filter (or that result as the build stored it), in premultiplied ARGB32,
+  // the form a pixmap keeps, so that a pixmap made of it shares its pixels instead of converting a copy. A
+  // null image when the name is unknown or its source cannot be read.
   QImage ScaledImage(const QString& name, int width, int height) const;
 
   // The stored file bytes of the source that ScaledImage would use for that size, unchanged (the mod's

@@ -146,8 +146,10 @@ QImage DecodePicture(const QString& path) {
   QImageReader reader(path);
   const QImage image = reader.read();
   if (image.isNull()) return {};
+  // An opaque picture (the backgrounds) in three bytes a pixel instead of four: the main window's background
+  // is the largest thing its start touches, and painting converts it line by line, exactly.
   return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                       : QImage::Format_RGB32);
+                                                       : QImage::Format_RGB888);
 }
 
 QImage LoadPicture(const QString& path) {

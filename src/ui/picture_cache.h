@@ -56,8 +56,8 @@ class PictureCache {
 };
 
 // The fixed picture at `path` (a Qt resource) as a window shows it: from the program's cache when it is
-// there, else read and decoded, then converted to the format the screen paints fastest (premultiplied ARGB32
-// with transparency, RGB32 without). A null image when it cannot be read.
+// there, else read and decoded, then converted to premultiplied ARGB32 when it has transparency (the form a
+// pixmap keeps), else to RGB888 (the least memory that paints exactly). A null image when it cannot be read.
 QImage LoadPicture(const QString& path);
 
 // The same, always from the file: what the build stores in the cache for `path`.
