@@ -180,6 +180,56 @@ TEST_F(EditorPanelsTest, SavingWithoutEditsKeepsTheValuesAndRowOrder) {
   EXPECT_FALSE(state_.unsavedChanges);
 }
 
+// A second load (the installed game's values arrived) shows both documents as they are now, every value of
+// them, although each control's change reports the controls to the model while the others are still shown.
+TEST_F(EditorPanelsTest, LoadingAgainShowsTheDocumentsAsTheyAreNow) {
+  Load();
+  Type("PSBValue5", "90");
+  StoreByPos(SettingsFile(), 3, 3, "60");
+  StoreByPos(SettingsFile(), 20, 3, "70");
+  StoreByPos(SettingsFile(), 32, 3, "80");
+  StoreByPos(SettingsFile(), 32, 4, "-1");
+  StoreByType(SettingsFile(), "GHR", 3, "40");
+  StoreByType(SettingsFile(), "GHR", 5, "-1");
+  StoreByType(SettingsFile(), "GHR", 8, "-1");
+  StoreByType(SettingsFile(), "DEP", 3, "300");
+  StoreByType(OriginalFile(), "HAB", 3, "50");
+  ASSERT_TRUE(panels_->LoadPanels());
+
+  EditorValues expected = ShippedValues();
+  expected.publicService[3] = {60, true};
+  expected.publicService[20] = {70, true};
+  expected.itemBuildings[ItemBuilding::kGuildHouse].radiusText = "40";
+  expected.itemBuildings[ItemBuilding::kGuildHouse].acceptedFamilies[ItemBuilding::kTownHall] = true;
+  expected.itemBuildings[ItemBuilding::kGuildHouse].islandWide = true;
+  expected.itemBuildings[ItemBuilding::kGuildHouse].changed = true;
+  expected.goods[GoodsSetting::kDepotStorage] = {"300", true};
+  expected.goods[GoodsSetting::kHarbourBuildingRange].changed = true;
+  ExpectValues(panels_->TakeEditorValues(), expected);
+  EXPECT_EQ(Text("PSBValue3"), "60");
+  EXPECT_EQ(Text("PSBValue5"), "35");
+  EXPECT_EQ(Text("PSBValue20"), "70");
+  EXPECT_TRUE(Visible("PSBDot20"));
+  EXPECT_FALSE(Visible("PSBDot5"));
+  EXPECT_EQ(Text("PSBUseForAllValue"), "80");
+  EXPECT_TRUE(Checked("PSBUseForAll"));
+  EXPECT_FALSE(Visible("PsbUseForAllDot")) << "a stored tick is shown, not applied";
+  EXPECT_EQ(Text("GuildHouseRadius"), "40");
+  EXPECT_TRUE(Checked("GuildHouseUseAreaValue"));
+  EXPECT_TRUE(Checked("GuildHouseUseTownhallItems"));
+  EXPECT_TRUE(Visible("GuildHouseRadiusDot"));
+  EXPECT_EQ(Text("DepotStorageValue"), "300");
+  EXPECT_TRUE(Visible("HarbourBuildingRangeDot"));
+
+  // The save writes what is shown.
+  panels_->SavePanels();
+  EXPECT_EQ(StoredByPos(3, 3), "60");
+  EXPECT_EQ(StoredByPos(5, 3), "35");
+  EXPECT_EQ(StoredByPos(32, 3), "80");
+  EXPECT_EQ(StoredByPos(32, 4), "-1");
+  EXPECT_EQ(StoredByType("GHR", 8), "-1");
+}
+
 TEST_F(EditorPanelsTest, FullResetReloadShowsTheShippedValues) {
   Load();
   Type("HarbourRadius", "90");
