@@ -383,6 +383,13 @@
     </message>
 </context>
 <context>
+    <name>model</name>
+    <message>
+        <source>Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.</source>
+        <translation>The values were not loaded completely; nothing is saved.</translation>
+    </message>
+</context>
+<context>
     <name>panel</name>
     <message>
         <source>Reset</source>

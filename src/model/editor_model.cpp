@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/error.h"
+
 namespace quaystead {
 namespace {
 
@@ -259,7 +261,11 @@ void EditorModel::WriteAll(BuildingsDocument& settings) const {
 
 void EditorModel::Save(const std::filesystem::path& settingsFile) {
   // Values of a part that did not load are design values or another document's: never written.
-  if (!AllLoaded()) throw Error("Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.");
+  if (!AllLoaded()) {
+    throw Error(
+        TranslatableText("model", "Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert."),
+        {});
+  }
   BuildingsDocument settings = LoadBuildingsDocument(settingsFile);
   WriteAll(settings);
   SaveBuildingsDocument(settings, settingsFile);
