@@ -274,6 +274,18 @@
         <source>Das angegebene Verzeichnis ist nicht das Spieleverzeichnis.<byte value="xd"/><byte value="xd"/>Starten Sie das Programm erneut und wählen Sie<byte value="xd"/>einen anderen Pfad aus</source>
         <translation>The folder given is not the game&apos;s folder.<byte value="xd"/><byte value="xd"/>Start the program again and choose<byte value="xd"/>another path</translation>
     </message>
+    <message>
+        <source>„%1“ kann nicht gesichert werden: %2</source>
+        <translation>“%1” cannot be backed up: %2</translation>
+    </message>
+    <message>
+        <source>weder Datei noch Ordner.</source>
+        <translation>neither a file nor a folder.</translation>
+    </message>
+    <message>
+        <source>Der Mod-Ordner „%1“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.</source>
+        <translation>The mods folder “%1” cannot be created: the path is not valid, or its drive does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>gamedata</name>
@@ -387,6 +399,85 @@
     <message>
         <source>Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.</source>
         <translation>The values were not loaded completely; nothing is saved.</translation>
+    </message>
+</context>
+<context>
+    <name>modgen</name>
+    <message>
+        <source>nicht genug Speicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>unbekanntes Tag</source>
+        <translation>unknown tag</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Verarbeitungsanweisung</source>
+        <translation>faulty processing instruction</translation>
+    </message>
+    <message>
+        <source>fehlerhafter Kommentar</source>
+        <translation>faulty comment</translation>
+    </message>
+    <message>
+        <source>fehlerhafter CDATA-Abschnitt</source>
+        <translation>faulty CDATA section</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Dokumenttyp-Deklaration</source>
+        <translation>faulty document type declaration</translation>
+    </message>
+    <message>
+        <source>fehlerhafter Text</source>
+        <translation>faulty text</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes Start-Tag</source>
+        <translation>faulty start tag</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes Attribut</source>
+        <translation>faulty attribute</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes End-Tag</source>
+        <translation>faulty end tag</translation>
+    </message>
+    <message>
+        <source>End-Tag passt nicht zum Start-Tag</source>
+        <translation>end tag does not match the start tag</translation>
+    </message>
+    <message>
+        <source>kein Wurzelelement</source>
+        <translation>no root element</translation>
+    </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4).</source>
+        <translation>The file “%1” is not a valid XML document (%2, line %3, column %4).</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
+        <translation>A link stands in the place of the folder “%1”. Quaystead does not follow it; please remove it.</translation>
+    </message>
+    <message>
+        <source>Die Verknüpfung „%1“ konnte nicht gelöscht werden.</source>
+        <translation>The link “%1” could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Die Modifikation „%1“ konnte nicht entfernt werden. %2</source>
+        <translation>The mod “%1” could not be removed. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gelöscht werden.</source>
+        <translation>The file “%1” could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
+        <translation>The mod&apos;s changes cannot be read.</translation>
     </message>
 </context>
 <context>
@@ -715,6 +806,37 @@
     <message>
         <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
         <translation>&apos;%1&apos; is not a valid whole number</translation>
+    </message>
+</context>
+<context>
+    <name>template</name>
+    <message>
+        <source>Die Bibliothek %1 kann nicht geladen werden: %2</source>
+        <translation>The library %1 cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Der Bibliothek %1 fehlt die Funktion %2.</source>
+        <translation>The library %1 lacks the function %2.</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ kann nicht geöffnet werden: %2</source>
+        <translation>The archive “%1” cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ kann nicht gelesen werden: %2</source>
+        <translation>The archive “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ enthält den Eintrag „%2“, der außerhalb des Programmordners landen würde; es wird nichts entpackt.</source>
+        <translation>The archive “%1” holds the entry “%2”, which would land outside the program folder; nothing is unpacked.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ des Archivs „%2“ ist zu groß; es wird nichts entpackt.</source>
+        <translation>The entry “%1” of the archive “%2” is too large; nothing is unpacked.</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ ist beschädigt.</source>
+        <translation>The archive “%1” is damaged.</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,6 @@
 #include <QResource>
 #include <QScreen>
 #include <QWidget>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -56,25 +55,10 @@ QString ForDisplay(const QString& text) {
   return shown;
 }
 
-// The environment layer's fixed texts (it has no toolkit), filed here for translation. The dialogs it opens
-// translate every text by its German wording; the checks keep these copies equal to the originals.
-constexpr char kEnvironmentContext[] = "environment";
-constexpr std::array<SourceText, 3> kEnvironmentTexts = {{
-    TranslatableText("environment", "Programmstartfehler"),
-    TranslatableText("environment",
-                     "Das Spiel Anno 1800 kann nicht gefunden werden\rWählen Sie aus der Liste das "
-                     "Hauptverzeichnis des Spiels Anno 1800 aus.\r"),
-    TranslatableText(
-        "environment",
-        "Das angegebene Verzeichnis ist nicht das Spieleverzeichnis.\r\rStarten Sie das Programm "
-        "erneut und wählen Sie\reinen anderen Pfad aus"),
-}};
-static_assert(std::string_view(kEnvironmentTexts[0].text) == environment::kStartupErrorCaption);
-static_assert(std::string_view(kEnvironmentTexts[1].text) == environment::kPickerInstruction);
-static_assert(std::string_view(kEnvironmentTexts[2].text) == environment::kNotTheGameFolder);
-
+// The texts the game's search gives the dialogs are its own fixed texts (environment/game_location.h), filed
+// for translation there.
 QString EnvironmentText(const std::string& text) {
-  return QCoreApplication::translate(kEnvironmentContext, text.c_str());
+  return Translated(SourceText{environment::kStartupErrorCaptionText.context, text.c_str()});
 }
 
 std::filesystem::path PathFromQString(const QString& text) {
@@ -184,7 +168,7 @@ bool ProgramServices::EnsureSingleInstance() {
     // Without a working lock a second instance could overwrite the first one's files: the start ends too.
     message = ErrorMessage(error);
   }
-  ShowErrorBox(message, EnvironmentText(environment::kStartupErrorCaption));
+  ShowErrorBox(message, Translated(environment::kStartupErrorCaptionText));
   EndProcess();
   return false;
 }
@@ -222,20 +206,17 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
   if (std::filesystem::is_directory(std::filesystem::symlink_status(archive, ignored))) {
     platform::DeleteFolderTree(archive);
     if (std::filesystem::exists(std::filesystem::symlink_status(archive, ignored))) {
-      throw Error(
-          Translated(TranslatableText("ProgramServices",
-                                      "Im Programmordner steht ein Ordner „%1“, der nicht gelöscht "
-                                      "werden kann; er verhindert das Entpacken der Vorlage. Bitte den "
-                                      "Ordner löschen oder umbenennen."))
-              .arg(QString::fromStdString(PathToUtf8(archive)))
-              .toStdString());
+      throw Error(TranslatableText("ProgramServices",
+                                   "Im Programmordner steht ein Ordner „%1“, der nicht gelöscht "
+                                   "werden kann; er verhindert das Entpacken der Vorlage. Bitte den "
+                                   "Ordner löschen oder umbenennen."),
+                  {PathToUtf8(archive)});
     }
   }
   try {
     const QByteArray bytes = TemplateArchive();
     if (bytes.isEmpty()) {
-      throw Error(Translated(TranslatableText("ProgramServices", "Das Vorlagenarchiv fehlt im Programm."))
-                      .toStdString());
+      throw Error(TranslatableText("ProgramServices", "Das Vorlagenarchiv fehlt im Programm."), {});
     }
     platform::WriteFileBytes(archive, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   } catch (const std::exception& error) {
@@ -252,9 +233,7 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
     platform::CreateRealFolders(programFolder, staging.filename());
     ExtractArchive(archive, staging);
     if (!platform::FolderExists(staging / "XMLG")) {
-      throw Error(
-          Translated(TranslatableText("ProgramServices", "Das Vorlagenarchiv enthält keinen Ordner XMLG."))
-              .toStdString());
+      throw Error(TranslatableText("ProgramServices", "Das Vorlagenarchiv enthält keinen Ordner XMLG."), {});
     }
     unpacked = staging / "XMLG";
   } catch (const std::exception& error) {
@@ -275,9 +254,8 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
   }
   platform::DeleteFolderTree(staging);
   if (!archiveRemoved) {
-    throw Error(QCoreApplication::translate("ProgramServices", "Die Datei „%1“ kann nicht gelöscht werden.")
-                    .arg(QString::fromStdString(PathToUtf8(archive)))
-                    .toStdString());
+    throw Error(TranslatableText("ProgramServices", "Die Datei „%1“ kann nicht gelöscht werden."),
+                {PathToUtf8(archive)});
   }
   return succeeded;
 }

@@ -47,15 +47,15 @@ const LibZip& Zip() {
   static const LibZip loaded = [] {
     QLibrary library(QStringLiteral(QUAYSTEAD_LIBZIP_SONAME));
     if (!library.load()) {
-      throw Error("Die Bibliothek " + std::string(QUAYSTEAD_LIBZIP_SONAME) +
-                  " kann nicht geladen werden: " + library.errorString().toStdString());
+      throw Error(TranslatableText("template", "Die Bibliothek %1 kann nicht geladen werden: %2"),
+                  {std::string(QUAYSTEAD_LIBZIP_SONAME), library.errorString().toStdString()});
     }
     LibZip zip;
     const auto resolve = [&library](auto& function, const char* name) {
       function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
       if (function == nullptr) {
-        throw Error("Der Bibliothek " + std::string(QUAYSTEAD_LIBZIP_SONAME) + " fehlt die Funktion " + name +
-                    ".");
+        throw Error(TranslatableText("template", "Der Bibliothek %1 fehlt die Funktion %2."),
+                    {std::string(QUAYSTEAD_LIBZIP_SONAME), std::string(name)});
       }
     };
     resolve(zip.open, "zip_open");
@@ -115,7 +115,7 @@ std::optional<std::filesystem::path> SafeEntryPath(std::string_view entryName) {
 }
 
 void ExtractArchive(const std::filesystem::path& archivePath, const std::filesystem::path& destination) {
-  const std::string archiveText = Quoted(PathToUtf8(archivePath));
+  const std::string archiveText = PathToUtf8(archivePath);
   const LibZip& zip = Zip();
   int openError = 0;
   // libzip takes the path as UTF-8 on every system (on Windows path::c_str() would be a wide string).
@@ -126,7 +126,8 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
     zip.errorInitWithCode(&error, openError);
     const std::string reason = zip.errorStrerror(&error);
     zip.errorFini(&error);
-    throw Error("Das Archiv " + archiveText + " kann nicht geöffnet werden: " + reason);
+    throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht geöffnet werden: %2"),
+                {archiveText, reason});
   }
 
   struct Entry {
@@ -140,17 +141,22 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
   for (zip_int64_t index = 0; index < count; ++index) {
     zip_stat_t stat;
     if (zip.statIndex(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
-      throw Error("Das Archiv " + archiveText + " kann nicht gelesen werden: " + ArchiveError(archive.get()));
+      throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht gelesen werden: %2"),
+                  {archiveText, ArchiveError(archive.get())});
     }
     const std::string_view name = stat.name;
     const std::optional<std::filesystem::path> relative = SafeEntryPath(name);
     if (!relative) {
-      throw Error("Das Archiv " + archiveText + " enthält den Eintrag " + Quoted(name) +
-                  ", der außerhalb des Programmordners landen würde; es wird nichts entpackt.");
+      throw Error(
+          TranslatableText("template",
+                           "Das Archiv „%1“ enthält den Eintrag „%2“, der außerhalb des Programmordners "
+                           "landen würde; es wird nichts entpackt."),
+          {archiveText, std::string(name)});
     }
     if (stat.size > kLargestTotal - total) {
-      throw Error("Der Eintrag " + Quoted(name) + " des Archivs " + archiveText +
-                  " ist zu groß; es wird nichts entpackt.");
+      throw Error(TranslatableText("template",
+                                   "Der Eintrag „%1“ des Archivs „%2“ ist zu groß; es wird nichts entpackt."),
+                  {std::string(name), archiveText});
     }
     total += stat.size;
     const bool folder = name.back() == '/' || name.back() == '\\';
@@ -167,7 +173,8 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
     platform::CreateFolders(entry.target.parent_path());
     std::unique_ptr<zip_file_t, EntryCloser> file(zip.fopenIndex(archive.get(), entry.index, 0));
     if (!file) {
-      throw Error("Das Archiv " + archiveText + " kann nicht gelesen werden: " + ArchiveError(archive.get()));
+      throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht gelesen werden: %2"),
+                  {archiveText, ArchiveError(archive.get())});
     }
     std::string bytes;
     char buffer[65536];
@@ -175,13 +182,15 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
       // Reading to the end also checks the entry's checksum.
       const zip_int64_t read = zip.fread(file.get(), buffer, sizeof buffer);
       if (read < 0) {
-        throw Error("Das Archiv " + archiveText +
-                    " kann nicht gelesen werden: " + zip.errorStrerror(zip.fileGetError(file.get())));
+        throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht gelesen werden: %2"),
+                    {archiveText, std::string(zip.errorStrerror(zip.fileGetError(file.get())))});
       }
       if (read == 0) break;
       bytes.append(buffer, static_cast<size_t>(read));
       unpacked += static_cast<zip_uint64_t>(read);
-      if (unpacked > kLargestTotal) throw Error("Das Archiv " + archiveText + " ist beschädigt.");
+      if (unpacked > kLargestTotal) {
+        throw Error(TranslatableText("template", "Das Archiv „%1“ ist beschädigt."), {archiveText});
+      }
     }
     platform::WriteFileBytes(entry.target, bytes);
   }

@@ -3,8 +3,11 @@
 namespace quaystead {
 
 std::string ComposeMessage(const Message& message, const TranslateFunction& translate) {
-  if (message.source.text == nullptr) return message.plain;
-  const std::string pattern = translate ? translate(message.source) : std::string(message.source.text);
+  const bool plain = message.source.text == nullptr;
+  if (plain && message.arguments.empty()) return message.plain;
+  const std::string pattern = plain       ? message.plain
+                              : translate ? translate(message.source)
+                                          : std::string(message.source.text);
   std::string composed;
   composed.reserve(pattern.size());
   for (std::size_t at = 0; at < pattern.size(); ++at) {
@@ -18,6 +21,12 @@ std::string ComposeMessage(const Message& message, const TranslateFunction& tran
     }
   }
   return composed;
+}
+
+Message Lines(Message first, Message second) {
+  Message lines(std::string("%1\n%2"));
+  lines.arguments = {std::move(first), std::move(second)};
+  return lines;
 }
 
 std::string GermanText(const Message& message) {

@@ -33,10 +33,13 @@ struct Message {
 
   bool empty() const { return source.text == nullptr && plain.empty(); }
 
-  SourceText source;  // no text: the message is `plain`
+  SourceText source;  // no text: the message is `plain` (with its arguments filled in when it has any)
   std::string plain;
   std::vector<Message> arguments;
 };
+
+// The two messages one below the other (a line feed between them).
+Message Lines(Message first, Message second);
 
 // The translation of one source text as UTF-8; it keeps the source text's placeholders.
 using TranslateFunction = std::function<std::string(const SourceText& source)>;

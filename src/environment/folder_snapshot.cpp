@@ -22,8 +22,9 @@ bool Exists(const fs::path& path) {
 FolderSnapshot FolderSnapshot::Take(const fs::path& folder) {
   FolderSnapshot snapshot;
   snapshot.folder_ = folder;
-  const auto unreadable = [](const fs::path& entry, const std::string& reason) {
-    return Error(Quoted(PathToUtf8(entry)) + " kann nicht gesichert werden: " + reason);
+  const auto unreadable = [](const fs::path& entry, Message reason) {
+    return Error(TranslatableText("environment", "„%1“ kann nicht gesichert werden: %2"),
+                 {PathToUtf8(entry), std::move(reason)});
   };
   const auto add = [&](const fs::path& entry, const fs::file_status& status) {
     std::error_code error;
@@ -36,7 +37,7 @@ FolderSnapshot FolderSnapshot::Take(const fs::path& folder) {
     } else if (fs::is_regular_file(status)) {
       snapshot.entries_.push_back({entry, Kind::kFile, platform::ReadFileBytes(entry)});
     } else {
-      throw unreadable(entry, "weder Datei noch Ordner.");
+      throw unreadable(entry, Message(TranslatableText("environment", "weder Datei noch Ordner.")));
     }
   };
 

@@ -42,8 +42,10 @@ void CreateFolderIfMissing(const std::string& folder) {
   if (error == std::errc::no_such_file_or_directory || error == std::errc::invalid_argument ||
       error == std::errc::filename_too_long) {
     throw Error(
-        "Der Mod-Ordner " + Quoted(folder) +
-        " kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.");
+        TranslatableText("environment",
+                         "Der Mod-Ordner „%1“ kann nicht angelegt werden: Der Pfad ist ungültig, oder "
+                         "sein Laufwerk ist nicht vorhanden."),
+        {folder});
   }
 }
 

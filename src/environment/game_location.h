@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/message.h"
+
 namespace quaystead::environment {
 
 // The program's own registry record (current user) and the game's two keys (local machine, read only).
@@ -16,17 +18,22 @@ inline constexpr char kCompany[] = "Larchwick";
 // keeps its log and its second mods folder.
 inline constexpr char kDocumentsFolderValue[] = "DocumentsFolder";
 
-inline constexpr char kStartupErrorCaption[] = "Programmstartfehler";
-inline constexpr char kPickerInstruction[] =
-    "Das Spiel Anno 1800 kann nicht gefunden werden\rWählen Sie aus der Liste das Hauptverzeichnis des "
-    "Spiels "
-    "Anno 1800 aus.\r";
-inline constexpr char kNotTheGameFolder[] =
-    "Das angegebene Verzeichnis ist nicht das Spieleverzeichnis.\r\rStarten Sie das Programm erneut und "
-    "wählen "
-    "Sie\reinen anderen Pfad aus";
+// The search's own texts; the window shows them translated (context "environment").
+inline constexpr SourceText kStartupErrorCaptionText = TranslatableText("environment", "Programmstartfehler");
+inline constexpr SourceText kPickerInstructionText =
+    TranslatableText("environment",
+                     "Das Spiel Anno 1800 kann nicht gefunden werden\rWählen Sie aus der Liste das "
+                     "Hauptverzeichnis des Spiels Anno 1800 aus.\r");
+inline constexpr SourceText kNotTheGameFolderText = TranslatableText(
+    "environment",
+    "Das angegebene Verzeichnis ist nicht das Spieleverzeichnis.\r\rStarten Sie das Programm "
+    "erneut und wählen Sie\reinen anderen Pfad aus");
+inline constexpr const char* kStartupErrorCaption = kStartupErrorCaptionText.text;
+inline constexpr const char* kPickerInstruction = kPickerInstructionText.text;
+inline constexpr const char* kNotTheGameFolder = kNotTheGameFolderText.text;
 
-// What the search asks of the window side. Texts are UTF-8; line breaks are single carriage returns.
+// What the search asks of the window side. Texts are UTF-8 (one of the texts above, which the window
+// translates in the context "environment"); line breaks are single carriage returns.
 struct GameLocationDialogs {
   // The folder picker with this instruction: the chosen folder's full path, nothing when the player cancels.
   std::function<std::optional<std::string>(const std::string& instruction)> pickFolder;

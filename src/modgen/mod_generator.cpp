@@ -41,34 +41,34 @@ std::string JoinedWithCrLf(const ModOpsLines& lines) {
   return text;
 }
 
-std::string ParseFault(pugi::xml_parse_status status) {
+SourceText ParseFault(pugi::xml_parse_status status) {
   switch (status) {
     case pugi::status_out_of_memory:
-      return "nicht genug Speicher";
+      return TranslatableText("modgen", "nicht genug Speicher");
     case pugi::status_unrecognized_tag:
-      return "unbekanntes Tag";
+      return TranslatableText("modgen", "unbekanntes Tag");
     case pugi::status_bad_pi:
-      return "fehlerhafte Verarbeitungsanweisung";
+      return TranslatableText("modgen", "fehlerhafte Verarbeitungsanweisung");
     case pugi::status_bad_comment:
-      return "fehlerhafter Kommentar";
+      return TranslatableText("modgen", "fehlerhafter Kommentar");
     case pugi::status_bad_cdata:
-      return "fehlerhafter CDATA-Abschnitt";
+      return TranslatableText("modgen", "fehlerhafter CDATA-Abschnitt");
     case pugi::status_bad_doctype:
-      return "fehlerhafte Dokumenttyp-Deklaration";
+      return TranslatableText("modgen", "fehlerhafte Dokumenttyp-Deklaration");
     case pugi::status_bad_pcdata:
-      return "fehlerhafter Text";
+      return TranslatableText("modgen", "fehlerhafter Text");
     case pugi::status_bad_start_element:
-      return "fehlerhaftes Start-Tag";
+      return TranslatableText("modgen", "fehlerhaftes Start-Tag");
     case pugi::status_bad_attribute:
-      return "fehlerhaftes Attribut";
+      return TranslatableText("modgen", "fehlerhaftes Attribut");
     case pugi::status_bad_end_element:
-      return "fehlerhaftes End-Tag";
+      return TranslatableText("modgen", "fehlerhaftes End-Tag");
     case pugi::status_end_element_mismatch:
-      return "End-Tag passt nicht zum Start-Tag";
+      return TranslatableText("modgen", "End-Tag passt nicht zum Start-Tag");
     case pugi::status_no_document_element:
-      return "kein Wurzelelement";
+      return TranslatableText("modgen", "kein Wurzelelement");
     default:
-      return "nicht lesbar";
+      return TranslatableText("modgen", "nicht lesbar");
   }
 }
 
@@ -123,9 +123,10 @@ std::string IndentedXml(const std::string& source, const std::filesystem::path& 
       document.load_buffer(source.data(), source.size(), options, pugi::encoding_utf8);
   if (!result) {
     const TextPosition position = LineAndColumn(source, result.offset);
-    throw Error("Die Datei " + Quoted(PathToUtf8(file)) + " ist kein gültiges XML-Dokument (" +
-                ParseFault(result.status) + ", Zeile " + std::to_string(position.line) + ", Spalte " +
-                std::to_string(position.column) + ").");
+    throw Error(TranslatableText("modgen",
+                                 "Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4)."),
+                {PathToUtf8(file), Message(ParseFault(result.status)), std::to_string(position.line),
+                 std::to_string(position.column)});
   }
   CrLfWriter writer(source.size() * 2);
   document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
@@ -239,8 +240,10 @@ std::filesystem::path RemovedFolderPath(const std::filesystem::path& modsFolder)
 // A folder of the mods folder that the program deletes: only a real one, never a link in its place.
 void DeleteRealFolder(const std::filesystem::path& folder) {
   if (platform::IsLink(folder)) {
-    throw Error("An der Stelle des Ordners " + Quoted(PathToUtf8(folder)) +
-                " steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.");
+    throw Error(TranslatableText("modgen",
+                                 "An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr "
+                                 "nicht; bitte entfernen Sie sie."),
+                {PathToUtf8(folder)});
   }
   platform::DeleteFolderTree(folder);
 }
@@ -286,7 +289,8 @@ bool RemoveModFolder(const std::filesystem::path& modsFolder) {
   platform::DeleteFolderTree(removed);
   if (platform::IsLink(modFolder)) {
     if (!platform::RemoveFile(modFolder)) {
-      throw Error("Die Verknüpfung " + Quoted(PathToUtf8(modFolder)) + " konnte nicht gelöscht werden.");
+      throw Error(TranslatableText("modgen", "Die Verknüpfung „%1“ konnte nicht gelöscht werden."),
+                  {PathToUtf8(modFolder)});
     }
     return true;
   }
@@ -294,8 +298,8 @@ bool RemoveModFolder(const std::filesystem::path& modsFolder) {
   try {
     platform::RenameEntry(modFolder, removed);
   } catch (const Error& error) {
-    throw Error("Die Modifikation " + Quoted(PathToUtf8(modFolder)) + " konnte nicht entfernt werden. " +
-                error.what());
+    throw Error(TranslatableText("modgen", "Die Modifikation „%1“ konnte nicht entfernt werden. %2"),
+                {PathToUtf8(modFolder), error.text});
   }
   // Whatever cannot be deleted now stays under a name the game skips, and goes at the next run.
   platform::DeleteFolderTree(removed);
@@ -454,12 +458,15 @@ ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationI
   // picture that the manifest took from memory, written and deleted again. Both are written beside and
   // renamed into place, so a link of either name is replaced, never written through. A failure with them is
   // reported after the mod, never instead of it.
-  std::string sideFaults;
-  const auto sideStep = [&sideFaults](const std::function<void()>& step) {
+  Message sideFaults;
+  const auto addFault = [&sideFaults](Message fault) {
+    sideFaults = sideFaults.empty() ? std::move(fault) : Lines(sideFaults, fault);
+  };
+  const auto sideStep = [&addFault](const std::function<void()>& step) {
     try {
       step();
     } catch (const Error& error) {
-      sideFaults += (sideFaults.empty() ? "" : "\n") + std::string(error.what());
+      addFault(error.text);
     }
   };
   const std::filesystem::path activeImage = input.templateFolder / "Active.png";
@@ -467,10 +474,10 @@ ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationI
   sideStep([&] { platform::WriteFileBytes(activeImage, input.allImagePng); });
   // Active.png must not outlive a run, not even a leftover of an earlier one.
   if (!platform::RemoveFile(activeImage)) {
-    sideFaults += (sideFaults.empty() ? "" : "\n") +
-                  ("Die Datei " + Quoted(PathToUtf8(activeImage)) + " konnte nicht gelöscht werden.");
+    addFault(Message(TranslatableText("modgen", "Die Datei „%1“ konnte nicht gelöscht werden."),
+                     {PathToUtf8(activeImage)}));
   }
-  if (!sideFaults.empty()) throw Error(sideFaults);
+  if (!sideFaults.empty()) throw Error(std::move(sideFaults));
   return result;
 }
 

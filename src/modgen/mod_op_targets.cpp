@@ -46,7 +46,7 @@ std::vector<ModOpTarget> ModOpTargetsOf(const ModOpsLines& lines) {
   text += "</ModOps>";
   pugi::xml_document document;
   if (!document.load_buffer(text.data(), text.size())) {
-    throw Error("Die Änderungen der Modifikation lassen sich nicht lesen.");
+    throw Error(TranslatableText("modgen", "Die Änderungen der Modifikation lassen sich nicht lesen."), {});
   }
   std::vector<ModOpTarget> targets;
   for (pugi::xml_node modOp : document.child("ModOps").children("ModOp")) {

@@ -6,8 +6,14 @@
 #include <functional>
 #include <string>
 
+#include <sys/stat.h>
 #include "core/error.h"
+
+#include "app/template_archive.h"
+#include "environment/folder_snapshot.h"
+#include "environment/game_location.h"
 #include "gamedata/rda_archive.h"
+#include "modgen/mod_generator.h"
 #include "settings/buildings_document.h"
 #include "startup_fixture.h"
 #include "support/files.h"
@@ -70,6 +76,29 @@ const ErrorCase kErrorCases[] = {
      },
      "Das Spielarchiv „@/data0.rda“ ist beschädigt: Block 0 liegt außerhalb der Datei.",
      "The game archive “@/data0.rda” is damaged: block 0 lies outside the file."},
+    {"a template folder that cannot be backed up before the reset",
+     [](const fs::path& folder) {
+       ASSERT_EQ(::mkfifo((folder / "XMLG" / "pipe").c_str(), 0600), 0);
+       environment::FolderSnapshot::Take(folder / "XMLG");
+     },
+     "„@/XMLG/pipe“ kann nicht gesichert werden: weder Datei noch Ordner.",
+     "“@/XMLG/pipe” cannot be backed up: neither a file nor a folder."},
+    {"a mod file that does not parse, with the parser's reason",
+     [](const fs::path& folder) {
+       test::WriteBytes(folder / "assets.xml", "<ModOps>\r\n</ModOp>");
+       ReformatXmlFile(folder / "assets.xml");
+     },
+     "Die Datei „@/assets.xml“ ist kein gültiges XML-Dokument (End-Tag passt nicht zum Start-Tag, Zeile 2, "
+     "Spalte 3).",
+     "The file “@/assets.xml” is not a valid XML document (end tag does not match the start tag, line 2, "
+     "column 3)."},
+    {"a damaged template archive, with libzip's reason",
+     [](const fs::path& folder) {
+       test::WriteBytes(folder / "xmlg.zip", "no zip at all");
+       ExtractArchive(folder / "xmlg.zip", folder / "XMLG");
+     },
+     "Das Archiv „@/xmlg.zip“ kann nicht geöffnet werden: Not a zip archive",
+     "The archive “@/xmlg.zip” cannot be opened: Not a zip archive"},
 };
 
 std::string WithFolder(std::string text, const fs::path& folder) {
@@ -89,6 +118,7 @@ TEST_F(ErrorLanguageTest, EveryLayersFailureIsShownInTheWindowsLanguage) {
   for (const ErrorCase& example : kErrorCases) {
     SCOPED_TRACE(example.name);
     const test::TemporaryFolder folder;
+    fs::create_directories(folder.path() / "XMLG");
     try {
       example.fail(folder.path());
       ADD_FAILURE() << "no error";
@@ -116,6 +146,18 @@ TEST_F(ErrorLanguageTest, TheEnglishWindowReportsAMissingDocumentInEnglish) {
   EXPECT_EQ(lines[0].toStdString(), "The file “" + xmlg + "/BuildingsShortOrg.xml” was not found.");
   EXPECT_EQ(lines[1].toStdString(),
             "The file “" + xmlg + "/BuildingsShort.xml” is not a valid XML document (line 1, column 7).");
+}
+
+TEST_F(ErrorLanguageTest, TheEnglishWindowSaysInEnglishThatTheGameWasNotFound) {
+  WriteRegistry("");
+  services_.pickedFolder = std::nullopt;
+  UseLanguage(Language::kEnglish);
+  MainForm window(services_);
+  EXPECT_THAT(services_.errorBoxes,
+              testing::ElementsAre(
+                  testing::Pair("Start-up error",
+                                "The folder given is not the game's folder.\r\rStart the program again and "
+                                "choose\ranother path")));
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ TEST(Message, PlaceholdersAreFilledInOnePassInTheTranslationsOrder) {
   EXPECT_EQ(ComposeMessage(wrapped, English),
             "The removal failed. The folder “C:\\Spiel” lacks the file “a%2b”.");
   EXPECT_EQ(ComposeMessage(Message("Permission denied"s), English), "Permission denied");
+  EXPECT_EQ(ComposeMessage(Lines(missing, Message("Permission denied"s)), English),
+            "The folder “C:\\Spiel” lacks the file “a%2b”.\nPermission denied");
   // A placeholder without an argument, and a lone %-sign, stay.
   EXPECT_EQ(GermanText(Message(TranslatableText("test", "100 % in %1 und %3"), {"x"s})), "100 % in x und %3");
 }
