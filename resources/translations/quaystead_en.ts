@@ -488,6 +488,133 @@
     </message>
 </context>
 <context>
+    <name>platform</name>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden: %2</source>
+        <translation>The folder “%1” could not be created: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
+        <translation>The file “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Sie ist größer als %1 Bytes.</source>
+        <translation>It is larger than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei.</source>
+        <translation>It is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>The file “%1” could not be written: %2</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
+        <translation>A link stands in the place of the folder “%1”. Quaystead does not follow it; please remove it.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden: An seiner Stelle steht eine Datei.</source>
+        <translation>The folder “%1” could not be created: A file stands in its place.</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht in „%2“ umbenannt werden: %3</source>
+        <translation>“%1” could not be renamed to “%2”: %3</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners „%1“ steht kein Ordner. Quaystead ersetzt dort nichts; bitte entfernen Sie es.</source>
+        <translation>Something other than a folder stands in the place of the folder “%1”. Quaystead replaces nothing there; please remove it.</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht mit „%2“ getauscht werden: %3</source>
+        <translation>“%1” could not be swapped with “%2”: %3</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers (Benutzerkennung %1) konnte nicht ermittelt werden.</source>
+        <translation>The user&apos;s login name (user ID %1) could not be found.</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers (Benutzerkennung %1) konnte nicht ermittelt werden: %2.</source>
+        <translation>The user&apos;s login name (user ID %1) could not be found: %2.</translation>
+    </message>
+    <message>
+        <source>Die Ländereinstellungen für Datum und Uhrzeit sind nicht verfügbar.</source>
+        <translation>The regional settings for date and time are not available.</translation>
+    </message>
+    <message>
+        <source>Die unlesbare Registrierungsdatei „%1“ konnte nicht nach „%2“ verschoben werden: %3</source>
+        <translation>The unreadable registry file “%1” could not be moved to “%2”: %3</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet.</source>
+        <translation>The registry key “%1” is open for reading only.</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet; der Wert „%2“ kann nicht geschrieben werden.</source>
+        <translation>The registry key “%1” is open for reading only; the value “%2” cannot be written.</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet; der Wert „%2“ kann nicht gelöscht werden.</source>
+        <translation>The registry key “%1” is open for reading only; the value “%2” cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: Der Ordner „%1“ gehört nicht allein dem Benutzer.</source>
+        <translation>The lock against a second start of the program cannot be created: The folder “%1” does not belong to the user alone.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei „%1“ gegen einen zweiten Programmstart kann nicht angelegt werden: %2</source>
+        <translation>The lock file “%1” against a second start of the program cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Fehler %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit konnten nicht in den Ländereinstellungen dargestellt werden: %1</source>
+        <translation>Date and time could not be shown in the regional settings: %1</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers konnte nicht ermittelt werden.</source>
+        <translation>The user&apos;s login name could not be found.</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers konnte nicht ermittelt werden: %1.</source>
+        <translation>The user&apos;s login name could not be found: %1.</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit konnten nicht in Ortszeit umgerechnet werden: %1</source>
+        <translation>Date and time could not be converted to local time: %1</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ konnte nicht angelegt werden: %2</source>
+        <translation>The registry key “%1” could not be created: %2</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ im Registrierungsschlüssel „%2“ konnte nicht geschrieben werden: %3</source>
+        <translation>The value “%1” in the registry key “%2” could not be written: %3</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ im Registrierungsschlüssel „%2“ konnte nicht gelöscht werden: %3</source>
+        <translation>The value “%1” in the registry key “%2” could not be deleted: %3</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ benennt keinen Schlüssel.</source>
+        <translation>The registry key “%1” names no key.</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ konnte nicht gelöscht werden: %2</source>
+        <translation>The registry key “%1” could not be deleted: %2</translation>
+    </message>
+    <message>
+        <source>Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: %1</source>
+        <translation>The lock against a second start of the program cannot be created: %1</translation>
+    </message>
+    <message>
+        <source>Die Versionsangaben des Programms können nicht gelesen werden: %1</source>
+        <translation>The program&apos;s version information cannot be read: %1</translation>
+    </message>
+</context>
+<context>
     <name>quaystead::GameValuesSource</name>
     <message>
         <source>Spielwerte werden gelesen: %1 %</source>

@@ -28,7 +28,7 @@ struct Message {
   Message() = default;
   // A text shown as it stands in every language.
   Message(std::string plainText) : plain(std::move(plainText)) {}
-  Message(SourceText text, std::vector<Message> messageArguments = {})
+  explicit Message(SourceText text, std::vector<Message> messageArguments = {})
       : source(text), arguments(std::move(messageArguments)) {}
 
   bool empty() const { return source.text == nullptr && plain.empty(); }

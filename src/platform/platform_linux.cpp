@@ -36,10 +36,6 @@ namespace quaystead::platform {
 
 namespace {
 
-std::string QuotedPath(const std::filesystem::path& path) {
-  return Quoted(PathToUtf8(path));
-}
-
 std::string SystemErrorText(int error) {
   return std::generic_category().message(error);
 }
@@ -107,7 +103,8 @@ void CreateFolders(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, error);
   if (error || !FolderExists(folder)) {
     const std::string reason = error ? error.message() : SystemErrorText(ENOTDIR);
-    throw Error("Der Ordner " + QuotedPath(folder) + " konnte nicht angelegt werden: " + reason);
+    throw Error(TranslatableText("platform", "Der Ordner „%1“ konnte nicht angelegt werden: %2"),
+                {PathToUtf8(folder), reason});
   }
 }
 
@@ -121,19 +118,20 @@ void DeleteFolderTree(const std::filesystem::path& folder) noexcept {
 
 namespace {
 
-[[noreturn]] void ThrowReadError(const std::filesystem::path& file, const std::string& reason) {
-  throw Error("Die Datei " + QuotedPath(file) + " kann nicht gelesen werden: " + reason, reason);
+[[noreturn]] void ThrowReadError(const std::filesystem::path& file, const Message& reason) {
+  throw Error(TranslatableText("platform", "Die Datei „%1“ kann nicht gelesen werden: %2"),
+              {PathToUtf8(file), reason}, reason);
 }
 
-std::string TooLargeText(std::size_t limit) {
-  return "Sie ist größer als " + std::to_string(limit) + " Bytes.";
+Message TooLargeText(std::size_t limit) {
+  return Message(TranslatableText("platform", "Sie ist größer als %1 Bytes."), {std::to_string(limit)});
 }
 
 // Reads the open file to its end and closes it; a read error, or more than `limit` bytes (the file may grow
 // while it is read), is an Error.
 std::string ReadToEnd(int descriptor, const std::filesystem::path& file, std::size_t limit) {
   std::string bytes;
-  std::string failure;
+  Message failure;
   char buffer[65536];
   for (;;) {
     const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
@@ -170,16 +168,16 @@ std::string ReadSmallFile(const std::filesystem::path& file, std::size_t limit) 
   const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
   if (!regular || static_cast<std::size_t>(status.st_size) > limit) {
     ::close(descriptor);
-    ThrowReadError(file, regular ? TooLargeText(limit) : "Sie ist keine gewöhnliche Datei.");
+    ThrowReadError(file, regular ? TooLargeText(limit)
+                                 : Message(TranslatableText("platform", "Sie ist keine gewöhnliche Datei.")));
   }
   return ReadToEnd(descriptor, file, limit);
 }
 
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   const auto fail = [&file](int error) {
-    throw Error(
-        "Die Datei " + QuotedPath(file) + " konnte nicht geschrieben werden: " + SystemErrorText(error),
-        SystemErrorText(error));
+    throw Error(TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
+                {PathToUtf8(file), SystemErrorText(error)}, SystemErrorText(error));
   };
   // The new content goes into a file of its own beside the old one; only a complete file is renamed over it.
   RemovePartialLeftovers(file);
@@ -242,9 +240,8 @@ void WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes)
   }
   if (descriptor >= 0 && ::close(descriptor) != 0 && error == 0) error = errno;
   if (error != 0) {
-    throw Error(
-        "Die Datei " + QuotedPath(file) + " konnte nicht geschrieben werden: " + SystemErrorText(error),
-        SystemErrorText(error));
+    throw Error(TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
+                {PathToUtf8(file), SystemErrorText(error)}, SystemErrorText(error));
   }
 }
 
@@ -276,22 +273,26 @@ void CreateRealFolders(const std::filesystem::path& base, const std::filesystem:
         if (::mkdir(current.c_str(), 0777) == 0) continue;
         // Made at the same moment by someone else: checked below like any folder found there.
         if (errno != EEXIST) {
-          throw Error("Der Ordner " + QuotedPath(current) +
-                      " konnte nicht angelegt werden: " + SystemErrorText(errno));
+          throw Error(TranslatableText("platform", "Der Ordner „%1“ konnte nicht angelegt werden: %2"),
+                      {PathToUtf8(current), SystemErrorText(errno)});
         }
       }
       if (::lstat(current.c_str(), &status) != 0) {
-        throw Error("Der Ordner " + QuotedPath(current) +
-                    " konnte nicht angelegt werden: " + SystemErrorText(missing == ENOENT ? errno : missing));
+        throw Error(TranslatableText("platform", "Der Ordner „%1“ konnte nicht angelegt werden: %2"),
+                    {PathToUtf8(current), SystemErrorText(missing == ENOENT ? errno : missing)});
       }
     }
     if (S_ISLNK(status.st_mode)) {
-      throw Error("An der Stelle des Ordners " + QuotedPath(current) +
-                  " steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.");
+      throw Error(TranslatableText("platform",
+                                   "An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt "
+                                   "ihr nicht; bitte entfernen Sie sie."),
+                  {PathToUtf8(current)});
     }
     if (!S_ISDIR(status.st_mode)) {
-      throw Error("Der Ordner " + QuotedPath(current) +
-                  " konnte nicht angelegt werden: An seiner Stelle steht eine Datei.");
+      throw Error(
+          TranslatableText(
+              "platform", "Der Ordner „%1“ konnte nicht angelegt werden: An seiner Stelle steht eine Datei."),
+          {PathToUtf8(current)});
     }
   }
 }
@@ -299,8 +300,8 @@ void CreateRealFolders(const std::filesystem::path& base, const std::filesystem:
 void RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to) {
   FileSystemStep("rename", to);
   if (::rename(from.c_str(), to.c_str()) != 0) {
-    throw Error(QuotedPath(from) + " konnte nicht in " + QuotedPath(to) +
-                " umbenannt werden: " + SystemErrorText(errno));
+    throw Error(TranslatableText("platform", "„%1“ konnte nicht in „%2“ umbenannt werden: %3"),
+                {PathToUtf8(from), PathToUtf8(to), SystemErrorText(errno)});
   }
 }
 
@@ -311,19 +312,23 @@ void SwapInFolder(const std::filesystem::path& replacement, const std::filesyste
     return;
   }
   if (S_ISLNK(status.st_mode)) {
-    throw Error("An der Stelle des Ordners " + QuotedPath(target) +
-                " steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.");
+    throw Error(TranslatableText("platform",
+                                 "An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr "
+                                 "nicht; bitte entfernen Sie sie."),
+                {PathToUtf8(target)});
   }
   if (!S_ISDIR(status.st_mode)) {
-    throw Error("An der Stelle des Ordners " + QuotedPath(target) +
-                " steht kein Ordner. Quaystead ersetzt dort nichts; bitte entfernen Sie es.");
+    throw Error(TranslatableText("platform",
+                                 "An der Stelle des Ordners „%1“ steht kein Ordner. Quaystead ersetzt dort "
+                                 "nichts; bitte entfernen Sie es."),
+                {PathToUtf8(target)});
   }
   FileSystemStep("exchange", target);
   if (::renameat2(AT_FDCWD, replacement.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return;
   const int error = errno;
   if (error != EINVAL && error != ENOSYS && error != ENOTSUP) {
-    throw Error(QuotedPath(replacement) + " konnte nicht mit " + QuotedPath(target) +
-                " getauscht werden: " + SystemErrorText(error));
+    throw Error(TranslatableText("platform", "„%1“ konnte nicht mit „%2“ getauscht werden: %3"),
+                {PathToUtf8(replacement), PathToUtf8(target), SystemErrorText(error)});
   }
   // A file system that cannot exchange: the old folder is moved aside first, for a moment target is missing.
   std::filesystem::path aside = replacement;
@@ -384,10 +389,16 @@ std::string CurrentUserName() {
   std::string name =
       found != nullptr && found->pw_name != nullptr ? TrimBlanksAndControls(found->pw_name) : "";
   if (name.empty()) {
-    std::string message = "Der Anmeldename des Benutzers (Benutzerkennung " + std::to_string(user) +
-                          ") konnte nicht ermittelt werden";
-    if (error != 0) message += ": " + SystemErrorText(error);
-    throw Error(message + ".");
+    if (error == 0) {
+      throw Error(TranslatableText(
+                      "platform",
+                      "Der Anmeldename des Benutzers (Benutzerkennung %1) konnte nicht ermittelt werden."),
+                  {std::to_string(user)});
+    }
+    throw Error(TranslatableText(
+                    "platform",
+                    "Der Anmeldename des Benutzers (Benutzerkennung %1) konnte nicht ermittelt werden: %2."),
+                {std::to_string(user), SystemErrorText(error)});
   }
   return name;
 }
@@ -408,7 +419,9 @@ std::string FormatLocalMoment(std::chrono::system_clock::time_point moment, bool
   locale_t locale = ::newlocale(LC_TIME_MASK, "", locale_t{});
   if (locale == locale_t{}) locale = ::newlocale(LC_TIME_MASK, "C", locale_t{});
   if (locale == locale_t{})
-    throw Error("Die Ländereinstellungen für Datum und Uhrzeit sind nicht verfügbar.");
+    throw Error(
+        TranslatableText("platform", "Die Ländereinstellungen für Datum und Uhrzeit sind nicht verfügbar."),
+        {});
   std::string text = FormatTime("%x", local, locale);
   if (withTime) {
     text += ' ';
@@ -537,8 +550,10 @@ void SaveRegistryFile(const pugi::xml_document& document, RegistryFileState prev
       if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) break;
       const int failure = errno;
       if (failure == EEXIST && number < 10000) continue;
-      throw Error("Die unlesbare Registrierungsdatei " + QuotedPath(file) + " konnte nicht nach " +
-                  QuotedPath(kept) + " verschoben werden: " + SystemErrorText(failure));
+      throw Error(TranslatableText(
+                      "platform",
+                      "Die unlesbare Registrierungsdatei „%1“ konnte nicht nach „%2“ verschoben werden: %3"),
+                  {PathToUtf8(file), PathToUtf8(kept), SystemErrorText(failure)});
     }
   }
   std::ostringstream text;
@@ -606,7 +621,8 @@ RegistryKey::RegistryKey(RegistryHive hive, std::string path, RegistryAccess acc
     : hive_(hive), path_(std::move(path)), access_(access) {
   if (!create) return;
   if (access_ != RegistryAccess::Full) {
-    throw Error("Der Registrierungsschlüssel " + Quoted(path_) + " ist nur zum Lesen geöffnet.");
+    throw Error(TranslatableText("platform", "Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet."),
+                {std::string(path_)});
   }
   pugi::xml_document document;
   const RegistryFileState state = LoadRegistryFile(document);
@@ -637,8 +653,10 @@ void RegistryKey::WriteString(const std::string& name, const std::string& text) 
 void RegistryKey::WriteStrings(const std::vector<std::pair<std::string, std::string>>& values) {
   if (access_ != RegistryAccess::Full) {
     const std::string name = values.empty() ? std::string() : values.front().first;
-    throw Error("Der Registrierungsschlüssel " + Quoted(path_) + " ist nur zum Lesen geöffnet; der Wert " +
-                Quoted(name) + " kann nicht geschrieben werden.");
+    throw Error(TranslatableText("platform",
+                                 "Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet; der Wert „%2“ "
+                                 "kann nicht geschrieben werden."),
+                {std::string(path_), std::string(name)});
   }
   pugi::xml_document document;
   const RegistryFileState state = LoadRegistryFile(document);
@@ -657,8 +675,10 @@ void RegistryKey::WriteStrings(const std::vector<std::pair<std::string, std::str
 
 void RegistryKey::DeleteValue(const std::string& name) {
   if (access_ != RegistryAccess::Full) {
-    throw Error("Der Registrierungsschlüssel " + Quoted(path_) + " ist nur zum Lesen geöffnet; der Wert " +
-                Quoted(name) + " kann nicht gelöscht werden.");
+    throw Error(TranslatableText("platform",
+                                 "Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet; der Wert „%2“ "
+                                 "kann nicht gelöscht werden."),
+                {std::string(path_), std::string(name)});
   }
   pugi::xml_document document;
   const RegistryFileState state = LoadRegistryFile(document);
@@ -737,14 +757,18 @@ bool TakeSingleInstanceLock(const std::string& name) {
     folder = RegistryFilePath().parent_path();
     CreateFolders(folder);
     if (!OwnFolder(folder)) {
-      throw Error("Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: Der Ordner " +
-                  QuotedPath(folder) + " gehört nicht allein dem Benutzer.");
+      throw Error(TranslatableText("platform",
+                                   "Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: "
+                                   "Der Ordner „%1“ gehört nicht allein dem Benutzer."),
+                  {PathToUtf8(folder)});
     }
   }
   const std::filesystem::path file = folder / (name + ".lock");
   const auto fail = [&file](int error) {
-    throw Error("Die Sperrdatei " + QuotedPath(file) +
-                " gegen einen zweiten Programmstart kann nicht angelegt werden: " + SystemErrorText(error));
+    throw Error(TranslatableText(
+                    "platform",
+                    "Die Sperrdatei „%1“ gegen einen zweiten Programmstart kann nicht angelegt werden: %2"),
+                {PathToUtf8(file), SystemErrorText(error)});
   };
   // O_NOFOLLOW: a link planted under this name must not redirect the file.
   FileSystemStep("open lock", file);

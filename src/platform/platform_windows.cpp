@@ -41,7 +41,7 @@ std::string Utf8(std::wstring_view wide) {
 }
 
 // The system's own description of an error code, in the user's language, without the closing line break.
-std::string SystemErrorText(DWORD error) {
+Message SystemErrorText(DWORD error) {
   wchar_t* buffer = nullptr;
   const DWORD length = ::FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
@@ -52,12 +52,8 @@ std::string SystemErrorText(DWORD error) {
          (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' || text.back() == L'.')) {
     text.pop_back();
   }
-  if (text.empty()) return "Fehler " + std::to_string(error);
+  if (text.empty()) return Message(TranslatableText("platform", "Fehler %1"), {std::to_string(error)});
   return Utf8(text);
-}
-
-std::string QuotedPath(const std::filesystem::path& path) {
-  return Quoted(PathToUtf8(path));
 }
 
 struct HandleCloser {
@@ -172,8 +168,8 @@ void CreateFolders(const std::filesystem::path& folder) {
     }
   }
   if (!FolderExists(folder)) {
-    throw Error("Der Ordner " + QuotedPath(folder) +
-                " konnte nicht angelegt werden: " + SystemErrorText(lastFailure));
+    throw Error(TranslatableText("platform", "Der Ordner „%1“ konnte nicht angelegt werden: %2"),
+                {PathToUtf8(folder), SystemErrorText(lastFailure)});
   }
 }
 
@@ -187,8 +183,9 @@ void DeleteFolderTree(const std::filesystem::path& folder) noexcept {
 
 namespace {
 
-[[noreturn]] void ThrowReadError(const std::filesystem::path& file, const std::string& reason) {
-  throw Error("Die Datei " + QuotedPath(file) + " kann nicht gelesen werden: " + reason, reason);
+[[noreturn]] void ThrowReadError(const std::filesystem::path& file, const Message& reason) {
+  throw Error(TranslatableText("platform", "Die Datei „%1“ kann nicht gelesen werden: %2"),
+              {PathToUtf8(file), reason}, reason);
 }
 
 UniqueHandle OpenForReading(const std::filesystem::path& file) {
@@ -199,8 +196,8 @@ UniqueHandle OpenForReading(const std::filesystem::path& file) {
   return handle;
 }
 
-std::string TooLargeText(std::size_t limit) {
-  return "Sie ist größer als " + std::to_string(limit) + " Bytes.";
+Message TooLargeText(std::size_t limit) {
+  return Message(TranslatableText("platform", "Sie ist größer als %1 Bytes."), {std::to_string(limit)});
 }
 
 // Reads the open file to its end; a read error, or more than `limit` bytes (the file may grow while it is
@@ -233,7 +230,7 @@ std::string ReadSmallFile(const std::filesystem::path& file, std::size_t limit) 
   const DWORD attributes = TargetAttributes(file);
   if (::GetFileType(handle.get()) != FILE_TYPE_DISK ||
       (attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
-    ThrowReadError(file, "Sie ist keine gewöhnliche Datei.");
+    ThrowReadError(file, Message(TranslatableText("platform", "Sie ist keine gewöhnliche Datei.")));
   }
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(handle.get(), &size)) ThrowReadError(file, SystemErrorText(::GetLastError()));
@@ -243,9 +240,8 @@ std::string ReadSmallFile(const std::filesystem::path& file, std::size_t limit) 
 
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   const auto fail = [&file](DWORD error) {
-    throw Error(
-        "Die Datei " + QuotedPath(file) + " konnte nicht geschrieben werden: " + SystemErrorText(error),
-        SystemErrorText(error));
+    throw Error(TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
+                {PathToUtf8(file), SystemErrorText(error)}, SystemErrorText(error));
   };
   // The new content goes into a file of its own beside the old one; only a complete file replaces it.
   RemovePartialLeftovers(file);
@@ -287,9 +283,8 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
 
 void WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes) {
   const auto fail = [&file](DWORD error) {
-    throw Error(
-        "Die Datei " + QuotedPath(file) + " konnte nicht geschrieben werden: " + SystemErrorText(error),
-        SystemErrorText(error));
+    throw Error(TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
+                {PathToUtf8(file), SystemErrorText(error)}, SystemErrorText(error));
   };
   FileSystemStep("create", file);
   const UniqueHandle handle = Owned(
@@ -340,17 +335,21 @@ void CreateRealFolders(const std::filesystem::path& base, const std::filesystem:
       const DWORD error = ::GetLastError();
       attributes = ::GetFileAttributesW(current.c_str());
       if (attributes == kNoAttributes) {
-        throw Error("Der Ordner " + QuotedPath(current) +
-                    " konnte nicht angelegt werden: " + SystemErrorText(error));
+        throw Error(TranslatableText("platform", "Der Ordner „%1“ konnte nicht angelegt werden: %2"),
+                    {PathToUtf8(current), SystemErrorText(error)});
       }
     }
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-      throw Error("An der Stelle des Ordners " + QuotedPath(current) +
-                  " steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.");
+      throw Error(TranslatableText("platform",
+                                   "An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt "
+                                   "ihr nicht; bitte entfernen Sie sie."),
+                  {PathToUtf8(current)});
     }
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-      throw Error("Der Ordner " + QuotedPath(current) +
-                  " konnte nicht angelegt werden: An seiner Stelle steht eine Datei.");
+      throw Error(
+          TranslatableText(
+              "platform", "Der Ordner „%1“ konnte nicht angelegt werden: An seiner Stelle steht eine Datei."),
+          {PathToUtf8(current)});
     }
   }
 }
@@ -358,8 +357,8 @@ void CreateRealFolders(const std::filesystem::path& base, const std::filesystem:
 void RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to) {
   FileSystemStep("rename", to);
   if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    throw Error(QuotedPath(from) + " konnte nicht in " + QuotedPath(to) +
-                " umbenannt werden: " + SystemErrorText(::GetLastError()));
+    throw Error(TranslatableText("platform", "„%1“ konnte nicht in „%2“ umbenannt werden: %3"),
+                {PathToUtf8(from), PathToUtf8(to), SystemErrorText(::GetLastError())});
   }
 }
 
@@ -370,12 +369,16 @@ void SwapInFolder(const std::filesystem::path& replacement, const std::filesyste
     return;
   }
   if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-    throw Error("An der Stelle des Ordners " + QuotedPath(target) +
-                " steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.");
+    throw Error(TranslatableText("platform",
+                                 "An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr "
+                                 "nicht; bitte entfernen Sie sie."),
+                {PathToUtf8(target)});
   }
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-    throw Error("An der Stelle des Ordners " + QuotedPath(target) +
-                " steht kein Ordner. Quaystead ersetzt dort nichts; bitte entfernen Sie es.");
+    throw Error(TranslatableText("platform",
+                                 "An der Stelle des Ordners „%1“ steht kein Ordner. Quaystead ersetzt dort "
+                                 "nichts; bitte entfernen Sie es."),
+                {PathToUtf8(target)});
   }
   // Windows cannot exchange two folders in one step: the old one is moved aside first.
   std::filesystem::path aside = replacement;
@@ -419,8 +422,10 @@ template <typename Format>
 std::string FormatLocal(Format format, DWORD flags, const SYSTEMTIME& moment) {
   const int length = format(LOCALE_NAME_USER_DEFAULT, flags, &moment, nullptr, nullptr, 0);
   if (length <= 0) {
-    throw Error("Datum und Uhrzeit konnten nicht in den Ländereinstellungen dargestellt werden: " +
-                SystemErrorText(::GetLastError()));
+    throw Error(
+        TranslatableText("platform",
+                         "Datum und Uhrzeit konnten nicht in den Ländereinstellungen dargestellt werden: %1"),
+        {SystemErrorText(::GetLastError())});
   }
   std::wstring text(static_cast<size_t>(length), L'\0');
   format(LOCALE_NAME_USER_DEFAULT, flags, &moment, nullptr, text.data(), length);
@@ -453,9 +458,13 @@ std::string CurrentUserName() {
   // Blanks and control characters are ASCII, so trimming the UTF-8 text trims the same characters.
   std::string trimmed = TrimBlanksAndControls(Utf8(name));
   if (trimmed.empty()) {
-    std::string message = "Der Anmeldename des Benutzers konnte nicht ermittelt werden";
-    if (error != ERROR_SUCCESS) message += ": " + SystemErrorText(error);
-    throw Error(message + ".");
+    if (error == ERROR_SUCCESS) {
+      throw Error(
+          TranslatableText("platform", "Der Anmeldename des Benutzers konnte nicht ermittelt werden."), {});
+    }
+    throw Error(
+        TranslatableText("platform", "Der Anmeldename des Benutzers konnte nicht ermittelt werden: %1."),
+        {SystemErrorText(error)});
   }
   return trimmed;
 }
@@ -467,8 +476,9 @@ using FileTimeTicks = std::chrono::duration<long long, std::ratio<1, 10'000'000>
 constexpr long long kTicksFrom1601To1970 = 116'444'736'000'000'000LL;
 
 Error LocalTimeError() {
-  return Error("Datum und Uhrzeit konnten nicht in Ortszeit umgerechnet werden: " +
-               SystemErrorText(::GetLastError()));
+  return Error(
+      TranslatableText("platform", "Datum und Uhrzeit konnten nicht in Ortszeit umgerechnet werden: %1"),
+      {SystemErrorText(::GetLastError())});
 }
 
 // The whole second of the moment in the system's current time zone, with its daylight-saving rule applied to
@@ -590,8 +600,9 @@ HKEY CreateKey(RegistryHive hive, const std::string& path, RegistryAccess access
       ::RegCreateKeyExW(HiveKey(hive), SubkeyPath(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         AccessRights(access), nullptr, &key, nullptr);
   if (status != ERROR_SUCCESS) {
-    throw Error("Der Registrierungsschlüssel " + Quoted(path) +
-                " konnte nicht angelegt werden: " + SystemErrorText(static_cast<DWORD>(status)));
+    throw Error(
+        TranslatableText("platform", "Der Registrierungsschlüssel „%1“ konnte nicht angelegt werden: %2"),
+        {std::string(path), SystemErrorText(static_cast<DWORD>(status))});
   }
   return key;
 }
@@ -602,7 +613,9 @@ RegistryKey::RegistryKey(RegistryHive hive, std::string path, RegistryAccess acc
     : hive_(hive), path_(std::move(path)), access_(access) {
   if (create) {
     if (access_ != RegistryAccess::Full) {
-      throw Error("Der Registrierungsschlüssel " + Quoted(path_) + " ist nur zum Lesen geöffnet.");
+      throw Error(
+          TranslatableText("platform", "Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet."),
+          {std::string(path_)});
     }
     handle_ = CreateKey(hive_, path_, access_);
     return;
@@ -642,8 +655,10 @@ std::string RegistryKey::ReadString(const std::string& name) const {
 
 void RegistryKey::WriteString(const std::string& name, const std::string& text) {
   if (access_ != RegistryAccess::Full) {
-    throw Error("Der Registrierungsschlüssel " + Quoted(path_) + " ist nur zum Lesen geöffnet; der Wert " +
-                Quoted(name) + " kann nicht geschrieben werden.");
+    throw Error(TranslatableText("platform",
+                                 "Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet; der Wert „%2“ "
+                                 "kann nicht geschrieben werden."),
+                {std::string(path_), std::string(name)});
   }
   // As with the registry file on Linux, writing into a key that was missing when it was opened creates it.
   if (handle_ == nullptr) handle_ = CreateKey(hive_, path_, access_);
@@ -652,8 +667,10 @@ void RegistryKey::WriteString(const std::string& name, const std::string& text) 
                                           reinterpret_cast<const BYTE*>(wide.c_str()),
                                           static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
   if (status != ERROR_SUCCESS) {
-    throw Error("Der Wert " + Quoted(name) + " im Registrierungsschlüssel " + Quoted(path_) +
-                " konnte nicht geschrieben werden: " + SystemErrorText(static_cast<DWORD>(status)));
+    throw Error(
+        TranslatableText("platform",
+                         "Der Wert „%1“ im Registrierungsschlüssel „%2“ konnte nicht geschrieben werden: %3"),
+        {std::string(name), std::string(path_), SystemErrorText(static_cast<DWORD>(status))});
   }
 }
 
@@ -663,14 +680,18 @@ void RegistryKey::WriteStrings(const std::vector<std::pair<std::string, std::str
 
 void RegistryKey::DeleteValue(const std::string& name) {
   if (access_ != RegistryAccess::Full) {
-    throw Error("Der Registrierungsschlüssel " + Quoted(path_) + " ist nur zum Lesen geöffnet; der Wert " +
-                Quoted(name) + " kann nicht gelöscht werden.");
+    throw Error(TranslatableText("platform",
+                                 "Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet; der Wert „%2“ "
+                                 "kann nicht gelöscht werden."),
+                {std::string(path_), std::string(name)});
   }
   if (handle_ == nullptr) return;
   const LSTATUS status = ::RegDeleteValueW(static_cast<HKEY>(handle_), Wide(name).c_str());
   if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) {
-    throw Error("Der Wert " + Quoted(name) + " im Registrierungsschlüssel " + Quoted(path_) +
-                " konnte nicht gelöscht werden: " + SystemErrorText(static_cast<DWORD>(status)));
+    throw Error(
+        TranslatableText("platform",
+                         "Der Wert „%1“ im Registrierungsschlüssel „%2“ konnte nicht gelöscht werden: %3"),
+        {std::string(name), std::string(path_), SystemErrorText(static_cast<DWORD>(status))});
   }
 }
 
@@ -687,11 +708,13 @@ void DeleteRegistryKey(RegistryHive hive, const std::string& path) {
   const std::wstring subkey = SubkeyPath(path);
   // An empty path would name the whole hive.
   if (subkey.empty()) {
-    throw Error("Der Registrierungsschlüssel " + Quoted(path) + " benennt keinen Schlüssel.");
+    throw Error(TranslatableText("platform", "Der Registrierungsschlüssel „%1“ benennt keinen Schlüssel."),
+                {std::string(path)});
   }
   const auto fail = [&path](LSTATUS status) {
-    throw Error("Der Registrierungsschlüssel " + Quoted(path) +
-                " konnte nicht gelöscht werden: " + SystemErrorText(static_cast<DWORD>(status)));
+    throw Error(
+        TranslatableText("platform", "Der Registrierungsschlüssel „%1“ konnte nicht gelöscht werden: %2"),
+        {std::string(path), SystemErrorText(static_cast<DWORD>(status))});
   };
   HKEY key = nullptr;
   LSTATUS status = ::RegOpenKeyExW(
@@ -722,8 +745,10 @@ bool TakeSingleInstanceLock(const std::string& name) {
   const std::wstring mutexName = L"Local\\" + Wide(name);
   HANDLE mutex = ::CreateMutexW(nullptr, TRUE, mutexName.c_str());
   if (mutex == nullptr) {
-    throw Error("Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: " +
-                SystemErrorText(::GetLastError()));
+    throw Error(
+        TranslatableText("platform",
+                         "Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: %1"),
+        {SystemErrorText(::GetLastError())});
   }
   if (::GetLastError() == ERROR_ALREADY_EXISTS) {
     ::CloseHandle(mutex);
@@ -770,7 +795,9 @@ std::wstring RunningExecutablePath() {
 
 std::string ExecutableFileVersion() {
   const auto fail = [](DWORD error) {
-    throw Error("Die Versionsangaben des Programms können nicht gelesen werden: " + SystemErrorText(error));
+    throw Error(
+        TranslatableText("platform", "Die Versionsangaben des Programms können nicht gelesen werden: %1"),
+        {SystemErrorText(error)});
   };
   const std::wstring executable = RunningExecutablePath();
   if (executable.empty()) fail(::GetLastError());
