@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QLabel>
+#include <QTest>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -158,6 +161,26 @@ TEST_F(ErrorLanguageTest, TheEnglishWindowSaysInEnglishThatTheGameWasNotFound) {
                   testing::Pair("Start-up error",
                                 "The folder given is not the game's folder.\r\rStart the program again and "
                                 "choose\ranother path")));
+}
+
+// A failure the window keeps showing (the game values label's tool tip) changes with the language.
+TEST_F(ErrorLanguageTest, TheGameValuesFailureInTheToolTipFollowsTheLanguage) {
+  const fs::path archive = root_ / "game" / "maindata" / "data0.rda";
+  test::WriteBytes(archive, std::string(1000, 'x'));
+  MainForm window(services_);
+  window.show();
+  auto* label = window.findChild<QLabel*>("GameValuesLabel");
+  ASSERT_NE(label, nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(!label->toolTip().isEmpty(), 30000);
+  const std::string german =
+      "Die Datei „" + archive.string() + "“ ist kein Spielarchiv im Format „Resource File V2.2“.";
+  EXPECT_EQ(label->toolTip().toStdString(), german);
+  UseLanguage(Language::kEnglish);
+  EXPECT_EQ(label->toolTip().toStdString(),
+            "The file “" + archive.string() + "” is not a game archive in the format “Resource File V2.2”.");
+  UseLanguage(Language::kGerman);
+  EXPECT_EQ(label->toolTip().toStdString(), german);
+  window.state().unsavedChanges = false;
 }
 
 }  // namespace
