@@ -77,8 +77,8 @@ inline constexpr int kDefaultAllBuildingsValue = 35;
 // attribute lacking, a bad value) throws the document's Error and leaves that part's values as they were, but
 // not loaded. Nothing of a part that is not loaded differs, and the save refuses while a part is not loaded.
 //
-// The game value of a value can be replaced after the load (SetGameText and the like), for example with a
-// value found elsewhere than in the original document.
+// The game values are always those of the original document the model is given: the program writes the
+// installed game's values into a document of that form, so there is one way in for them.
 class EditorModel {
  public:
   // ---- Item buildings ----
@@ -88,9 +88,6 @@ class EditorModel {
   void LoadItemBuildings(const EditorDocuments& documents);
   bool itemBuildingsLoaded() const { return itemsLoaded_; }
   const std::string& GameRadiusText(ItemBuilding building) const { return items_[building].gameRadius; }
-  void SetGameRadiusText(ItemBuilding building, std::string text) {
-    items_[building].gameRadius = std::move(text);
-  }
   bool GameFamily(ItemBuilding building, ItemBuilding family) const {
     return items_[building].gameFamilies[family];
   }
@@ -118,7 +115,6 @@ class EditorModel {
   void LoadPublicService(const EditorDocuments& documents);
   bool publicServiceLoaded() const { return rowsLoaded_; }
   int GameValue(int row) const { return rows_[Slot(row)].game; }
-  void SetGameValue(int row, int value) { rows_[Slot(row)].game = value; }
   const std::string& RowName(int row) const { return rows_[Slot(row)].name; }
   const std::string& RowIcon(int row) const { return rows_[Slot(row)].icon; }
 
@@ -159,7 +155,6 @@ class EditorModel {
   bool goodsLoaded() const { return goodsLoaded_; }
 
   const std::string& GameText(GoodsSetting setting) const { return goods_[setting].gameText; }
-  void SetGameText(GoodsSetting setting, std::string text) { goods_[setting].gameText = std::move(text); }
 
   // The value as the player has set it: the text the box shows and the number it stands for (kept within the
   // value's bounds). A value is compared with the game's as text, on every edit: "075" differs from "75".
@@ -178,8 +173,6 @@ class EditorModel {
   // holds either all the new values or all the old ones. Afterwards the item buildings' radius texts are
   // those saved ("017" becomes "17"). An Error, writing nothing, unless every part is loaded.
   void Save(const std::filesystem::path& settingsFile);
-  // The writes of the save, on a document the caller holds, in the save's order.
-  void WriteAll(BuildingsDocument& settings) const;
 
   // The generator's input: every value and whether it differs.
   EditorValues TakeEditorValues() const;
@@ -207,6 +200,8 @@ class EditorModel {
   static size_t Slot(int row) { return static_cast<size_t>(row); }
   // The stored radii, families and island-wide of the four buildings, one pass per kind of value.
   static void ReadStoredItemBuildings(const BuildingsDocument& settings, PerItemBuilding<Item>& items);
+  // The writes of the save, in its order.
+  void WriteAll(BuildingsDocument& settings) const;
   void WriteItemBuildings(BuildingsDocument& settings) const;
   void WritePublicService(BuildingsDocument& settings) const;
   void WriteGoods(BuildingsDocument& settings) const;

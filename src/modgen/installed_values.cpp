@@ -11,9 +11,6 @@
 namespace quaystead {
 namespace {
 
-constexpr char kSettingsFileName[] = "BuildingsShort.xml";
-constexpr char kShippedOriginalFileName[] = "BuildingsShortOrg.xml";
-
 // The installed number of the row, when the game states one as a whole number.
 std::optional<std::string> InstalledNumber(const gamedata::GameValues& game, const RowValueSource& source) {
   const gamedata::AssetAnswer* answer = game.Find(source.guid, source.path);
@@ -30,11 +27,11 @@ std::optional<std::string> InstalledNumber(const gamedata::GameValues& game, con
 int ApplyInstalledValues(const std::filesystem::path& templateFolder, const gamedata::GameValues& game,
                          const std::vector<RowValueSource>& sources) {
   const std::filesystem::path installedFile = templateFolder / kInstalledOriginalFileName;
-  const std::filesystem::path settingsFile = templateFolder / kSettingsFileName;
-  std::error_code error;
-  const bool hadInstalled = std::filesystem::is_regular_file(installedFile, error);
-  const BuildingsDocument previous =
-      LoadBuildingsDocument(hadInstalled ? installedFile : templateFolder / kShippedOriginalFileName);
+  const std::filesystem::path settingsFile = SettingsFile(templateFolder);
+  // What the window compared with until now: the previous installed document, else the shipped one.
+  const std::filesystem::path previousFile = OriginalFile(templateFolder);
+  const bool hadInstalled = previousFile == installedFile;
+  const BuildingsDocument previous = LoadBuildingsDocument(previousFile);
   BuildingsDocument installed = LoadBuildingsDocument(templateFolder / kShippedOriginalFileName);
   BuildingsDocument settings = LoadBuildingsDocument(settingsFile);
 

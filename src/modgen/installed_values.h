@@ -5,14 +5,13 @@
 
 #include "gamedata/game_values.h"
 #include "modgen/mod_op_targets.h"
+#include "settings/template_files.h"
 
 namespace quaystead {
 
-// Beside the shipped original document (BuildingsShortOrg.xml, which stays as it is) the template folder
-// holds, while the installed game's values are known, the original document of the installed game: the
-// shipped one with every row the game knows given the game's number. The window compares with it and resets
-// to it.
-inline constexpr char kInstalledOriginalFileName[] = "BuildingsShortGame.xml";
+// Beside the shipped original document (kShippedOriginalFileName, which stays as it is) the template folder
+// holds, while the installed game's values are known, the original document of the installed game
+// (kInstalledOriginalFileName). The window compares with it and resets to it (OriginalFile).
 // The installed values read from the archives, and the archives they came from.
 inline constexpr char kGameValuesCacheFileName[] = "GameValues.xml";
 

@@ -12,6 +12,7 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "platform/platform.h"
+#include "settings/template_files.h"
 
 namespace quaystead {
 namespace {
@@ -420,7 +421,7 @@ ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationI
   lines.reserve(640);  // every value changed gives about 600 lines
   lines.emplace_back("<ModOps>");
   WriteItemBuildingOps(lines, values);
-  WritePublicServiceOps(lines, values, input.templateFolder / "BuildingsShort.xml");
+  WritePublicServiceOps(lines, values, SettingsFile(input.templateFolder));
   WriteGoodsControlOps(lines, values);
   lines.emplace_back("</ModOps>");
 

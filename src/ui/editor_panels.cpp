@@ -41,7 +41,7 @@ bool EditorPanels::ReloadPanels() {
 }
 
 void EditorPanels::SavePanels() {
-  model_.Save(panel::SettingsFile(state_.templateFolder));
+  model_.Save(SettingsFile(state_.templateFolder));
   itemBuildings_.ShowItemBuildings();
 }
 

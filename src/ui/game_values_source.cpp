@@ -52,7 +52,7 @@ const std::vector<RowValueSource>& GameValuesSource::Sources() {
 }
 
 std::filesystem::path GameValuesSource::SettingsFile() const {
-  return panel::SettingsFile(state_.templateFolder);
+  return quaystead::SettingsFile(state_.templateFolder);
 }
 
 void GameValuesSource::Prepare() {

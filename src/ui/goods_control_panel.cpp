@@ -215,7 +215,7 @@ void GoodsControlPanel::CheckGoodsValue(Value value) {
 }
 
 void GoodsControlPanel::ResetGoodsValue(Value value) {
-  model_.ResetGoods(value, panel::OriginalFile(state_.templateFolder));
+  model_.ResetGoods(value, OriginalFile(state_.templateFolder));
   Of(value).box->setValue(model_.Number(value));
 }
 

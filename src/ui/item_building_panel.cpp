@@ -281,7 +281,7 @@ void ItemBuildingPanel::EvaluateItemBuilding(Building building) {
 }
 
 void ItemBuildingPanel::ResetItemBuilding(Building building) {
-  model_.ResetItemBuilding(building, panel::OriginalFile(state_.templateFolder));
+  model_.ResetItemBuilding(building, OriginalFile(state_.templateFolder));
   ShowItemBuilding(building);
 }
 

@@ -16,26 +16,12 @@
 #include <exception>
 #include <system_error>
 
-#include "modgen/installed_values.h"
 #include "ui/clickable_image.h"
 #include "ui/image_collection.h"
 #include "ui/number_box.h"
 #include "ui/window_scale.h"
 
 namespace quaystead::panel {
-
-std::filesystem::path SettingsFile(const std::filesystem::path& templateFolder) {
-  return templateFolder / kSettingsFileName;
-}
-
-std::filesystem::path OriginalFile(const std::filesystem::path& templateFolder) {
-  // While the installed game's values are known, the window compares with and resets to them; the shipped
-  // document stays the fallback.
-  std::error_code error;
-  const std::filesystem::path installed = templateFolder / kInstalledOriginalFileName;
-  if (std::filesystem::is_regular_file(installed, error)) return installed;
-  return templateFolder / kOriginalFileName;
-}
 
 EditorDocuments Documents(const std::filesystem::path& templateFolder) {
   return {.original = OriginalFile(templateFolder), .settings = SettingsFile(templateFolder)};

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "model/editor_model.h"
+#include "settings/template_files.h"
 #include "ui/translation.h"
 
 class QCheckBox;
@@ -34,14 +35,8 @@ inline constexpr SourceText kResetHint = TranslatableText("panel", "Reset");
 // Set on the labels MakeLabel sizes to their text: a new font or a new language sizes them again.
 inline constexpr char kFitsItsTextProperty[] = "quaysteadFitsItsText";
 
-inline constexpr char kSettingsFileName[] = "BuildingsShort.xml";
-inline constexpr char kOriginalFileName[] = "BuildingsShortOrg.xml";
-
-std::filesystem::path SettingsFile(const std::filesystem::path& templateFolder);
-// The document of the game's own values: the installed game's (kInstalledOriginalFileName) while it is there,
-// else the shipped one.
-std::filesystem::path OriginalFile(const std::filesystem::path& templateFolder);
-// The two documents of the template folder, as they stand now: what the model loads.
+// The two documents of the template folder, as they stand now (SettingsFile, OriginalFile): what the model
+// loads.
 EditorDocuments Documents(const std::filesystem::path& templateFolder);
 
 // "Heuristica" at the character height in pixels.

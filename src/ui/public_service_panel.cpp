@@ -256,7 +256,7 @@ void PublicServicePanel::ApplyPublicServiceAll() {
 }
 
 void PublicServicePanel::ResetPublicServicePanel() {
-  model_.ResetPublicService(panel::OriginalFile(state_.templateFolder));
+  model_.ResetPublicService(OriginalFile(state_.templateFolder));
   useForAllDot_->setVisible(model_.AllBuildingsChanged());
   if (rowsCreated_) {
     ShowRowValues(model_.RowValues());

@@ -468,16 +468,6 @@ TEST_F(EditorModelTest, ResetsReadTheOriginalAfreshButARowUsesTheValueKeptAtTheL
   EXPECT_EQ(model_.Radius(ItemBuilding::kTownHall), 40);
 }
 
-TEST_F(EditorModelTest, GameValuesCanBeReplacedAfterTheLoad) {
-  LoadAll();
-  model_.SetGameText(kDepotStorage, "100");
-  model_.SetGameRadiusText(ItemBuilding::kTownHall, "40");
-  model_.SetGameValue(4, 41);
-  EXPECT_TRUE(model_.Differs(kDepotStorage));
-  EXPECT_TRUE(model_.Differs(ItemBuilding::kTownHall));
-  EXPECT_TRUE(model_.RowDiffers(4));
-}
-
 // ---- The save ----
 
 // The save writes every value in one document, and nothing but the values: after a sequence of edits the
