@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -33,7 +36,8 @@ class ProcessMonitorTest : public ::testing::Test {
   }
 
   // Runs a copy of sleep stored as `fileName`, with `argv0` as the first word of its command line (its own
-  // path when empty). posix_spawn returns once the new program runs, so the process list shows it at once.
+  // path when empty), and returns once the process list shows it so. posix_spawn returns as soon as the
+  // child has left the parent's memory, which is before the kernel has put the new command line in place.
   pid_t Start(const std::string& fileName, std::string argv0 = "") {
     const fs::path executable = folder_ / fileName;
     if (!fs::exists(executable)) {
@@ -46,6 +50,11 @@ class ProcessMonitorTest : public ::testing::Test {
     pid_t child = 0;
     EXPECT_EQ(::posix_spawn(&child, executable.c_str(), nullptr, nullptr, arguments, environ), 0);
     children_.push_back(child);
+    const fs::path commandLine = fs::path("/proc") / std::to_string(child) / "cmdline";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (FirstWord(commandLine) != argv0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(FirstWord(commandLine), argv0);
     return child;
   }
 
@@ -55,6 +64,13 @@ class ProcessMonitorTest : public ::testing::Test {
     if (found == children_.end()) return;
     children_.erase(found);
     if (::kill(child, SIGKILL) == 0) ::waitpid(child, nullptr, 0);
+  }
+
+  static std::string FirstWord(const fs::path& commandLine) {
+    std::ifstream input(commandLine, std::ios::binary);
+    std::string word;
+    std::getline(input, word, '\0');
+    return word;
   }
 
   fs::path folder_;
