@@ -197,6 +197,14 @@ std::filesystem::path RegistryFilePath();
 // place, a system failure).
 bool TakeSingleInstanceLock(const std::string& name);
 
+// ---- Memory ----
+
+// Drops the pages wholly inside the `size` bytes at `data` from the process's resident memory, unchanged:
+// the system reads them back from their file when they are next read. Only for read-only data that maps a
+// file (the program's embedded data, compiled into the executable): the pages of memory the program wrote
+// would lose what it wrote.
+void ReleaseFilePages(const void* data, std::size_t size) noexcept;
+
 // ---- Processes ----
 
 // The executable names of all running processes of the system, in the system's order; one process may give

@@ -859,4 +859,16 @@ void ShowErrorBox(const std::string& text, const std::string& caption) {
                 MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
 }
 
+void ReleaseFilePages(const void* data, std::size_t size) noexcept {
+  SYSTEM_INFO system{};
+  ::GetSystemInfo(&system);
+  const auto page = static_cast<std::uintptr_t>(system.dwPageSize);
+  const auto start = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t first = (start + page - 1) / page * page;
+  const std::uintptr_t end = (start + size) / page * page;
+  // Unlocking pages that are not locked takes them out of the working set (and reports ERROR_NOT_LOCKED);
+  // the image's pages come back from the executable's file on the next read.
+  if (end > first) ::VirtualUnlock(reinterpret_cast<void*>(first), end - first);
+}
+
 }  // namespace quaystead::platform

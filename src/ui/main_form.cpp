@@ -11,11 +11,14 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <system_error>
 #include <utility>
 
 #include "environment/process_monitor.h"
+#include "platform/platform.h"
 #include "ui/clickable_image.h"
 #include "ui/game_values_source.h"
 #include "ui/image_collection.h"
@@ -38,11 +41,17 @@ constexpr SourceText kGameWarning = TranslatableText(
     "Das Spiel ist aktiv. Änderungen an den Modifikationen zeigen erst Wirkung nach einem erneuten "
     "Spielstart.");
 
-// The window's background picture, painted straight from the prepared image: no pixmap copy of its 6 MB.
+// The window's background picture, painted straight from the prepared image: no pixmap copy of its 4.5 MB.
+// When that is the program's embedded data, it is painted a band of lines at a time and each band's pages
+// are given back once drawn: the picture is never resident as a whole, and the system reads the pages back
+// from the executable for the next paint.
 class BackgroundImage : public QLabel {
  public:
   BackgroundImage(QImage picture, QWidget* parent)
-      : QLabel(parent), picture_(std::move(picture)), designSize_(picture_.size()) {
+      : QLabel(parent),
+        picture_(std::move(picture)),
+        designSize_(picture_.size()),
+        embedded_(PictureCache::Program().Holds(picture_)) {
     // It covers the window, so nothing beneath it needs painting.
     if (!picture_.isNull()) setAttribute(Qt::WA_OpaquePaintEvent);
   }
@@ -57,14 +66,35 @@ class BackgroundImage : public QLabel {
       // The window is drawn scaled down: the picture once at its new size, smoothly, in place of the large
       // one.
       picture_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      embedded_ = false;
     }
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture_, event->rect());
+    const QRect area = event->rect();
+    if (!embedded_ || !picture_.rect().contains(area)) {
+      painter.drawImage(area, picture_, area);
+      return;
+    }
+    for (int top = area.top(); top <= area.bottom(); top += kBandLines) {
+      const QRect band(area.left(), top, area.width(), std::min(kBandLines, area.bottom() + 1 - top));
+      painter.drawImage(band, picture_, band);
+      // The band before as well: reading this band maps some of its neighbours' pages back with it.
+      ReleaseLines(std::max(area.top(), top - kBandLines), band.bottom());
+    }
+    ReleaseLines(area.top(), area.bottom());
   }
 
  private:
+  void ReleaseLines(int first, int last) const {
+    platform::ReleaseFilePages(
+        picture_.constScanLine(first),
+        static_cast<std::size_t>(picture_.bytesPerLine()) * static_cast<std::size_t>(last + 1 - first));
+  }
+
+  static constexpr int kBandLines = 32;
+
   QImage picture_;
   QSize designSize_;
+  bool embedded_ = false;
 };
 
 void SetTextColour(QWidget& widget, const QColor& colour) {

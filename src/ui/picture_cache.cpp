@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace quaystead {
 
@@ -76,6 +77,8 @@ PictureCache::PictureCache(QByteArrayView bytes) {
                      reinterpret_cast<const uchar*>(bytes.data()) + offset};
   }
   pictures_ = std::move(pictures);
+  begin_ = reinterpret_cast<const uchar*>(bytes.data());
+  end_ = begin_ + bytes.size();
 }
 
 const PictureCache& PictureCache::Program() {
@@ -101,6 +104,12 @@ QImage PictureCache::Find(const QString& key) const {
   // QImage needs its lines on 32-bit boundaries; where the resource does not give that, a copy does.
   if ((reinterpret_cast<std::uintptr_t>(stored.pixels) & 3U) != 0) return wrapped.copy();
   return wrapped;
+}
+
+bool PictureCache::Holds(const QImage& image) const {
+  if (image.isNull() || begin_ == nullptr) return false;
+  const uchar* pixels = image.constBits();
+  return std::less_equal<>()(begin_, pixels) && std::less_equal<>()(pixels + image.sizeInBytes(), end_);
 }
 
 std::vector<QString> PictureCache::Keys() const {

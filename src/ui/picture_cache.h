@@ -41,6 +41,9 @@ class PictureCache {
 
   std::vector<QString> Keys() const;
 
+  // Whether the image's pixels are a picture of this cache, in the cache's memory (not a copy).
+  bool Holds(const QImage& image) const;
+
   // The file holding the pictures given, in the order given.
   static QByteArray Write(const std::vector<std::pair<QString, QImage>>& pictures);
 
@@ -53,6 +56,9 @@ class PictureCache {
     const uchar* pixels = nullptr;
   };
   std::map<QString, Stored> pictures_;
+  // The cache's bytes, where its pictures' pixels lie.
+  const uchar* begin_ = nullptr;
+  const uchar* end_ = nullptr;
 };
 
 // The fixed picture at `path` (a Qt resource) as a window shows it: from the program's cache when it is

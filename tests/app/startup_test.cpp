@@ -7,11 +7,13 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +26,7 @@
 #include "startup_fixture.h"
 #include "ui/image_collection.h"
 #include "ui/main_form.h"
+#include "ui/picture_cache.h"
 #include "ui/translation.h"
 
 namespace quaystead {
@@ -115,6 +118,30 @@ TEST_F(StartupTest, TheWindowAsksOnlyForPicturesTheBuildPrepared) {
   EXPECT_THAT(std::vector<QString>(outside.begin() + static_cast<std::ptrdiff_t>(before), outside.end()),
               IsEmpty())
       << "add them to resources/startup_pictures.txt";
+}
+
+TEST_F(StartupTest, TheBackgroundsPagesGivenBackAfterAPaintReadBackUnchanged) {
+  MainForm window(services_);
+  ASSERT_THAT(services_.standardErrors, IsEmpty());
+  const QImage background = LoadPicture(QString::fromLatin1(artwork::kMainBackground));
+  ASSERT_TRUE(PictureCache::Program().Holds(background)) << "the window paints the embedded pixels";
+
+  // Each paint gives the pages it read back to the system; the next paint and every reader get them again.
+  for (int paint = 0; paint < 2; ++paint) {
+    QImage painted(window.size(), QImage::Format_RGB32);
+    window.render(&painted);
+    // Corners where no control lies.
+    for (const QPoint at : {QPoint(2, 2), QPoint(window.width() - 3, window.height() - 3)})
+      EXPECT_EQ(painted.pixel(at), background.pixel(at)) << paint << " " << at.x() << "," << at.y();
+  }
+  const QImage decoded = DecodePicture(QString::fromLatin1(artwork::kMainBackground));
+  ASSERT_EQ(background.size(), decoded.size());
+  for (int y = 0; y < decoded.height(); ++y) {
+    ASSERT_EQ(std::memcmp(background.constScanLine(y), decoded.constScanLine(y),
+                          static_cast<std::size_t>(decoded.width()) * 3),
+              0)
+        << "line " << y;
+  }
 }
 
 TEST_F(StartupTest, ExistingTemplateFolderIsUsedAsItIs) {

@@ -216,5 +216,21 @@ TEST_F(FilesTest, DeleteFolderTreeRemovesALinkWithoutEmptyingItsTarget) {
   EXPECT_EQ(Content(Path(L"outside\\precious.txt")), "keep");
 }
 
+// Read-only data of this executable, as the program's embedded pictures are.
+alignas(4096) const unsigned char kEmbedded[4 * 4096] = {1, 2, 3, 4, 5, 6, 7, 8};
+
+TEST(ReleaseFilePages, TheEmbeddedDataReadsBackUnchanged) {
+  unsigned sum = 0;
+  for (const unsigned char byte : kEmbedded) sum += byte;
+  ASSERT_EQ(sum, 36u);
+
+  ReleaseFilePages(kEmbedded, sizeof kEmbedded);
+
+  unsigned again = 0;
+  for (const unsigned char byte : kEmbedded) again += byte;
+  EXPECT_EQ(again, sum);
+  EXPECT_EQ(kEmbedded[7], 8);
+}
+
 }  // namespace
 }  // namespace quaystead::platform

@@ -1,5 +1,6 @@
 // The Linux side of the platform layer on the real system: the login name, the date-time text, folder
-// deletion, the atomic file write, bounded reads, the environment and the registry file's values.
+// deletion, the atomic file write, bounded reads, the environment, the registry file's values and the release
+// of embedded data's pages.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "core/error.h"
@@ -410,6 +414,55 @@ TEST(ProgramDataFolder, IsTheUsersDataFolderWhereTheExecutablesFolderIsNotWritab
   EXPECT_THAT(dataFolder((usr / "share").c_str()), ::testing::StartsWith("error: "));
   fs::permissions(usr, fs::perms::owner_all);
   fs::permissions(usr / "bin", fs::perms::owner_all);
+}
+
+// Read-only data of this executable, as the program's embedded pictures are, on whole pages of their own.
+struct EmbeddedBytes {
+  unsigned char bytes[16 * 4096];
+};
+constexpr EmbeddedBytes MakeEmbeddedBytes() {
+  EmbeddedBytes made{};
+  for (std::size_t i = 0; i < sizeof made.bytes; ++i)
+    made.bytes[i] = static_cast<unsigned char>(i * 7 + i / 4093);
+  return made;
+}
+alignas(4096) const EmbeddedBytes kEmbedded = MakeEmbeddedBytes();
+
+// How many of the pages from `data` on (`pages` of them) the process holds, by its page map.
+int ResidentPages(const void* data, int pages) {
+  std::FILE* map = std::fopen("/proc/self/pagemap", "rb");
+  if (map == nullptr) return -1;
+  int resident = 0;
+  for (int page = 0; page < pages; ++page) {
+    const std::uintptr_t address =
+        reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(page) * 4096;
+    std::uint64_t entry = 0;
+    if (std::fseek(map, static_cast<long>(address / 4096 * 8), SEEK_SET) != 0 ||
+        std::fread(&entry, sizeof entry, 1, map) != 1) {
+      resident = -1;
+      break;
+    }
+    resident += (entry >> 63) != 0 ? 1 : 0;
+  }
+  std::fclose(map);
+  return resident;
+}
+
+TEST(ReleaseFilePages, DropsTheEmbeddedDatasPagesAndTheyReadBackUnchanged) {
+  ASSERT_EQ(sysconf(_SC_PAGESIZE), 4096);
+  unsigned sum = 0;
+  for (const unsigned char byte : kEmbedded.bytes) sum += byte;
+  ASSERT_GT(sum, 0u);
+  EXPECT_EQ(ResidentPages(&kEmbedded, 16), 16);
+
+  // A range cut inside the first and last page leaves those two.
+  platform::ReleaseFilePages(kEmbedded.bytes + 100, sizeof kEmbedded.bytes - 200);
+  EXPECT_EQ(ResidentPages(&kEmbedded, 16), 2);
+  platform::ReleaseFilePages(kEmbedded.bytes, sizeof kEmbedded.bytes);
+  EXPECT_EQ(ResidentPages(&kEmbedded, 16), 0);
+
+  const EmbeddedBytes expected = MakeEmbeddedBytes();
+  EXPECT_EQ(std::memcmp(kEmbedded.bytes, expected.bytes, sizeof expected.bytes), 0);
 }
 
 }  // namespace

@@ -82,6 +82,10 @@ TEST(PictureCacheTest, WrittenPicturesReadBackAndAPictureOutsideTheCacheIsScaled
   ExpectSamePixels(cache.Find("opaque"), opaque, "opaque");
   ExpectSamePixels(cache.Find("half red@7x2"), translucent, "half red");
   EXPECT_TRUE(cache.Find("missing").isNull());
+  // A picture found is the cache's own memory; a copy of it is not.
+  EXPECT_TRUE(cache.Holds(cache.Find("opaque")));
+  EXPECT_FALSE(cache.Holds(cache.Find("opaque").copy()));
+  EXPECT_FALSE(cache.Holds(opaque));
   // Every picture starts on a 16-byte boundary of the file.
   EXPECT_EQ((cache.Find("half red@7x2").constBits() - reinterpret_cast<const uchar*>(file.constData())) % 16,
             0);
