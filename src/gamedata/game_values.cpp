@@ -7,14 +7,11 @@
 #endif
 
 #include <algorithm>
-#include <condition_variable>
+#include <cstdint>
 #include <cstring>
-#include <deque>
-#include <exception>
-#include <mutex>
+#include <memory>
 #include <set>
 #include <system_error>
-#include <thread>
 
 #include "core/error.h"
 #include "core/text.h"
@@ -22,11 +19,20 @@
 namespace quaystead::gamedata {
 namespace {
 
+// The needle's bytes from the third on, compared in line: a call inside the search's loop makes the compiler
+// keep the loop's registers on the stack.
+bool RestMatches(const char* at, std::string_view needle) {
+  for (std::size_t i = 2; i < needle.size(); ++i) {
+    if (at[i] != needle[i]) return false;
+  }
+  return true;
+}
+
 std::size_t FindText(std::string_view text, std::string_view needle, std::size_t from) {
   const std::size_t n = needle.size();
   if (from > text.size() || text.size() - from < n) return std::string_view::npos;
 #if defined(__SSE2__) && defined(__GNUC__)
-  // Sixteen places at once: a place is looked at only when the needle's first, second and last characters
+  // Thirty-two places at once: a place is looked at only when the needle's first, second and last characters
   // stand there. XML has a '<' every few bytes, so a search that stops at each of them is several times
   // slower than restoring the bytes.
   if (n >= 2) {
@@ -35,21 +41,23 @@ std::size_t FindText(std::string_view text, std::string_view needle, std::size_t
     const __m128i first = _mm_set1_epi8(needle[0]);
     const __m128i second = _mm_set1_epi8(needle[1]);
     const __m128i last = _mm_set1_epi8(needle[n - 1]);
-    std::size_t at = from;
-    for (; at + 16 <= end; at += 16) {
+    const auto hits = [&](std::size_t at) {
       const auto load = [data](std::size_t offset) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + offset));
       };
-      const __m128i hits =
+      return static_cast<std::uint32_t>(_mm_movemask_epi8(
           _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(load(at), first), _mm_cmpeq_epi8(load(at + 1), second)),
-                        _mm_cmpeq_epi8(load(at + n - 1), last));
-      for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {
+                        _mm_cmpeq_epi8(load(at + n - 1), last))));
+    };
+    std::size_t at = from;
+    for (; at + 32 <= end; at += 32) {
+      for (std::uint32_t mask = hits(at) | hits(at + 16) << 16; mask != 0; mask &= mask - 1) {
         const std::size_t place = at + static_cast<std::size_t>(__builtin_ctz(mask));
-        if (std::memcmp(data + place, needle.data(), n) == 0) return place;
+        if (RestMatches(data + place, needle)) return place;
       }
     }
     for (; at < end; ++at) {
-      if (data[at] == needle[0] && std::memcmp(data + at, needle.data(), n) == 0) return at;
+      if (data[at] == needle[0] && data[at + 1] == needle[1] && RestMatches(data + at, needle)) return at;
     }
     return std::string_view::npos;
   }
@@ -114,77 +122,28 @@ std::unique_ptr<ParsedElement> Parse(std::string_view text) {
   return parsed;
 }
 
-struct StopReading {};
+// Restores the file piece after piece straight into one buffer and hands each piece on where it lies, so that
+// the XML is searched while its bytes are still in the processor's cache and no byte is copied on the way.
+// The buffer has room in front of the piece for what the scanner carries over from the piece before. A piece
+// as large as the archive reader's own, so that restoring costs what it costs there.
+constexpr std::size_t kRoom = std::size_t{64} << 10;
+constexpr std::size_t kPiece = std::size_t{256} << 10;
 
-// Restores the file on a thread of its own while the calling thread consumes its pieces, so that reading the
-// XML costs hardly more time than restoring it. At most four pieces wait, so memory stays small. An exception
-// of the consumer stops the restoring and passes on; an error of the restoring passes on once the pieces
-// before it are consumed.
-void StreamAhead(const RdaArchive& archive, const RdaFile& file,
-                 const std::function<void(std::string_view)>& consume) {
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::deque<std::string> ready;
-  std::vector<std::string> spare;
-  bool done = false;
-  bool stop = false;
-  std::exception_ptr failure;
-  std::thread producer([&] {
-    try {
-      archive.Stream(file, [&](std::string_view piece) {
-        std::string buffer;
-        {
-          std::unique_lock lock(mutex);
-          changed.wait(lock, [&] { return stop || ready.size() < 4; });
-          if (stop) throw StopReading{};
-          if (!spare.empty()) {
-            buffer = std::move(spare.back());
-            spare.pop_back();
-          }
-        }
-        buffer.assign(piece);
-        {
-          const std::lock_guard lock(mutex);
-          ready.push_back(std::move(buffer));
-        }
-        changed.notify_all();
-      });
-    } catch (const StopReading&) {
-    } catch (...) {
-      failure = std::current_exception();
+void StreamInPlace(const RdaArchive& archive, const RdaFile& file,
+                   const std::function<void(char* data, std::size_t size, std::size_t room)>& consume) {
+  RdaFileReader reader(archive, file);
+  const std::unique_ptr<char[]> buffer(new char[kRoom + kPiece]);
+  char* piece = buffer.get() + kRoom;
+  for (;;) {
+    std::size_t size = 0;
+    while (kPiece - size >= 2) {
+      const std::size_t n = reader.Read(piece + size, kPiece - size);
+      if (n == 0) break;
+      size += n;
     }
-    {
-      const std::lock_guard lock(mutex);
-      done = true;
-    }
-    changed.notify_all();
-  });
-  try {
-    for (;;) {
-      std::string piece;
-      {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return done || !ready.empty(); });
-        if (ready.empty()) break;
-        piece = std::move(ready.front());
-        ready.pop_front();
-      }
-      changed.notify_all();
-      consume(piece);
-      const std::lock_guard lock(mutex);
-      spare.push_back(std::move(piece));
-    }
-  } catch (...) {
-    {
-      const std::lock_guard lock(mutex);
-      stop = true;
-    }
-    changed.notify_all();
-    producer.join();
-    throw;
+    if (size == 0) return;
+    consume(piece, size, kRoom);
   }
-  producer.join();
-  if (failure) std::rethrow_exception(failure);
 }
 
 // One pass over a file of the archives: the elements named in `wanted`, parsed, into `into`. Stops reading
@@ -210,9 +169,9 @@ void Pass(const ArchiveStack::Located& file, const char* open, const char* close
   int reported = -1;
   const double size = static_cast<double>(std::max<std::uint64_t>(file.file->size, 1));
   try {
-    StreamAhead(*file.archive, *file.file, [&](std::string_view piece) {
-      scanner.Feed(piece);
-      read += piece.size();
+    StreamInPlace(*file.archive, *file.file, [&](char* data, std::size_t count, std::size_t room) {
+      scanner.Feed(data, count, room);
+      read += count;
       const int percent = static_cast<int>(static_cast<double>(read) * 100 / size);
       if (progress && percent != reported) {
         reported = percent;
@@ -255,23 +214,37 @@ ElementScanner::ElementScanner(std::string open, std::string close, std::string 
 
 void ElementScanner::Feed(std::string_view piece) {
   pending_.append(piece);
-  while (Step()) {
-  }
-  // Keep only what a later piece may still complete.
-  std::size_t keep = pending_.size();
-  if (start_ != std::string::npos) {
-    keep = start_;
-  } else {
-    keep = pending_.size() - std::min(pending_.size(), open_.size() - 1);
-    keep = std::min(keep, scan_);
-  }
-  pending_.erase(0, keep);
-  scan_ -= std::min(scan_, keep);
-  if (start_ != std::string::npos) start_ -= keep;
+  pending_.erase(0, Scan(pending_));
 }
 
-bool ElementScanner::Step() {
-  const std::string_view text = pending_;
+void ElementScanner::Feed(char* data, std::size_t size, std::size_t room) {
+  if (pending_.size() > room) {
+    Feed(std::string_view(data, size));
+    return;
+  }
+  char* begin = data - pending_.size();
+  std::memcpy(begin, pending_.data(), pending_.size());
+  const std::string_view text(begin, pending_.size() + size);
+  pending_.assign(text.substr(Scan(text)));
+}
+
+// Searches `text`, which begins with what was kept of the pieces before, and says how much of its start no
+// later piece needs; the positions then count from there.
+std::size_t ElementScanner::Scan(std::string_view text) {
+  while (Step(text)) {
+  }
+  std::size_t keep = text.size();
+  if (start_ != std::string::npos) {
+    keep = start_;
+    start_ -= keep;
+  } else {
+    keep = std::min(text.size() - std::min(text.size(), open_.size() - 1), scan_);
+  }
+  scan_ -= std::min(scan_, keep);
+  return keep;
+}
+
+bool ElementScanner::Step(std::string_view text) {
   if (start_ == std::string::npos) {
     const std::size_t at = FindText(text, open_, scan_);
     if (at == std::string::npos) {

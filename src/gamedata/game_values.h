@@ -76,16 +76,21 @@ class ElementScanner {
                  std::function<bool(std::string_view key)> wanted,
                  std::function<void(std::string_view key, std::string_view element)> found);
   void Feed(std::string_view piece);
+  // The same, read where the piece lies: the `room` bytes before `data` are the scanner's to write, for the
+  // unfinished end of the piece before. Only that end is copied, so a stream restored straight into large
+  // buffers is searched without a copy of its own.
+  void Feed(char* data, std::size_t size, std::size_t room);
 
  private:
-  bool Step();
+  std::size_t Scan(std::string_view text);
+  bool Step(std::string_view text);
 
   std::string open_, close_, keyOpen_, keyClose_;
   std::function<bool(std::string_view)> wanted_;
   std::function<void(std::string_view, std::string_view)> found_;
-  std::string pending_;
-  std::size_t start_;       // where the element being looked at begins in pending_, npos outside one
-  std::size_t scan_ = 0;    // where the next search in pending_ starts
+  std::string pending_;     // the end of the text so far that a later piece may still complete
+  std::size_t start_;       // where the element being looked at begins in the text, npos outside one
+  std::size_t scan_ = 0;    // where the next search in the text starts
   bool capturing_ = false;  // the element's key is wanted: looking for its end
   std::string key_;
 };

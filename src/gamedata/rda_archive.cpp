@@ -65,83 +65,109 @@ void ReadAt(std::ifstream& in, const std::filesystem::path& path, std::uint64_t 
   }
 }
 
-// One stored piece (a directory, a file, a memory-resident blob) restored to `size` bytes and handed on in
-// pieces; the consumer answers false once it has all it wants.
+// One stored piece (a directory, a file, a memory-resident blob) restored to `size` bytes, as far as the
+// caller's buffer reaches each time.
 class PieceReader {
  public:
-  PieceReader(std::ifstream& in, const std::filesystem::path& path, Message what)
-      : in_(in), path_(path), what_(std::move(what)) {}
-
-  void Restore(std::uint64_t offset, std::uint64_t storedSize, std::uint32_t flags, std::uint64_t size,
-               const std::function<bool(const char*, std::size_t)>& consumer) {
-    // Buffers no larger than the piece: directories and small files are the common case.
-    const std::size_t inputSize = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, storedSize));
-    std::unique_ptr<char[]> input(new char[inputSize + 1]);
-    std::uint32_t key = kKeystreamSeed;
+  PieceReader(std::ifstream& in, const std::filesystem::path& path, Message what, std::uint64_t offset,
+              std::uint64_t storedSize, std::uint32_t flags, std::uint64_t size)
+      : in_(in),
+        path_(path),
+        what_(std::move(what)),
+        offset_(offset),
+        storedSize_(storedSize),
+        flags_(flags),
+        size_(size) {
     if (!(flags & kBlockCompressed)) {
-      if (storedSize != size)
-        Malformed(path_, Message(TranslatableText("gamedata", "%1 hat widersprüchliche Größen"), {what_}));
-      for (std::uint64_t done = 0; done < storedSize;) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(inputSize, storedSize - done));
-        ReadAt(in_, path_, offset + done, input.get(), n);
-        if (flags & kBlockEncrypted) ApplyKeystream(input.get(), n, key);
-        done += n;
-        if (!consumer(input.get(), n)) return;
-      }
+      if (storedSize != size) Fault(TranslatableText("gamedata", "%1 hat widersprüchliche Größen"));
       return;
     }
-
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
+    // An input buffer no larger than the piece: directories and small files are the common case.
+    inputSize_ = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, storedSize));
+    input_.reset(new char[inputSize_ + 1]);
+    if (inflateInit(&stream_) != Z_OK)
       throw Error(TranslatableText("gamedata", "Der Speicher reicht zum Entpacken des Spielarchivs nicht."),
                   {});
-    const std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&stream, inflateEnd);
-    // One byte more than the piece's size, so that a stream restoring to more is seen.
-    const std::size_t outputSize = size < kChunk ? static_cast<std::size_t>(size) + 1 : kChunk;
-    std::unique_ptr<char[]> output(new char[outputSize]);
-    std::uint64_t produced = 0;
-    bool ended = false;
-    for (std::uint64_t done = 0; done < storedSize && !ended;) {
-      const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(inputSize, storedSize - done));
-      ReadAt(in_, path_, offset + done, input.get(), n);
-      if (flags & kBlockEncrypted) ApplyKeystream(input.get(), n, key);
-      done += n;
-      stream.next_in = reinterpret_cast<Bytef*>(input.get());
-      stream.avail_in = static_cast<uInt>(n);
-      do {
-        stream.next_out = reinterpret_cast<Bytef*>(output.get());
-        stream.avail_out = static_cast<uInt>(outputSize);
-        const int status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-          Malformed(path_, Message(TranslatableText("gamedata", "%1 lässt sich nicht entpacken"), {what_}));
-        }
-        const std::size_t got = outputSize - stream.avail_out;
-        if (got > size - produced)
-          Malformed(path_,
-                    Message(TranslatableText("gamedata", "%1 ist entpackt größer als angegeben"), {what_}));
-        produced += got;
-        if (got > 0 && !consumer(output.get(), got)) return;
-        if (status == Z_STREAM_END) {
-          ended = true;
-          break;
-        }
-        // Z_BUF_ERROR: no progress was possible; more input is needed (a full output buffer never gives it).
-        if (status == Z_BUF_ERROR && stream.avail_in > 0) {
-          Malformed(path_, Message(TranslatableText("gamedata", "%1 lässt sich nicht entpacken"), {what_}));
-        }
-      } while (stream.avail_in > 0 || stream.avail_out == 0);
-    }
-    if (!ended) Malformed(path_, Message(TranslatableText("gamedata", "%1 endet vorzeitig"), {what_}));
-    if (produced != size)
-      Malformed(path_,
-                Message(TranslatableText("gamedata", "%1 ist entpackt kleiner als angegeben"), {what_}));
+    inflating_ = true;
   }
+  ~PieceReader() {
+    if (inflating_) inflateEnd(&stream_);
+  }
+  PieceReader(const PieceReader&) = delete;
+  PieceReader& operator=(const PieceReader&) = delete;
+
+  // The next restored bytes, at most `capacity` (at least 2); 0 once the piece is over and its end checked.
+  std::size_t Next(char* into, std::size_t capacity) {
+    if (!(flags_ & kBlockCompressed)) {
+      const std::uint64_t left = storedSize_ - done_;
+      std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(capacity, left));
+      // The keystream runs on in words: only the piece's last read may end on an odd byte.
+      if ((flags_ & kBlockEncrypted) && n < left) n &= ~std::size_t{1};
+      ReadAt(in_, path_, offset_ + done_, into, n);
+      if (flags_ & kBlockEncrypted) ApplyKeystream(into, n, key_);
+      done_ += n;
+      return n;
+    }
+    std::size_t got = 0;
+    while (got < capacity && !ended_) {
+      if (stream_.avail_in == 0) {
+        if (done_ == storedSize_) Fault(TranslatableText("gamedata", "%1 endet vorzeitig"));
+        const std::size_t n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(inputSize_, storedSize_ - done_));
+        ReadAt(in_, path_, offset_ + done_, input_.get(), n);
+        if (flags_ & kBlockEncrypted) ApplyKeystream(input_.get(), n, key_);
+        done_ += n;
+        stream_.next_in = reinterpret_cast<Bytef*>(input_.get());
+        stream_.avail_in = static_cast<uInt>(n);
+      }
+      const auto room = static_cast<uInt>(std::min<std::size_t>(capacity - got, kChunk * 64));
+      stream_.next_out = reinterpret_cast<Bytef*>(into + got);
+      stream_.avail_out = room;
+      const int status = inflate(&stream_, Z_NO_FLUSH);
+      if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
+        Fault(TranslatableText("gamedata", "%1 lässt sich nicht entpacken"));
+      }
+      const std::size_t n = room - stream_.avail_out;
+      if (n > size_ - produced_) Fault(TranslatableText("gamedata", "%1 ist entpackt größer als angegeben"));
+      produced_ += n;
+      got += n;
+      if (status == Z_STREAM_END) {
+        ended_ = true;
+      } else if (status == Z_BUF_ERROR && stream_.avail_in > 0) {
+        // No progress with input left and room for output: the stream cannot go on.
+        Fault(TranslatableText("gamedata", "%1 lässt sich nicht entpacken"));
+      }
+    }
+    if (got == 0 && produced_ != size_)
+      Fault(TranslatableText("gamedata", "%1 ist entpackt kleiner als angegeben"));
+    return got;
+  }
+
+  [[noreturn]] void Fault(SourceText fault) const { Malformed(path_, Message(fault, {what_})); }
 
  private:
   std::ifstream& in_;
   const std::filesystem::path& path_;
   Message what_;
+  std::uint64_t offset_;
+  std::uint64_t storedSize_;
+  std::uint32_t flags_;
+  std::uint64_t size_;
+  std::uint64_t done_ = 0;  // stored bytes read
+  std::uint64_t produced_ = 0;
+  std::uint32_t key_ = kKeystreamSeed;
+  std::size_t inputSize_ = 0;
+  std::unique_ptr<char[]> input_;
+  z_stream stream_{};
+  bool inflating_ = false;
+  bool ended_ = false;
 };
+
+// A buffer for restoring a piece of `size` bytes: no larger than it (and one byte more, to see a stream that
+// restores to more), at most one chunk.
+std::size_t BufferFor(std::uint64_t size) {
+  return static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, std::max<std::uint64_t>(size + 1, 2)));
+}
 
 std::string Utf8FromUtf16(const unsigned char* units, std::uint64_t count) {
   std::string text;
@@ -286,12 +312,13 @@ RdaArchive::RdaArchive(std::filesystem::path archive) : path_(std::move(archive)
 
     // The directory grows only with what really restores from the file (checked against its stated size).
     std::string directory;
-    PieceReader(in, path_, DirectoryOf(block))
-        .Restore(directoryOffset, storedDirectory, current.flags, directorySize,
-                 [&directory](const char* data, std::size_t size) {
-                   directory.append(data, size);
-                   return true;
-                 });
+    {
+      PieceReader piece(in, path_, DirectoryOf(block), directoryOffset, storedDirectory, current.flags,
+                        directorySize);
+      const std::size_t bufferSize = BufferFor(directorySize);
+      const std::unique_ptr<char[]> buffer(new char[bufferSize]);
+      while (const std::size_t n = piece.Next(buffer.get(), bufferSize)) directory.append(buffer.get(), n);
+    }
 
     for (std::uint64_t at = 0; at < directorySize; at += kDirectoryEntrySize) {
       const auto* entry = reinterpret_cast<const unsigned char*>(directory.data() + at);
@@ -331,31 +358,54 @@ const RdaFile* RdaArchive::Find(std::string_view path) const {
   return nullptr;
 }
 
-void RdaArchive::Stream(const RdaFile& file, const std::function<void(std::string_view)>& sink) const {
-  std::ifstream in = OpenArchive(path_);
-  const Message what = FileNamed(file.path);
+class RdaFileReader::Piece {
+ public:
+  Piece(const RdaArchive& archive, const RdaFile& file, std::uint64_t offset, std::uint64_t storedSize,
+        std::uint64_t size)
+      : in(OpenArchive(archive.Path())),
+        reader(in, archive.Path(), FileNamed(file.path), offset, storedSize, file.flags, size) {}
+  std::ifstream in;
+  PieceReader reader;
+};
+
+RdaFileReader::RdaFileReader(const RdaArchive& archive, const RdaFile& file) {
   if (!(file.flags & kBlockMemoryResident)) {
-    PieceReader(in, path_, what)
-        .Restore(file.offset, file.storedSize, file.flags, file.size,
-                 [&sink](const char* data, std::size_t size) {
-                   sink({data, size});
-                   return true;
-                 });
+    piece_ = std::make_unique<Piece>(archive, file, file.offset, file.storedSize, file.size);
     return;
   }
-  // The file is a window into the blob: restore the blob from its start up to the window's end.
-  std::uint64_t position = 0;
-  const std::uint64_t end = file.offset + file.size;
-  if (file.size == 0) return;
-  PieceReader(in, path_, what)
-      .Restore(file.blobOffset, file.blobStoredSize, file.flags, file.blobSize,
-               [&](const char* data, std::size_t size) {
-                 const std::uint64_t from = std::max(position, file.offset);
-                 const std::uint64_t to = std::min(position + size, end);
-                 if (from < to) sink({data + (from - position), static_cast<std::size_t>(to - from)});
-                 position += size;
-                 return position < end;
-               });
+  // The file is a window into the blob: the blob is restored from its start up to the window's end.
+  piece_ = std::make_unique<Piece>(archive, file, file.blobOffset, file.blobStoredSize, file.blobSize);
+  window_ = true;
+  from_ = file.offset;
+  to_ = file.offset + file.size;
+}
+
+RdaFileReader::~RdaFileReader() = default;
+
+std::size_t RdaFileReader::Read(char* into, std::size_t capacity) {
+  if (!window_) return piece_->reader.Next(into, capacity);
+  while (position_ < to_) {
+    const std::size_t n = piece_->reader.Next(into, capacity);
+    // Every window was checked to lie inside the blob's size, which the blob restores to exactly.
+    if (n == 0) piece_->reader.Fault(TranslatableText("gamedata", "%1 endet vorzeitig"));
+    const std::uint64_t from = std::max(position_, from_);
+    const std::uint64_t to = std::min(position_ + n, to_);
+    const std::uint64_t at = position_;
+    position_ += n;
+    if (from < to) {
+      if (from != at) std::memmove(into, into + (from - at), static_cast<std::size_t>(to - from));
+      return static_cast<std::size_t>(to - from);
+    }
+  }
+  return 0;
+}
+
+void RdaArchive::Stream(const RdaFile& file, const std::function<void(std::string_view)>& sink) const {
+  RdaFileReader reader(*this, file);
+  const std::size_t bufferSize =
+      BufferFor((file.flags & kBlockMemoryResident) ? std::max(file.blobSize, file.size) : file.size);
+  const std::unique_ptr<char[]> buffer(new char[bufferSize]);
+  while (const std::size_t n = reader.Read(buffer.get(), bufferSize)) sink({buffer.get(), n});
 }
 
 std::string RdaArchive::Read(const RdaFile& file) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,31 @@ class RdaArchive {
   std::uint64_t fileSize_ = 0;
   std::vector<RdaBlock> blocks_;
   std::vector<RdaFile> files_;
+};
+
+// Restores one file's contents into buffers of the caller's, as far as each one reaches: for a reader that
+// keeps the bytes where they were restored instead of copying them out of a piece. Opens the archive again
+// and holds it open while it lives.
+class RdaFileReader {
+ public:
+  RdaFileReader(const RdaArchive& archive, const RdaFile& file);
+  ~RdaFileReader();
+  RdaFileReader(const RdaFileReader&) = delete;
+  RdaFileReader& operator=(const RdaFileReader&) = delete;
+
+  // Writes the next restored bytes to `into`, at most `capacity` (at least 2), and says how many: fewer at
+  // the file's end, and one fewer where an uncompressed encrypted file's keystream would end on an odd byte;
+  // 0 once the whole file is read and its end checked. An Error when the stored bytes do not restore to
+  // exactly the file's size.
+  std::size_t Read(char* into, std::size_t capacity);
+
+ private:
+  class Piece;
+  std::unique_ptr<Piece> piece_;
+  bool window_ = false;  // a window into a memory-resident blob: [from_, to_) of its restored bytes
+  std::uint64_t position_ = 0;
+  std::uint64_t from_ = 0;
+  std::uint64_t to_ = 0;
 };
 
 // The keystream of encrypted pieces, applied in place; `state` carries it across pieces of one stored piece

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/error.h"
 #include "rda_writer.h"
@@ -148,22 +151,40 @@ TEST_F(GameFolder, TheCacheIsUsedOnlyForTheSameArchivesAndQueries) {
 
 TEST(ElementScanner, FindsTheWantedElementsWhereverThePiecesEnd) {
   const std::string text = kAssets;
-  for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{7}, text.size()}) {
-    SCOPED_TRACE(piece);
-    std::vector<std::string> keys;
-    std::vector<std::string> elements;
-    ElementScanner scanner(
-        "<Asset>", "</Asset>", "<GUID>", "</GUID>", [](std::string_view key) { return key != "555"; },
-        [&](std::string_view key, std::string_view element) {
-          keys.emplace_back(key);
-          elements.emplace_back(element);
-        });
-    for (std::size_t at = 0; at < text.size(); at += piece)
-      scanner.Feed(std::string_view(text).substr(at, piece));
-    EXPECT_EQ(keys, (std::vector<std::string>{"100", "101", "102", "900", "103"}));
-    ASSERT_EQ(elements.size(), 5u);
-    EXPECT_TRUE(elements[1].starts_with("<Asset><BaseAssetGUID>100</BaseAssetGUID>"));
-    EXPECT_TRUE(elements[1].ends_with("</Values></Asset>"));
+  // Fed as views (kept pieces copied together), and read in place with room in front of each piece for what
+  // is carried over: none, less than an element, enough for any.
+  enum class Way { kView, kInPlace };
+  for (const auto& [way, room] :
+       {std::pair{Way::kView, std::size_t{0}}, std::pair{Way::kInPlace, std::size_t{0}},
+        std::pair{Way::kInPlace, std::size_t{16}}, std::pair{Way::kInPlace, text.size()}}) {
+    for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{7}, text.size()}) {
+      SCOPED_TRACE(std::to_string(piece) + (way == Way::kView ? " as views" : " in place, room ") +
+                   std::to_string(room));
+      std::vector<std::string> keys;
+      std::vector<std::string> elements;
+      ElementScanner scanner(
+          "<Asset>", "</Asset>", "<GUID>", "</GUID>", [](std::string_view key) { return key != "555"; },
+          [&](std::string_view key, std::string_view element) {
+            keys.emplace_back(key);
+            elements.emplace_back(element);
+          });
+      std::string buffer;
+      for (std::size_t at = 0; at < text.size(); at += piece) {
+        const std::string_view part = std::string_view(text).substr(at, piece);
+        if (way == Way::kView) {
+          scanner.Feed(part);
+          continue;
+        }
+        // Whatever the room held before is the scanner's: filled with bytes it must not find.
+        buffer.assign(room, '<');
+        buffer += part;
+        scanner.Feed(buffer.data() + room, part.size(), room);
+      }
+      EXPECT_EQ(keys, (std::vector<std::string>{"100", "101", "102", "900", "103"}));
+      ASSERT_EQ(elements.size(), 5u);
+      EXPECT_TRUE(elements[1].starts_with("<Asset><BaseAssetGUID>100</BaseAssetGUID>"));
+      EXPECT_TRUE(elements[1].ends_with("</Values></Asset>"));
+    }
   }
 }
 

@@ -131,6 +131,25 @@ TEST_F(ArchiveFolder, EveryFlagCombinationReadsBack) {
     std::size_t pieces = 0;
     archive.Stream(archive.Files()[0], [&pieces](std::string_view) { ++pieces; });
     EXPECT_GT(pieces, 1u);
+    // Restored into the caller's buffers of any size, down to two bytes: the same contents, and a window
+    // into a memory-resident blob starts where its file does.
+    for (const std::size_t capacity :
+         {std::size_t{2}, std::size_t{3}, std::size_t{4099}, std::size_t{1} << 20}) {
+      for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i].path + " into " + std::to_string(capacity));
+        const RdaFile& entry = archive.Files()[i];
+        const std::uint64_t reach = (flags & kBlockMemoryResident) ? entry.offset + entry.size : entry.size;
+        if (capacity < 4099 && reach > 5000) continue;  // two bytes at a time through 700 KB: slow, no gain
+        RdaFileReader reader(archive, entry);
+        std::string buffer(capacity, '\0');
+        std::string restored;
+        while (const std::size_t n = reader.Read(buffer.data(), capacity)) {
+          ASSERT_LE(n, capacity);
+          restored.append(buffer, 0, n);
+        }
+        EXPECT_EQ(restored, files[i].contents);
+      }
+    }
   }
 }
 
