@@ -302,11 +302,11 @@ void LaterStartWithInstalledValues(benchmark::State& state) {
   const fs::path settings = scratch.templateFolder() / "BuildingsShort.xml";
   const std::vector<fs::path> archives = gamedata::DataArchives(scratch.gameFolder());
   gamedata::ArchiveStack stack(archives);
-  const gamedata::GameValues values =
-      gamedata::ExtractGameValues(stack, AssetQueriesOf(EveryGeneratorTarget(settings)));
+  const gamedata::QueryPlan plan = DeriveQueryPlan(LoadBuildingsDocument(settings));
+  const gamedata::GameValues values = gamedata::ExtractGameValues(stack, plan.queries);
   gamedata::SaveGameValuesCache(scratch.templateFolder() / kGameValuesCacheFileName,
-                                gamedata::StampsOf(archives), values);
-  ApplyInstalledValues(scratch.templateFolder(), values, RowValueSources(settings));
+                                gamedata::StampsOf(archives), values, plan);
+  ApplyInstalledValues(scratch.templateFolder(), values, plan.sources);
   PairedStarts(state, {scratch.editor().string()}, BareCommand(scratch), scratch.Environment(), [] {});
 }
 void FirstStart(benchmark::State& state) {

@@ -365,7 +365,7 @@ std::vector<ArchiveStamp> StampsOf(const std::vector<std::filesystem::path>& arc
 }
 
 void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<ArchiveStamp>& stamps,
-                         const GameValues& values) {
+                         const GameValues& values, const std::optional<QueryPlan>& plan) {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("GameValues");
   root.append_attribute("source") = values.source.c_str();
@@ -384,6 +384,27 @@ void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<Ar
     node.append_attribute("InAsset") = answer.nodeInAsset ? "1" : "0";
     if (answer.value) node.append_attribute("Value") = answer.value->c_str();
   }
+  if (plan) {
+    pugi::xml_node node = root.append_child("Plan");
+    node.append_attribute("key") = plan->key.c_str();
+    for (const AssetQuery& query : plan->queries) {
+      pugi::xml_node asked = node.append_child("Query");
+      asked.append_attribute("GUID") = query.guid.c_str();
+      asked.append_attribute("Path") = query.path.c_str();
+    }
+    for (const RowValueSource& source : plan->sources) {
+      pugi::xml_node row = node.append_child("Row");
+      row.append_attribute("Type") = source.type.c_str();
+      row.append_attribute("Index") = source.index;
+      row.append_attribute("GUID") = source.guid.c_str();
+      row.append_attribute("Path") = source.path.c_str();
+      for (const auto& [guid, path] : source.places) {
+        pugi::xml_node place = row.append_child("Place");
+        place.append_attribute("GUID") = guid.c_str();
+        place.append_attribute("Path") = path.c_str();
+      }
+    }
+  }
   // Written beside the cache and renamed over it: a cache is whole or not there.
   std::filesystem::path temporary = file;
   temporary += ".new";
@@ -401,19 +422,17 @@ void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<Ar
   }
 }
 
-std::optional<GameValues> LoadGameValuesCache(const std::filesystem::path& file,
-                                              const std::vector<ArchiveStamp>& stamps,
-                                              const std::vector<AssetQuery>& queries) {
+std::optional<GameValuesCache> ReadGameValuesCache(const std::filesystem::path& file) {
   pugi::xml_document document;
   if (!document.load_file(file.c_str())) return std::nullopt;
   const pugi::xml_node root = document.child("GameValues");
-  std::vector<ArchiveStamp> cached;
+  if (!root) return std::nullopt;
+  GameValuesCache cache;
   for (const pugi::xml_node archive : root.children("Archive")) {
-    cached.push_back({archive.attribute("name").value(), archive.attribute("size").as_ullong(),
-                      archive.attribute("modified").as_llong()});
+    cache.stamps.push_back({archive.attribute("name").value(), archive.attribute("size").as_ullong(),
+                            archive.attribute("modified").as_llong()});
   }
-  if (!root || cached != stamps) return std::nullopt;
-  GameValues values;
+  GameValues& values = cache.values;
   values.source = root.attribute("source").value();
   for (const pugi::xml_node asset : root.children("Asset"))
     values.assets.emplace_back(asset.attribute("GUID").value());
@@ -424,10 +443,41 @@ std::optional<GameValues> LoadGameValuesCache(const std::filesystem::path& file,
     if (const pugi::xml_attribute value = node.attribute("Value")) answer.value = value.value();
     values.answers[{node.attribute("GUID").value(), node.attribute("Path").value()}] = answer;
   }
+  if (const pugi::xml_node node = root.child("Plan")) {
+    QueryPlan plan;
+    plan.key = node.attribute("key").value();
+    for (const pugi::xml_node asked : node.children("Query"))
+      plan.queries.push_back({asked.attribute("GUID").value(), asked.attribute("Path").value()});
+    for (const pugi::xml_node row : node.children("Row")) {
+      RowValueSource source{row.attribute("Type").value(),
+                            row.attribute("Index").as_int(),
+                            row.attribute("GUID").value(),
+                            row.attribute("Path").value(),
+                            {}};
+      for (const pugi::xml_node place : row.children("Place"))
+        source.places.emplace_back(place.attribute("GUID").value(), place.attribute("Path").value());
+      plan.sources.push_back(std::move(source));
+    }
+    cache.plan = std::move(plan);
+  }
+  return cache;
+}
+
+std::optional<GameValues> GameValuesCache::ValuesFor(const std::vector<ArchiveStamp>& archives,
+                                                     const std::vector<AssetQuery>& queries) const {
+  if (stamps != archives) return std::nullopt;
   for (const AssetQuery& query : queries) {
     if (!values.answers.count(query)) return std::nullopt;
   }
   return values;
+}
+
+std::optional<GameValues> LoadGameValuesCache(const std::filesystem::path& file,
+                                              const std::vector<ArchiveStamp>& stamps,
+                                              const std::vector<AssetQuery>& queries) {
+  const std::optional<GameValuesCache> cache = ReadGameValuesCache(file);
+  if (!cache) return std::nullopt;
+  return cache->ValuesFor(stamps, queries);
 }
 
 }  // namespace quaystead::gamedata

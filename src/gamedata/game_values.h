@@ -58,10 +58,47 @@ struct ArchiveStamp {
 };
 std::vector<ArchiveStamp> StampsOf(const std::vector<std::filesystem::path>& archives);
 
-// The cache file (XMLG/GameValues.xml): written all or nothing; read back only when it was made from exactly
-// these archives and answers every query. A cache that cannot be read counts as missing.
+// Where the game keeps the value of one row of the settings document: the first asset of the row's first
+// ModOp and the element the row's number goes into. A row spanning several buildings (ramps, pier speed,
+// kontor levels) is compared with that first building, the one the window shows.
+struct RowValueSource {
+  std::string type;  // the row's `Type`
+  int index = 0;     // among the rows of that type, from 0
+  std::string guid;
+  std::string path;
+  // Every asset and element the row's number goes into, the first one above among them.
+  std::vector<std::pair<std::string, std::string>> places;
+  friend bool operator==(const RowValueSource&, const RowValueSource&) = default;
+};
+
+// What the program asks the installed game, and where each row of the settings document finds its value.
+// Both come from the program's own generator and the settings document; the cache keeps them under the key
+// of what they came from, so that a start with the same program and the same document need not work them out
+// again.
+struct QueryPlan {
+  std::string key;
+  std::vector<AssetQuery> queries;
+  std::vector<RowValueSource> sources;
+  friend bool operator==(const QueryPlan&, const QueryPlan&) = default;
+};
+
+// The cache file (XMLG/GameValues.xml) as stored: the archives it was made from, their values, and the plan
+// they were asked with (when one was kept).
+struct GameValuesCache {
+  std::vector<ArchiveStamp> stamps;
+  GameValues values;
+  std::optional<QueryPlan> plan;
+
+  // The values, when they were made from exactly these archives and answer every query.
+  std::optional<GameValues> ValuesFor(const std::vector<ArchiveStamp>& archives,
+                                      const std::vector<AssetQuery>& queries) const;
+};
+
+// Written all or nothing. A cache that cannot be read counts as missing.
 void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<ArchiveStamp>& stamps,
-                         const GameValues& values);
+                         const GameValues& values, const std::optional<QueryPlan>& plan = std::nullopt);
+std::optional<GameValuesCache> ReadGameValuesCache(const std::filesystem::path& file);
+// The cached values, read back only when they were made from exactly these archives and answer every query.
 std::optional<GameValues> LoadGameValuesCache(const std::filesystem::path& file,
                                               const std::vector<ArchiveStamp>& stamps,
                                               const std::vector<AssetQuery>& queries);

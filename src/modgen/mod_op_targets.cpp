@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include "core/error.h"
+#include "generator_fingerprint.h"
 #include "modgen/mod_sections.h"
 #include "settings/row_types.h"
 
@@ -71,6 +74,10 @@ std::vector<ModOpTarget> ModOpTargetsOf(const ModOpsLines& lines) {
 }
 
 std::vector<ModOpTarget> EveryGeneratorTarget(const std::filesystem::path& settingsFile) {
+  return EveryGeneratorTarget(LoadBuildingsDocument(settingsFile));
+}
+
+std::vector<ModOpTarget> EveryGeneratorTarget(const BuildingsDocument& settings) {
   EditorValues values;
   for (ItemBuildingValues& building : values.itemBuildings.items) {
     building.radiusText = "20";
@@ -80,7 +87,7 @@ std::vector<ModOpTarget> EveryGeneratorTarget(const std::filesystem::path& setti
   for (GoodsValue& goods : values.goods.items) goods = {"20", true};
   ModOpsLines lines;
   WriteItemBuildingOps(lines, values);
-  WritePublicServiceOps(lines, values, settingsFile);
+  WritePublicServiceOps(lines, values, settings);
   WriteGoodsControlOps(lines, values);
   return ModOpTargetsOf(lines);
 }
@@ -127,10 +134,13 @@ std::vector<std::pair<std::string, std::string>> MarkedElements(const ModOpsLine
 }  // namespace
 
 std::vector<RowValueSource> RowValueSources(const std::filesystem::path& settingsFile) {
+  // Loaded once: every row is written alone from the same document.
+  return RowValueSources(LoadBuildingsDocument(settingsFile));
+}
+
+std::vector<RowValueSource> RowValueSources(const BuildingsDocument& settings) {
   constexpr int kMarker = 987654;
   const std::string marker = std::to_string(kMarker);
-  // Loaded once: every row below is written alone from the same document.
-  const BuildingsDocument settings = LoadBuildingsDocument(settingsFile);
   std::vector<RowValueSource> sources;
   const auto add = [&](const std::string& type, int index, const std::function<void(EditorValues&)>& mark) {
     EditorValues values;
@@ -165,6 +175,19 @@ std::vector<RowValueSource> RowValueSources(const std::filesystem::path& setting
     });
   }
   return sources;
+}
+
+std::string QueryPlanKey(const BuildingsDocument& settings) {
+  // FNV-1a: the key only has to differ when its inputs do, and stays short in the cache.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const unsigned char c : PublicServiceOpsInputs(settings)) hash = (hash ^ c) * 1099511628211ull;
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return std::string("generator ") + kGeneratorFingerprint + ", settings " + text;
+}
+
+gamedata::QueryPlan DeriveQueryPlan(const BuildingsDocument& settings) {
+  return {QueryPlanKey(settings), AssetQueriesOf(EveryGeneratorTarget(settings)), RowValueSources(settings)};
 }
 
 std::vector<gamedata::AssetQuery> AssetQueriesOf(const std::vector<ModOpTarget>& targets) {

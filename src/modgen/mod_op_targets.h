@@ -7,6 +7,7 @@
 
 #include "gamedata/game_values.h"
 #include "modgen/mod_ops_lines.h"
+#include "settings/buildings_document.h"
 
 namespace quaystead {
 
@@ -26,6 +27,7 @@ std::vector<ModOpTarget> ModOpTargetsOf(const ModOpsLines& lines);
 // Every ModOp the generator can write (each change marker visible), in the order of the mod's sections; the
 // settings document names the ordinary public-service buildings.
 std::vector<ModOpTarget> EveryGeneratorTarget(const std::filesystem::path& settingsFile);
+std::vector<ModOpTarget> EveryGeneratorTarget(const BuildingsDocument& settings);
 
 // The questions about the installed game the targets raise: for each asset the ModOp's Path and every value.
 std::vector<gamedata::AssetQuery> AssetQueriesOf(const std::vector<ModOpTarget>& targets);
@@ -36,20 +38,20 @@ std::vector<gamedata::AssetQuery> AssetQueriesOf(const std::vector<ModOpTarget>&
 std::vector<std::string> TargetsMissingInGame(const std::vector<ModOpTarget>& targets,
                                               const gamedata::GameValues& game);
 
-// Where the game keeps the value of one row of the settings documents: the first asset of the row's first
-// ModOp and the element the row's number goes into. A row spanning several buildings (ramps, pier speed,
-// kontor levels) is compared with that first building, the one the window shows.
-struct RowValueSource {
-  std::string type;  // the row's `Type`
-  int index = 0;     // among the rows of that type, from 0
-  std::string guid;
-  std::string path;
-  // Every asset and element the row's number goes into, the first one above among them.
-  std::vector<std::pair<std::string, std::string>> places;
-};
+// Where the game keeps the value of one row of the settings documents (gamedata::RowValueSource).
+using gamedata::RowValueSource;
 
 // Every row whose number the generator writes (the item buildings' radii, the public-service rows, the goods
 // values), found by letting the section writers write each row alone.
 std::vector<RowValueSource> RowValueSources(const std::filesystem::path& settingsFile);
+std::vector<RowValueSource> RowValueSources(const BuildingsDocument& settings);
+
+// What the queries and row sources follow from: this build's generator (a fingerprint of its sources) and
+// what the generator reads of the settings document (the public-service rows' names and GUIDs). Another build
+// or another document gives another key.
+std::string QueryPlanKey(const BuildingsDocument& settings);
+// The queries (AssetQueriesOf every generator target) and the row sources for the settings document, under
+// its key.
+gamedata::QueryPlan DeriveQueryPlan(const BuildingsDocument& settings);
 
 }  // namespace quaystead

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "model/editor_values.h"
 #include "modgen/mod_ops_lines.h"
@@ -22,6 +23,10 @@ void WritePublicServiceOps(ModOpsLines& lines, const EditorValues& values,
                            const std::filesystem::path& settingsFile);
 // The same with the settings document already loaded, for callers that write many times from one document.
 void WritePublicServiceOps(ModOpsLines& lines, const EditorValues& values, const BuildingsDocument& settings);
+
+// What WritePublicServiceOps reads of the settings document, as one text: the `Name` and `GUID` of every
+// ordinary row. Equal texts write equal ModOps from equal values.
+std::string PublicServiceOpsInputs(const BuildingsDocument& settings);
 
 // Kontor storage, loading ramps, pier loading speed, depot, oil depot and oil harbour storage and the harbour
 // building area, in that order. An Error when the kontor storage text is not a whole number.

@@ -189,6 +189,20 @@ void WritePublicServiceOps(ModOpsLines& lines, const EditorValues& values,
   WritePublicServiceOps(lines, values, LoadBuildingsDocument(settingsFile));
 }
 
+std::string PublicServiceOpsInputs(const BuildingsDocument& settings) {
+  std::string inputs;
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    if (std::ranges::find(kSpecialForms, row, [](const SpecialForm& form) { return Index(form.row); }) !=
+        kSpecialForms.end()) {
+      continue;
+    }
+    const BuildingRow building = RowByPos(settings, row);
+    inputs += std::to_string(row) + '\t' + AttributeAt(building, kNamePosition) + '\t' +
+              AttributeAt(building, kPublicServiceGuidPosition) + '\n';
+  }
+  return inputs;
+}
+
 void WritePublicServiceOps(ModOpsLines& lines, const EditorValues& values,
                            const BuildingsDocument& document) {
   for (int row = 0; row < kPublicServiceRowCount; ++row) {

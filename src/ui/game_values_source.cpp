@@ -1,6 +1,7 @@
 #include "ui/game_values_source.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QMetaObject>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "modgen/installed_values.h"
 #include "modgen/mod_op_targets.h"
 #include "modgen/mod_sections.h"
+#include "settings/buildings_document.h"
 #include "ui/panel_widgets.h"
 #include "ui/translation.h"
 
@@ -45,10 +47,10 @@ std::filesystem::path GameValuesSource::CacheFile() const {
   return state_.templateFolder / kGameValuesCacheFileName;
 }
 
-const std::vector<RowValueSource>& GameValuesSource::Sources() {
-  // Found once per run: the generator writes every row for it.
-  if (!sources_) sources_ = RowValueSources(SettingsFile());
-  return *sources_;
+const gamedata::QueryPlan& GameValuesSource::Plan() {
+  // Worked out at most once per run: the generator writes every ModOp and every row alone for it.
+  if (!plan_) plan_ = DeriveQueryPlan(LoadBuildingsDocument(SettingsFile()));
+  return *plan_;
 }
 
 std::filesystem::path GameValuesSource::SettingsFile() const {
@@ -61,10 +63,24 @@ void GameValuesSource::Prepare() {
     if (archives_.empty()) {
       ForgetInstalledValues(state_.templateFolder);
     } else {
-      queries_ = AssetQueriesOf(EveryGeneratorTarget(SettingsFile()));
       stamps_ = gamedata::StampsOf(archives_);
-      if (auto cached = gamedata::LoadGameValuesCache(CacheFile(), stamps_, queries_)) {
-        ApplyInstalledValues(state_.templateFolder, *cached, Sources());
+      // The queries and row sources come from the cache while the program and what the generator reads of
+      // the settings document are the same as when it was written.
+      const BuildingsDocument settings = LoadBuildingsDocument(SettingsFile());
+      const std::optional<gamedata::GameValuesCache> cache = gamedata::ReadGameValuesCache(CacheFile());
+      const bool planCached = cache && cache->plan && cache->plan->key == QueryPlanKey(settings);
+      plan_ = planCached ? *cache->plan : DeriveQueryPlan(settings);
+      std::optional<gamedata::GameValues> cached;
+      if (cache) cached = cache->ValuesFor(stamps_, plan_->queries);
+      if (cached) {
+        ApplyInstalledValues(state_.templateFolder, *cached, plan_->sources);
+        if (!planCached) {
+          try {
+            gamedata::SaveGameValuesCache(CacheFile(), stamps_, *cached, plan_);
+          } catch (const std::exception&) {
+            // The values stand; the next start works the plan out again.
+          }
+        }
         values_ = std::move(cached);
       } else {
         readingWanted_ = true;
@@ -95,15 +111,23 @@ QString BoxName(const RowValueSource& source) {
 }  // namespace
 
 void GameValuesSource::ShowRanges() {
-  QWidget* window = label_->window();
   std::vector<RowValueSource> sources;
   try {
     sources = Sources();
   } catch (const std::exception&) {
     return;
   }
+  // One walk over the window for all boxes (their names are unique in it).
+  QHash<QString, QWidget*> boxes;
   for (const RowValueSource& source : sources) {
-    QWidget* box = window->findChild<QWidget*>(BoxName(source));
+    if (const QString name = BoxName(source); !name.isEmpty()) boxes.insert(name, nullptr);
+  }
+  for (QWidget* widget : label_->window()->findChildren<QWidget*>()) {
+    const auto box = boxes.find(widget->objectName());
+    if (box != boxes.end() && *box == nullptr) *box = widget;
+  }
+  for (const RowValueSource& source : sources) {
+    QWidget* box = boxes.value(BoxName(source), nullptr);
     if (box == nullptr) continue;
     QString tip;
     if (values_) {
@@ -149,31 +173,31 @@ void GameValuesSource::StartReadingIfNeeded() {
   reading_ = true;
   percent_ = 0;
   ShowSource();
-  reader_ =
-      std::thread([this, archives = archives_, queries = queries_, stamps = stamps_, cache = CacheFile()] {
-        try {
-          gamedata::ArchiveStack stack(archives);
-          auto values = std::make_shared<gamedata::GameValues>(
-              gamedata::ExtractGameValues(stack, queries, [this](double done) {
-                if (stop_) throw ReadingStopped{};
-                const int percent = static_cast<int>(done * 100);
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, percent] {
-                      percent_ = percent;
-                      ShowSource();
-                    },
-                    Qt::QueuedConnection);
-              }));
-          gamedata::SaveGameValuesCache(cache, stamps, *values);
-          QMetaObject::invokeMethod(
-              this, [this, values] { Finished(values); }, Qt::QueuedConnection);
-        } catch (const ReadingStopped&) {
-        } catch (const std::exception& error) {
-          QMetaObject::invokeMethod(
-              this, [this, failure = MessageOf(error)] { Failed(failure); }, Qt::QueuedConnection);
-        }
-      });
+  const gamedata::QueryPlan& plan = Plan();
+  reader_ = std::thread([this, archives = archives_, plan, stamps = stamps_, cache = CacheFile()] {
+    try {
+      gamedata::ArchiveStack stack(archives);
+      auto values = std::make_shared<gamedata::GameValues>(
+          gamedata::ExtractGameValues(stack, plan.queries, [this](double done) {
+            if (stop_) throw ReadingStopped{};
+            const int percent = static_cast<int>(done * 100);
+            QMetaObject::invokeMethod(
+                this,
+                [this, percent] {
+                  percent_ = percent;
+                  ShowSource();
+                },
+                Qt::QueuedConnection);
+          }));
+      gamedata::SaveGameValuesCache(cache, stamps, *values, plan);
+      QMetaObject::invokeMethod(
+          this, [this, values] { Finished(values); }, Qt::QueuedConnection);
+    } catch (const ReadingStopped&) {
+    } catch (const std::exception& error) {
+      QMetaObject::invokeMethod(
+          this, [this, failure = MessageOf(error)] { Failed(failure); }, Qt::QueuedConnection);
+    }
+  });
 }
 
 void GameValuesSource::Finished(std::shared_ptr<gamedata::GameValues> values) {
@@ -221,7 +245,7 @@ bool GameValuesSource::ApplyPendingValues() {
 void GameValuesSource::RewriteAfterReset() {
   if (!values_) return;
   ApplyInstalledValues(state_.templateFolder, *values_, Sources());
-  gamedata::SaveGameValuesCache(CacheFile(), stamps_, *values_);
+  gamedata::SaveGameValuesCache(CacheFile(), stamps_, *values_, Plan());
 }
 
 std::vector<std::string> GameValuesSource::MissingTargets(const EditorValues& values) const {

@@ -67,14 +67,14 @@ class GameValuesSource : public QObject {
   void Apply(const gamedata::GameValues& values);
   std::filesystem::path CacheFile() const;
   std::filesystem::path SettingsFile() const;
-  const std::vector<RowValueSource>& Sources();
+  const gamedata::QueryPlan& Plan();
+  const std::vector<RowValueSource>& Sources() { return Plan().sources; }
 
   QLabel* label_;
   EditorState& state_;
   std::vector<std::filesystem::path> archives_;
   std::vector<gamedata::ArchiveStamp> stamps_;
-  std::vector<gamedata::AssetQuery> queries_;
-  std::optional<std::vector<RowValueSource>> sources_;
+  std::optional<gamedata::QueryPlan> plan_;      // the queries and row sources, from the cache or worked out
   std::optional<gamedata::GameValues> values_;   // applied to the installed document
   std::optional<gamedata::GameValues> pending_;  // read while the player had unsaved changes
   Message failure_;  // why the window works with the shipped values, shown in the label's tool tip

@@ -13,10 +13,13 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gamedata/game_values.h"
+#include "modgen/mod_op_targets.h"
 #include "rda_writer.h"
+#include "settings/buildings_document.h"
 #include "startup_fixture.h"
 #include "support/files.h"
 #include "ui/game_values_source.h"
@@ -27,6 +30,7 @@ namespace quaystead {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -147,6 +151,90 @@ TEST_F(GameValuesWindowTest, MarkersAndResetFollowTheInstalledValuesAndARestartR
   EXPECT_TRUE(update.ApplyPendingValues());
   ASSERT_TRUE(update.Values().has_value());
   EXPECT_EQ(update.Values()->Find("1010517", "Values/Warehouse/WarehouseStorage/StorageMax")->value, "140");
+}
+
+// A start takes the queries and row sources from the cache while the program and what the generator reads of
+// the settings document are unchanged; another build of the program or a public-service row with another GUID
+// works them out again.
+TEST_F(GameValuesWindowTest, TheCacheKeepsTheQueriesAndRowSourcesForTheSameProgramAndSettingsDocument) {
+  Start();
+  WaitForInstalledValues();
+  const fs::path cacheFile = TemplateFolder() / "GameValues.xml";
+  const fs::path settingsFile = TemplateFolder() / "BuildingsShort.xml";
+  const std::optional<gamedata::GameValuesCache> cache = gamedata::ReadGameValuesCache(cacheFile);
+  ASSERT_TRUE(cache && cache->plan);
+  const gamedata::QueryPlan derived = DeriveQueryPlan(LoadBuildingsDocument(settingsFile));
+  EXPECT_EQ(*cache->plan, derived);
+
+  struct Restarted {
+    bool read = false;
+    std::optional<gamedata::QueryPlan> plan;  // what the cache keeps afterwards
+  };
+  const auto restart = [&](const gamedata::QueryPlan& plan) -> Restarted {
+    gamedata::SaveGameValuesCache(cacheFile, cache->stamps, cache->values, plan);
+    QLabel label;
+    GameValuesSource source(&label, window_->state());
+    source.Prepare();
+    source.StartReadingIfNeeded();
+    Restarted restarted{source.Reading(), {}};
+    for (int waited = 0; source.Reading() && waited < 30000; waited += 10) QTest::qWait(10);
+    EXPECT_FALSE(source.Reading());
+    EXPECT_TRUE(source.Values().has_value());
+    restarted.plan = gamedata::ReadGameValuesCache(cacheFile)->plan;
+    return restarted;
+  };
+  const auto installedKontor = [&] {
+    const BuildingsDocument installed = LoadBuildingsDocument(TemplateFolder() / "BuildingsShortGame.xml");
+    return AttributeAt(RowOfTypeAt(installed, "KON", 0), kFirstValuePosition);
+  };
+
+  // The kontor row pointed at the town hall's radius (20) under the same key: the start follows the kept
+  // plan.
+  gamedata::QueryPlan doctored = derived;
+  for (RowValueSource& source : doctored.sources) {
+    if (source.type != "KON") continue;
+    source.guid = "100415";
+    source.path = "Values/ItemContainer/SocketScopeRadius";
+    source.places = {{source.guid, source.path}};
+  }
+  Restarted restarted = restart(doctored);
+  EXPECT_FALSE(restarted.read);
+  EXPECT_EQ(restarted.plan, doctored);
+  EXPECT_EQ(installedKontor(), "20");
+
+  // The same plan from another build of the program: worked out again and kept under this build's key.
+  gamedata::QueryPlan otherProgram = doctored;
+  otherProgram.key = "generator 0000000000000000" + doctored.key.substr(doctored.key.find(','));
+  restarted = restart(otherProgram);
+  EXPECT_FALSE(restarted.read);
+  EXPECT_EQ(restarted.plan, derived);
+  EXPECT_EQ(installedKontor(), "120");
+
+  // A start with everything unchanged reads and writes nothing but reads the cache: neither the cache nor the
+  // installed document is written again.
+  const auto writeTimes = [&] {
+    return std::pair{fs::last_write_time(cacheFile),
+                     fs::last_write_time(TemplateFolder() / "BuildingsShortGame.xml")};
+  };
+  const auto before = writeTimes();
+  {
+    QLabel label;
+    GameValuesSource source(&label, window_->state());
+    source.Prepare();
+    EXPECT_EQ(label.text(), "Spielwerte: installiertes Spiel (data0)");
+  }
+  EXPECT_EQ(writeTimes(), before);
+
+  // A public-service row naming another building: worked out again; the game is asked about that building.
+  BuildingsDocument settings = LoadBuildingsDocument(settingsFile);
+  SetAttributeAt(RowByPos(settings, 0), kFirstValuePosition + 2, "1010373");
+  SaveBuildingsDocument(settings, settingsFile);
+  restarted = restart(derived);
+  EXPECT_TRUE(restarted.read);
+  ASSERT_TRUE(restarted.plan.has_value());
+  EXPECT_NE(restarted.plan->key, derived.key);
+  EXPECT_THAT(restarted.plan->queries,
+              Contains(gamedata::AssetQuery{"1010373", "Values/PublicService/FullSatisfactionDistance"}));
 }
 
 TEST_F(GameValuesWindowTest, WithoutArchivesTheShippedValuesCount) {

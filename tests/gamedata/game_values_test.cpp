@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -132,6 +133,19 @@ TEST_F(GameFolder, TheCacheIsUsedOnlyForTheSameArchivesAndQueries) {
   const auto reused = LoadGameValuesCache(cache, stamps, Queries());
   ASSERT_TRUE(reused.has_value());
   EXPECT_EQ(*reused, values);
+  EXPECT_FALSE(ReadGameValuesCache(cache)->plan.has_value());
+  // The plan the values were asked with is kept beside them, whole.
+  const QueryPlan plan{
+      "generator 1, settings 2",
+      Queries(),
+      {{"KON", 0, "100", "Values/Warehouse", {{"100", "Values/Warehouse"}, {"101", "Values/A"}}},
+       {"PSB", 3, "102", "Values/B", {{"102", "Values/B"}}}}};
+  SaveGameValuesCache(cache, stamps, values, plan);
+  const std::optional<GameValuesCache> stored = ReadGameValuesCache(cache);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->plan, plan);
+  EXPECT_EQ(stored->stamps, stamps);
+  EXPECT_EQ(stored->ValuesFor(stamps, plan.queries), values);
 
   std::vector<AssetQuery> more = Queries();
   more.push_back({"100", "Values/Other"});

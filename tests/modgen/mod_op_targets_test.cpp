@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+
+#include "settings/buildings_document.h"
 
 namespace quaystead {
 namespace {
@@ -95,6 +98,33 @@ TEST(ModOpTargets, EveryRowNumberHasTheFirstBuildingOfItsModOp) {
       EXPECT_EQ(source.places.size(), 16u);
     }
   }
+}
+
+// The key of the cached queries and row sources changes with what the generator reads of the settings
+// document (a public-service row's name or GUID) and with the generator itself, never with a value.
+TEST(ModOpTargets, TheQueryPlanKeyFollowsTheGeneratorAndThePublicServiceNamesAndGuids) {
+  const BuildingsDocument shipped = LoadBuildingsDocument(kSettings);
+  const std::string key = QueryPlanKey(shipped);
+  EXPECT_EQ(key, QueryPlanKey(LoadBuildingsDocument(kSettings)));
+  EXPECT_TRUE(key.starts_with("generator ")) << key;
+
+  const auto changed = [](int position, const char* text) {
+    BuildingsDocument document = LoadBuildingsDocument(kSettings);
+    SetAttributeAt(RowByPos(document, 0), position, text);
+    return document;
+  };
+  EXPECT_EQ(QueryPlanKey(changed(kFirstValuePosition, "99")), key);           // a value: the same questions
+  EXPECT_NE(QueryPlanKey(changed(kFirstValuePosition + 2, "1010373")), key);  // the row's GUID
+  EXPECT_NE(QueryPlanKey(changed(kNamePosition, "Marktplatz")), key);
+
+  // The plan under the key: every generator target's questions and every row's source.
+  const gamedata::QueryPlan plan = DeriveQueryPlan(shipped);
+  EXPECT_EQ(plan.key, key);
+  EXPECT_EQ(plan.queries, AssetQueriesOf(EveryGeneratorTarget(kSettings)));
+  EXPECT_EQ(plan.sources, RowValueSources(kSettings));
+  // Another GUID in the document: the plan asks about it.
+  EXPECT_THAT(DeriveQueryPlan(changed(kFirstValuePosition + 2, "1010373")).queries,
+              Contains(gamedata::AssetQuery{"1010373", "Values/PublicService/FullSatisfactionDistance"}));
 }
 
 }  // namespace
