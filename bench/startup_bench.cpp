@@ -10,7 +10,7 @@
 // first does; "first start" deletes it before each run.
 //
 // Counters (medians over the iterations): bare_ms, editor_ms, time_ratio, bare_rss_kb, editor_rss_kb,
-// rss_ratio.
+// rss_ratio. "Cached values against no archives" pairs two later starts of the editor instead.
 //
 // "Wine later start" does the same for the Windows program under Wine against the bare window cross-built the
 // same way (bench/bare_window.cpp in the windows-cross build). tools/wine-startup-bench.sh prepares the Wine
@@ -64,8 +64,8 @@ void WriteFile(const fs::path& file, const std::string& text) {
 // that points at it.
 class Scratch {
  public:
-  Scratch() {
-    root_ = fs::temp_directory_path() / ("quaystead-startup-bench-" + std::to_string(getpid()));
+  explicit Scratch(const std::string& name = "") {
+    root_ = fs::temp_directory_path() / ("quaystead-startup-bench-" + std::to_string(getpid()) + name);
     fs::remove_all(root_);
     programFolder_ = root_ / "program";
     fs::create_directories(programFolder_);
@@ -287,10 +287,9 @@ std::string ArchiveOf(const std::string& path, const std::string& contents) {
   return bytes;
 }
 
-// A later start whose game folder holds archives whose values are in the cache: what reading the cache and
-// the installed original document adds to the start.
-void LaterStartWithInstalledValues(benchmark::State& state) {
-  Scratch scratch;
+// Puts archives into the scratch's game folder and their values into the cache, as the program leaves them
+// after reading the archives in the background.
+void InstallCachedValues(const Scratch& scratch) {
   WriteFile(
       scratch.gameFolder() / "maindata" / "data0.rda",
       ArchiveOf(gamedata::kAssetsPath,
@@ -298,7 +297,6 @@ void LaterStartWithInstalledValues(benchmark::State& state) {
                 "</Standard><Warehouse><WarehouseStorage><StorageMax>120</StorageMax></WarehouseStorage>"
                 "</Warehouse></Values></Asset></AssetList>"));
   MeasureStart({scratch.editor().string()}, scratch.Environment());  // unpacks the template
-  // The cache as the program writes it after reading the archives in the background.
   const fs::path settings = scratch.templateFolder() / "BuildingsShort.xml";
   const std::vector<fs::path> archives = gamedata::DataArchives(scratch.gameFolder());
   gamedata::ArchiveStack stack(archives);
@@ -307,8 +305,47 @@ void LaterStartWithInstalledValues(benchmark::State& state) {
   gamedata::SaveGameValuesCache(scratch.templateFolder() / kGameValuesCacheFileName,
                                 gamedata::StampsOf(archives), values, plan);
   ApplyInstalledValues(scratch.templateFolder(), values, plan.sources);
+}
+
+// A later start whose game folder holds archives whose values are in the cache: what reading the cache and
+// the installed original document adds to the start.
+void LaterStartWithInstalledValues(benchmark::State& state) {
+  Scratch scratch;
+  InstallCachedValues(scratch);
   PairedStarts(state, {scratch.editor().string()}, BareCommand(scratch), scratch.Environment(), [] {});
 }
+
+// The same question asked directly: the editor's later start with cached values against its later start
+// without archives, in paired runs (alternating which goes first). time_ratio is the median of the pairs'
+// ratios; "same" pairs two starts without archives, the resolution of the measurement on this machine.
+void CachedValuesAgainstNoArchives(benchmark::State& state, bool same) {
+  Scratch plain("-plain");
+  Scratch other(same ? "-plain-again" : "-cached");
+  MeasureStart({plain.editor().string()}, plain.Environment());  // unpacks the template
+  if (same) {
+    MeasureStart({other.editor().string()}, other.Environment());
+  } else {
+    InstallCachedValues(other);
+  }
+  std::vector<double> plainTimes, otherTimes, ratios;
+  bool otherFirst = false;
+  for (auto _ : state) {
+    StartMeasure first = MeasureStart({(otherFirst ? other : plain).editor().string()},
+                                      (otherFirst ? other : plain).Environment());
+    StartMeasure second = MeasureStart({(otherFirst ? plain : other).editor().string()},
+                                       (otherFirst ? plain : other).Environment());
+    if (otherFirst) std::swap(first, second);
+    otherFirst = !otherFirst;
+    state.SetIterationTime(second.milliseconds / 1000.0);
+    plainTimes.push_back(first.milliseconds);
+    otherTimes.push_back(second.milliseconds);
+    ratios.push_back(second.milliseconds / first.milliseconds);
+  }
+  state.counters["without_archives_ms"] = Median(plainTimes);
+  state.counters[same ? "again_without_archives_ms" : "with_cached_values_ms"] = Median(otherTimes);
+  state.counters["time_ratio"] = Median(ratios);
+}
+
 void FirstStart(benchmark::State& state) {
   PairedStartup(state, true);
 }
@@ -332,6 +369,14 @@ void WineLaterStart(benchmark::State& state, const std::string& editor, const st
 BENCHMARK(LaterStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaterStartWithInstalledValues)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstStart)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CachedValuesAgainstNoArchives, cached, false)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CachedValuesAgainstNoArchives, same, true)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   const char* wineEditor = std::getenv("QUAYSTEAD_WINE_EDITOR");
