@@ -251,7 +251,7 @@ void ExtractGameValuesFromTheArchives(benchmark::State& state) {
   state.counters["assets_xml_mb"] = static_cast<double>(game.assetsBytes) / 1e6;
   state.counters["queried_assets_found"] = static_cast<double>(answered);
 }
-BENCHMARK(ExtractGameValuesFromTheArchives)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExtractGameValuesFromTheArchives)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
