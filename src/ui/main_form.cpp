@@ -41,7 +41,7 @@ constexpr SourceText kGameWarning = TranslatableText(
     "Das Spiel ist aktiv. Änderungen an den Modifikationen zeigen erst Wirkung nach einem erneuten "
     "Spielstart.");
 
-// The window's background picture, painted straight from the prepared image: no pixmap copy of its 4.5 MB.
+// The window's background picture, painted straight from the prepared image: no pixmap copy of its 6.4 MB.
 // When that is the program's embedded data, it is painted a band of lines at a time and each band's pages
 // are given back once drawn: the picture is never resident as a whole, and the system reads the pages back
 // from the executable for the next paint.
@@ -65,7 +65,10 @@ class BackgroundImage : public QLabel {
     if (WindowScale() < 1.0 && picture_.size() != size() && !size().isEmpty()) {
       // The window is drawn scaled down: the picture once at its new size, smoothly, in place of the large
       // one.
-      picture_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      QImage scaled = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      // The large one is read no more.
+      if (embedded_) ReleaseLines(0, picture_.height() - 1);
+      picture_ = std::move(scaled);
       embedded_ = false;
     }
     QPainter painter(this);

@@ -155,10 +155,11 @@ QImage DecodePicture(const QString& path) {
   QImageReader reader(path);
   const QImage image = reader.read();
   if (image.isNull()) return {};
-  // An opaque picture (the backgrounds) in three bytes a pixel instead of four: the main window's background
-  // is the largest thing its start touches, and painting converts it line by line, exactly.
+  // The formats the raster engine draws fastest: a pixmap keeps premultiplied ARGB32, and opaque RGB32 is
+  // copied as it stands (the main window's background is painted a band at a time and its pages given back,
+  // so its four bytes a pixel are never resident at once).
   return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                       : QImage::Format_RGB888);
+                                                       : QImage::Format_RGB32);
 }
 
 QImage LoadPicture(const QString& path) {

@@ -63,7 +63,7 @@ class PictureCache {
 
 // The fixed picture at `path` (a Qt resource) as a window shows it: from the program's cache when it is
 // there, else read and decoded, then converted to premultiplied ARGB32 when it has transparency (the form a
-// pixmap keeps), else to RGB888 (the least memory that paints exactly). A null image when it cannot be read.
+// pixmap keeps), else to RGB32. A null image when it cannot be read.
 QImage LoadPicture(const QString& path);
 
 // The same, always from the file: what the build stores in the cache for `path`.

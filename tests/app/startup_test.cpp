@@ -138,7 +138,7 @@ TEST_F(StartupTest, TheBackgroundsPagesGivenBackAfterAPaintReadBackUnchanged) {
   ASSERT_EQ(background.size(), decoded.size());
   for (int y = 0; y < decoded.height(); ++y) {
     ASSERT_EQ(std::memcmp(background.constScanLine(y), decoded.constScanLine(y),
-                          static_cast<std::size_t>(decoded.width()) * 3),
+                          static_cast<std::size_t>(decoded.width() * decoded.depth() / 8)),
               0)
         << "line " << y;
   }
