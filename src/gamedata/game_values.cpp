@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 
 #if defined(__SSE2__) && defined(__GNUC__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include <algorithm>
@@ -28,7 +28,34 @@ bool RestMatches(const char* at, std::string_view needle) {
   return true;
 }
 
-std::size_t FindText(std::string_view text, std::string_view needle, std::size_t from) {
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// The same search as below, 32 places a step with AVX2 where the processor has it. Searches the places from
+// `at` while a whole step fits before `end`, and leaves `at` where the rest begins.
+__attribute__((target("avx2"))) std::size_t FindWide(const char* data, std::size_t& at, std::size_t end,
+                                                     std::string_view needle) {
+  const std::size_t n = needle.size();
+  const __m256i first = _mm256_set1_epi8(needle[0]);
+  const __m256i second = _mm256_set1_epi8(needle[1]);
+  const __m256i last = _mm256_set1_epi8(needle[n - 1]);
+  for (; at + 32 <= end; at += 32) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + 1));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + n - 1));
+    auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, second)),
+                         _mm256_cmpeq_epi8(c, last))));
+    for (; mask != 0; mask &= mask - 1) {
+      const std::size_t place = at + static_cast<std::size_t>(__builtin_ctz(mask));
+      if (RestMatches(data + place, needle)) return place;
+    }
+  }
+  return std::string_view::npos;
+}
+#endif
+
+}  // namespace
+
+std::size_t FindText(std::string_view text, std::string_view needle, std::size_t from, bool wide) {
   const std::size_t n = needle.size();
   if (from > text.size() || text.size() - from < n) return std::string_view::npos;
 #if defined(__SSE2__) && defined(__GNUC__)
@@ -50,6 +77,13 @@ std::size_t FindText(std::string_view text, std::string_view needle, std::size_t
                         _mm_cmpeq_epi8(load(at + n - 1), last))));
     };
     std::size_t at = from;
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    if (wide && hasAvx2) {
+      const std::size_t found = FindWide(data, at, end, needle);
+      if (found != std::string_view::npos) return found;
+    }
+#endif
     for (; at + 32 <= end; at += 32) {
       for (std::uint32_t mask = hits(at) | hits(at + 16) << 16; mask != 0; mask &= mask - 1) {
         const std::size_t place = at + static_cast<std::size_t>(__builtin_ctz(mask));
@@ -64,6 +98,8 @@ std::size_t FindText(std::string_view text, std::string_view needle, std::size_t
 #endif
   return text.find(needle, from);
 }
+
+namespace {
 
 std::string_view Trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };

@@ -103,6 +103,10 @@ std::optional<GameValues> LoadGameValuesCache(const std::filesystem::path& file,
                                               const std::vector<ArchiveStamp>& stamps,
                                               const std::vector<AssetQuery>& queries);
 
+// The first place of `needle` in `text` at or after `from`, npos when there is none: the scanner's search, a
+// few bytes a cycle. `wide` lets it use AVX2 where the processor has it (the tests try both).
+std::size_t FindText(std::string_view text, std::string_view needle, std::size_t from, bool wide = true);
+
 // Cuts an XML stream into the elements opened by `open` ("<Asset>") and closed by `close`, and names each by
 // the text of its first `keyOpen`...`keyClose` element ("<GUID>", "</GUID>"). Only the elements `wanted`
 // names are handed to `found`, whole; the others are skipped without being copied. Elements of this name do

@@ -163,6 +163,32 @@ TEST_F(GameFolder, TheCacheIsUsedOnlyForTheSameArchivesAndQueries) {
   EXPECT_FALSE(LoadGameValuesCache(folder_ / "missing.xml", stamps, Queries()).has_value());
 }
 
+// The scanner's search finds what std::string_view::find finds, with AVX2 and without, wherever the needle
+// stands against the search's 32-byte steps, with near misses (first, second and last byte right) around it.
+TEST(FindText, FindsWhatFindFindsWithAndWithoutWideSteps) {
+  for (const std::string_view needle : {std::string_view("<Asset>"), std::string_view("</GUID>"),
+                                        std::string_view("<A"), std::string_view("x")}) {
+    std::string miss(needle);
+    if (miss.size() > 2) miss[miss.size() / 2] = '#';
+    for (std::size_t size :
+         {std::size_t{0}, std::size_t{5}, std::size_t{31}, std::size_t{64}, std::size_t{97}}) {
+      for (std::size_t place = 0; place <= size + 1; ++place) {
+        std::string text;
+        while (text.size() < size) text += "<Amount>7</Amount>\t" + (miss.size() > 2 ? miss : "");
+        text.resize(size);
+        if (place + needle.size() <= size) text.replace(place, needle.size(), needle);
+        for (const std::size_t from : {std::size_t{0}, std::size_t{3}, place}) {
+          for (const bool wide : {true, false}) {
+            SCOPED_TRACE(std::string(needle) + " in " + std::to_string(size) + " at " +
+                         std::to_string(place) + " from " + std::to_string(from) + (wide ? " wide" : ""));
+            EXPECT_EQ(FindText(text, needle, from, wide), std::string_view(text).find(needle, from));
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(ElementScanner, FindsTheWantedElementsWhereverThePiecesEnd) {
   const std::string text = kAssets;
   // Fed as views (kept pieces copied together), and read in place with room in front of each piece for what
