@@ -233,7 +233,7 @@ bool GameValues::HasAsset(std::string_view guid) const {
 }
 
 const AssetAnswer* GameValues::Find(std::string_view guid, std::string_view path) const {
-  const auto found = answers.find(AssetQuery{std::string(guid), std::string(path)});
+  const auto found = answers.find(QueryOrder::View{guid, path});
   return found == answers.end() ? nullptr : &found->second;
 }
 
@@ -413,21 +413,20 @@ void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<Ar
   }
   for (const std::string& guid : values.assets)
     root.append_child("Asset").append_attribute("GUID") = guid.c_str();
-  for (const auto& [query, answer] : values.answers) {
+  const bool withPlan =
+      plan && std::all_of(plan->queries.begin(), plan->queries.end(),
+                          [&values](const AssetQuery& query) { return values.answers.count(query) != 0; });
+  const auto answer = [&root](const AssetQuery& query, const AssetAnswer& given) {
     pugi::xml_node node = root.append_child("Answer");
     node.append_attribute("GUID") = query.guid.c_str();
     node.append_attribute("Path") = query.path.c_str();
-    node.append_attribute("InAsset") = answer.nodeInAsset ? "1" : "0";
-    if (answer.value) node.append_attribute("Value") = answer.value->c_str();
-  }
-  if (plan) {
+    node.append_attribute("InAsset") = given.nodeInAsset ? "1" : "0";
+    if (given.value) node.append_attribute("Value") = given.value->c_str();
+  };
+  if (withPlan) {
+    for (const AssetQuery& query : plan->queries) answer(query, values.answers.find(query)->second);
     pugi::xml_node node = root.append_child("Plan");
     node.append_attribute("key") = plan->key.c_str();
-    for (const AssetQuery& query : plan->queries) {
-      pugi::xml_node asked = node.append_child("Query");
-      asked.append_attribute("GUID") = query.guid.c_str();
-      asked.append_attribute("Path") = query.path.c_str();
-    }
     for (const RowValueSource& source : plan->sources) {
       pugi::xml_node row = node.append_child("Row");
       row.append_attribute("Type") = source.type.c_str();
@@ -440,6 +439,8 @@ void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<Ar
         place.append_attribute("Path") = path.c_str();
       }
     }
+  } else {
+    for (const auto& [query, given] : values.answers) answer(query, given);
   }
   // Written beside the cache and renamed over it: a cache is whole or not there.
   std::filesystem::path temporary = file;
@@ -477,13 +478,16 @@ std::optional<GameValuesCache> ReadGameValuesCache(const std::filesystem::path& 
     AssetAnswer answer;
     answer.nodeInAsset = node.attribute("InAsset").as_bool();
     if (const pugi::xml_attribute value = node.attribute("Value")) answer.value = value.value();
-    values.answers[{node.attribute("GUID").value(), node.attribute("Path").value()}] = answer;
+    // Written in order: each goes at the end.
+    values.answers.insert_or_assign(
+        values.answers.end(), AssetQuery{node.attribute("GUID").value(), node.attribute("Path").value()},
+        std::move(answer));
   }
   if (const pugi::xml_node node = root.child("Plan")) {
     QueryPlan plan;
     plan.key = node.attribute("key").value();
-    for (const pugi::xml_node asked : node.children("Query"))
-      plan.queries.push_back({asked.attribute("GUID").value(), asked.attribute("Path").value()});
+    plan.queries.reserve(values.answers.size());
+    for (const auto& [query, answer] : values.answers) plan.queries.push_back(query);
     for (const pugi::xml_node row : node.children("Row")) {
       RowValueSource source{row.attribute("Type").value(),
                             row.attribute("Index").as_int(),
@@ -499,12 +503,18 @@ std::optional<GameValuesCache> ReadGameValuesCache(const std::filesystem::path& 
   return cache;
 }
 
+bool GameValuesCache::Answers(const std::vector<ArchiveStamp>& archives,
+                              const std::vector<AssetQuery>& queries) const {
+  if (stamps != archives) return false;
+  for (const AssetQuery& query : queries) {
+    if (!values.answers.count(query)) return false;
+  }
+  return true;
+}
+
 std::optional<GameValues> GameValuesCache::ValuesFor(const std::vector<ArchiveStamp>& archives,
                                                      const std::vector<AssetQuery>& queries) const {
-  if (stamps != archives) return std::nullopt;
-  for (const AssetQuery& query : queries) {
-    if (!values.answers.count(query)) return std::nullopt;
-  }
+  if (!Answers(archives, queries)) return std::nullopt;
   return values;
 }
 

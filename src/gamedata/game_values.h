@@ -25,6 +25,16 @@ struct AssetQuery {
   friend auto operator<=>(const AssetQuery&, const AssetQuery&) = default;
 };
 
+// The order of AssetQuery's own comparison; also finds a query by its GUID and path as views, without copies.
+struct QueryOrder {
+  using is_transparent = void;
+  using View = std::pair<std::string_view, std::string_view>;
+  static View ViewOf(const AssetQuery& query) { return {query.guid, query.path}; }
+  bool operator()(const AssetQuery& a, const AssetQuery& b) const { return a < b; }
+  bool operator()(const AssetQuery& a, const View& b) const { return ViewOf(a) < b; }
+  bool operator()(const View& a, const AssetQuery& b) const { return a < ViewOf(b); }
+};
+
 struct AssetAnswer {
   bool nodeInAsset = false;          // the asset's own XML holds the node (what a ModOp's Path must find)
   std::optional<std::string> value;  // its text, from the asset, its base assets or its template's defaults
@@ -35,7 +45,7 @@ struct AssetAnswer {
 struct GameValues {
   std::string source;               // the archive the assets came from, "data33.rda"
   std::vector<std::string> assets;  // the queried GUIDs that exist, sorted
-  std::map<AssetQuery, AssetAnswer> answers;
+  std::map<AssetQuery, AssetAnswer, QueryOrder> answers;
 
   bool HasAsset(std::string_view guid) const;
   const AssetAnswer* Find(std::string_view guid, std::string_view path) const;
@@ -77,7 +87,7 @@ struct RowValueSource {
 // again.
 struct QueryPlan {
   std::string key;
-  std::vector<AssetQuery> queries;
+  std::vector<AssetQuery> queries;  // sorted, each once (as AssetQueriesOf gives them)
   std::vector<RowValueSource> sources;
   friend bool operator==(const QueryPlan&, const QueryPlan&) = default;
 };
@@ -89,12 +99,16 @@ struct GameValuesCache {
   GameValues values;
   std::optional<QueryPlan> plan;
 
-  // The values, when they were made from exactly these archives and answer every query.
+  // Whether the values were made from exactly these archives and answer every query.
+  bool Answers(const std::vector<ArchiveStamp>& archives, const std::vector<AssetQuery>& queries) const;
+  // The values when they do.
   std::optional<GameValues> ValuesFor(const std::vector<ArchiveStamp>& archives,
                                       const std::vector<AssetQuery>& queries) const;
 };
 
-// Written all or nothing. A cache that cannot be read counts as missing.
+// Written all or nothing. With a plan, the cache holds the answers to exactly the plan's queries (and they
+// are what a read gives as its queries); values that do not answer every query of the plan are kept without
+// it. A cache that cannot be read counts as missing.
 void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<ArchiveStamp>& stamps,
                          const GameValues& values, const std::optional<QueryPlan>& plan = std::nullopt);
 std::optional<GameValuesCache> ReadGameValuesCache(const std::filesystem::path& file);

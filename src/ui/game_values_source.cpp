@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMetaObject>
+#include <QSet>
 #include <algorithm>
 #include <exception>
 #include <map>
@@ -67,21 +68,20 @@ void GameValuesSource::Prepare() {
       // The queries and row sources come from the cache while the program and what the generator reads of
       // the settings document are the same as when it was written.
       const BuildingsDocument settings = LoadBuildingsDocument(SettingsFile());
-      const std::optional<gamedata::GameValuesCache> cache = gamedata::ReadGameValuesCache(CacheFile());
+      std::optional<gamedata::GameValuesCache> cache = gamedata::ReadGameValuesCache(CacheFile());
       const bool planCached = cache && cache->plan && cache->plan->key == QueryPlanKey(settings);
-      plan_ = planCached ? *cache->plan : DeriveQueryPlan(settings);
-      std::optional<gamedata::GameValues> cached;
-      if (cache) cached = cache->ValuesFor(stamps_, plan_->queries);
-      if (cached) {
-        ApplyInstalledValues(state_.templateFolder, *cached, plan_->sources);
+      plan_ = planCached ? std::move(*cache->plan) : DeriveQueryPlan(settings);
+      // A kept plan's queries are the ones the cache answers.
+      if (cache && (planCached ? cache->stamps == stamps_ : cache->Answers(stamps_, plan_->queries))) {
+        ApplyInstalledValues(state_.templateFolder, cache->values, plan_->sources);
+        values_ = std::move(cache->values);
         if (!planCached) {
           try {
-            gamedata::SaveGameValuesCache(CacheFile(), stamps_, *cached, plan_);
+            gamedata::SaveGameValuesCache(CacheFile(), stamps_, *values_, plan_);
           } catch (const std::exception&) {
             // The values stand; the next start works the plan out again.
           }
         }
-        values_ = std::move(cached);
       } else {
         readingWanted_ = true;
       }
@@ -111,45 +111,47 @@ QString BoxName(const RowValueSource& source) {
 }  // namespace
 
 void GameValuesSource::ShowRanges() {
-  std::vector<RowValueSource> sources;
+  const std::vector<RowValueSource>* sources = nullptr;
   try {
-    sources = Sources();
+    sources = &Sources();
   } catch (const std::exception&) {
     return;
   }
-  // One walk over the window for all boxes (their names are unique in it).
-  QHash<QString, QWidget*> boxes;
-  for (const RowValueSource& source : sources) {
-    if (const QString name = BoxName(source); !name.isEmpty()) boxes.insert(name, nullptr);
-  }
-  for (QWidget* widget : label_->window()->findChildren<QWidget*>()) {
-    const auto box = boxes.find(widget->objectName());
-    if (box != boxes.end() && *box == nullptr) *box = widget;
-  }
-  for (const RowValueSource& source : sources) {
-    QWidget* box = boxes.value(BoxName(source), nullptr);
-    if (box == nullptr) continue;
-    QString tip;
-    if (values_) {
-      std::optional<long long> lowest;
-      std::optional<long long> highest;
-      for (const auto& [guid, path] : source.places) {
-        const gamedata::AssetAnswer* answer = values_->Find(guid, path);
-        if (!answer || !answer->value) continue;
-        bool number = false;
-        const long long value = QString::fromStdString(*answer->value).toLongLong(&number);
-        if (!number) continue;
-        lowest = lowest ? std::min(*lowest, value) : value;
-        highest = highest ? std::max(*highest, value) : value;
-      }
-      if (lowest && highest && *lowest != *highest) {
-        tip = tr("Im installierten Spiel %1 bis %2 je nach Gebäude; verglichen wird mit dem ersten (GUID %3)")
-                  .arg(*lowest)
-                  .arg(*highest)
-                  .arg(QString::fromStdString(source.guid));
-      }
+  // The tip of every box that has one now or had one before; the window is searched for these boxes only
+  // (in one walk, their names being unique in it), and not at all when there are none.
+  QHash<QString, QString> tips;
+  for (const QString& name : std::as_const(rangeBoxes_)) tips.insert(name, QString());
+  for (const RowValueSource& source : *sources) {
+    const QString name = BoxName(source);
+    if (name.isEmpty() || !values_) continue;
+    std::optional<long long> lowest;
+    std::optional<long long> highest;
+    for (const auto& [guid, path] : source.places) {
+      const gamedata::AssetAnswer* answer = values_->Find(guid, path);
+      if (!answer || !answer->value) continue;
+      bool number = false;
+      const long long value = QString::fromStdString(*answer->value).toLongLong(&number);
+      if (!number) continue;
+      lowest = lowest ? std::min(*lowest, value) : value;
+      highest = highest ? std::max(*highest, value) : value;
     }
-    box->setToolTip(tip);
+    if (lowest && highest && *lowest != *highest) {
+      tips.insert(
+          name,
+          tr("Im installierten Spiel %1 bis %2 je nach Gebäude; verglichen wird mit dem ersten (GUID %3)")
+              .arg(*lowest)
+              .arg(*highest)
+              .arg(QString::fromStdString(source.guid)));
+    }
+  }
+  if (tips.isEmpty()) return;
+  rangeBoxes_.clear();
+  for (QWidget* widget : label_->window()->findChildren<QWidget*>()) {
+    const auto tip = tips.find(widget->objectName());
+    if (tip == tips.end()) continue;
+    widget->setToolTip(*tip);
+    if (!tip->isEmpty()) rangeBoxes_.insert(tip.key());
+    tips.erase(tip);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <atomic>
 #include <filesystem>
@@ -80,7 +81,8 @@ class GameValuesSource : public QObject {
   Message failure_;  // why the window works with the shipped values, shown in the label's tool tip
   bool readingWanted_ = false;
   bool reading_ = false;
-  int percent_ = 0;  // of the reading, while it runs
+  int percent_ = 0;           // of the reading, while it runs
+  QSet<QString> rangeBoxes_;  // the boxes whose tool tip names a range now
   std::atomic<bool> stop_{false};
   std::thread reader_;
 };

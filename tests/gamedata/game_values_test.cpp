@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -135,9 +136,11 @@ TEST_F(GameFolder, TheCacheIsUsedOnlyForTheSameArchivesAndQueries) {
   EXPECT_EQ(*reused, values);
   EXPECT_FALSE(ReadGameValuesCache(cache)->plan.has_value());
   // The plan the values were asked with is kept beside them, whole.
+  std::vector<AssetQuery> sorted = Queries();
+  std::sort(sorted.begin(), sorted.end());
   const QueryPlan plan{
       "generator 1, settings 2",
-      Queries(),
+      sorted,
       {{"KON", 0, "100", "Values/Warehouse", {{"100", "Values/Warehouse"}, {"101", "Values/A"}}},
        {"PSB", 3, "102", "Values/B", {{"102", "Values/B"}}}}};
   SaveGameValuesCache(cache, stamps, values, plan);
@@ -146,10 +149,22 @@ TEST_F(GameFolder, TheCacheIsUsedOnlyForTheSameArchivesAndQueries) {
   EXPECT_EQ(stored->plan, plan);
   EXPECT_EQ(stored->stamps, stamps);
   EXPECT_EQ(stored->ValuesFor(stamps, plan.queries), values);
+  // Only the plan's questions are kept with it; a plan the values do not answer is not kept at all.
+  QueryPlan fewer = plan;
+  fewer.queries.pop_back();
+  SaveGameValuesCache(cache, stamps, values, fewer);
+  EXPECT_EQ(ReadGameValuesCache(cache)->plan, fewer);
+  EXPECT_EQ(ReadGameValuesCache(cache)->values.answers.size(), fewer.queries.size());
+  QueryPlan more = plan;
+  more.queries.push_back({"999", "Values/Other"});
+  SaveGameValuesCache(cache, stamps, values, more);
+  EXPECT_FALSE(ReadGameValuesCache(cache)->plan.has_value());
+  EXPECT_EQ(ReadGameValuesCache(cache)->values, values);
+  SaveGameValuesCache(cache, stamps, values);
 
-  std::vector<AssetQuery> more = Queries();
-  more.push_back({"100", "Values/Other"});
-  EXPECT_FALSE(LoadGameValuesCache(cache, stamps, more).has_value());
+  std::vector<AssetQuery> asked = Queries();
+  asked.push_back({"100", "Values/Other"});
+  EXPECT_FALSE(LoadGameValuesCache(cache, stamps, asked).has_value());
 
   // A game update: another archive, or a changed one, reads the values again.
   Archive("data3.rda", {{0, {{"x", "y"}}}});
