@@ -64,6 +64,7 @@ void EditorModel::LoadItemBuildings(const EditorDocuments& documents) {
   ReadStoredItemBuildings(LoadBuildingsDocument(documents.settings), loaded);
   items_ = loaded;
   itemsLoaded_ = true;
+  committed_.items = CurrentEditedValues().items;
 }
 
 void EditorModel::EditItemBuilding(ItemBuilding building, std::string radiusText, int radius,
@@ -138,6 +139,7 @@ void EditorModel::LoadPublicService(const EditorDocuments& documents) {
   allBuildingsTicked_ = allBuildingsTicked;
   rowsLoaded_ = true;
   rowsEverLoaded_ = true;
+  TakeLoadedPublicServiceAsCommitted();
 }
 
 Bounds EditorModel::RowBounds(int row) {
@@ -195,6 +197,7 @@ void EditorModel::ResetPublicService(const std::filesystem::path& original) {
   allBuildingsInForce_ = false;
   ResetAllBuildings();
   rowsLoaded_ = rowsEverLoaded_;
+  TakeLoadedPublicServiceAsCommitted();
 }
 
 void EditorModel::WritePublicService(BuildingsDocument& settings) const {
@@ -223,6 +226,7 @@ void EditorModel::LoadGoods(const EditorDocuments& documents) {
   }
   goods_ = loaded;
   goodsLoaded_ = true;
+  committed_.goods = CurrentEditedValues().goods;
 }
 
 void EditorModel::EditGoods(GoodsSetting setting, std::string shownText, int number) {
@@ -269,10 +273,13 @@ void EditorModel::Save(const std::filesystem::path& settingsFile) {
   BuildingsDocument settings = LoadBuildingsDocument(settingsFile);
   WriteAll(settings);
   SaveBuildingsDocument(settings, settingsFile);
-  // The item buildings show what was saved: a radius typed as "017" is "17" from now on.
+  // The save is no step: what was edited before it is one, and the saved form of a radius ("017" is "17"
+  // from now on) is where the next starts from.
+  CommitStep();
   PerItemBuilding<Item> saved = items_;
   ReadStoredItemBuildings(settings, saved);
   items_ = saved;
+  committed_ = CurrentEditedValues();
 }
 
 EditorValues EditorModel::TakeEditorValues() const {
@@ -292,6 +299,94 @@ EditorValues EditorModel::TakeEditorValues() const {
     values.goods[setting] = GoodsValue{std::to_string(goods_[setting].number), Differs(setting)};
   }
   return values;
+}
+
+// ---- Undo and redo ----
+
+EditedValues EditorModel::CurrentEditedValues() const {
+  EditedValues values;
+  for (ItemBuilding building : kItemBuildingOrder) {
+    const Item& item = items_[building];
+    values.items[building] = {.radiusText = item.radiusText,
+                              .radius = item.radius,
+                              .families = item.families,
+                              .islandWide = item.islandWide};
+  }
+  for (int row = 0; row < kPublicServiceRowCount; ++row) values.rows[Slot(row)] = rows_[Slot(row)].value;
+  values.allBuildingsValue = allBuildingsValue_;
+  values.allBuildingsTicked = allBuildingsTicked_;
+  values.allBuildingsInForce = allBuildingsInForce_;
+  for (GoodsSetting setting : kGoodsSettingOrder) {
+    values.goods[setting] = {.shownText = goods_[setting].shownText, .number = goods_[setting].number};
+  }
+  return values;
+}
+
+void EditorModel::RestoreEditedValues(const EditedValues& values) {
+  for (ItemBuilding building : kItemBuildingOrder) {
+    const EditedValues::Item& item = values.items[building];
+    EditItemBuilding(building, item.radiusText, item.radius, item.families, item.islandWide);
+  }
+  for (int row = 0; row < kPublicServiceRowCount; ++row) EditRow(row, values.rows[Slot(row)]);
+  EditAllBuildings(values.allBuildingsValue, values.allBuildingsTicked);
+  allBuildingsInForce_ = values.allBuildingsInForce;
+  for (GoodsSetting setting : kGoodsSettingOrder) {
+    EditGoods(setting, values.goods[setting].shownText, values.goods[setting].number);
+  }
+}
+
+void EditorModel::TakeLoadedPublicServiceAsCommitted() {
+  const EditedValues loaded = CurrentEditedValues();
+  committed_.rows = loaded.rows;
+  committed_.allBuildingsValue = loaded.allBuildingsValue;
+  committed_.allBuildingsTicked = loaded.allBuildingsTicked;
+  committed_.allBuildingsInForce = loaded.allBuildingsInForce;
+}
+
+void EditorModel::CommitStep() {
+  EditedValues current = CurrentEditedValues();
+  if (current == committed_) return;
+  if (undo_.size() == kHistoryDepth) undo_.erase(undo_.begin());
+  undo_.push_back(std::move(committed_));
+  committed_ = std::move(current);
+  redo_.clear();
+}
+
+bool EditorModel::CanUndo() const {
+  return !undo_.empty() || CurrentEditedValues() != committed_;
+}
+
+bool EditorModel::Undo() {
+  CommitStep();
+  if (undo_.empty()) return false;
+  redo_.push_back(std::move(committed_));
+  committed_ = std::move(undo_.back());
+  undo_.pop_back();
+  RestoreEditedValues(committed_);
+  return true;
+}
+
+bool EditorModel::Redo() {
+  // An edit not yet recorded is newer than anything to redo: it becomes a step and the redo is gone.
+  CommitStep();
+  if (redo_.empty()) return false;
+  undo_.push_back(std::move(committed_));
+  committed_ = std::move(redo_.back());
+  redo_.pop_back();
+  RestoreEditedValues(committed_);
+  return true;
+}
+
+void EditorModel::ClearHistory() {
+  undo_.clear();
+  redo_.clear();
+  committed_ = CurrentEditedValues();
+}
+
+void EditorModel::ApplyEditedValues(const EditedValues& values) {
+  CommitStep();
+  RestoreEditedValues(values);
+  CommitStep();
 }
 
 }  // namespace quaystead

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/editor_values.h"
 #include "model/vocabulary.h"
@@ -67,6 +68,30 @@ struct EditorDocuments {
 
 // The all-buildings value that the full reset and the all-buildings reset restore.
 inline constexpr int kDefaultAllBuildingsValue = 35;
+
+// What the player edits, without the game values: the state one step of the undo history keeps. Each
+// marker follows from it and the game values, so restoring it restores the markers as well.
+struct EditedValues {
+  struct Item {
+    std::string radiusText;  // the radius box's text as typed ("017")
+    int radius = 0;
+    PerItemBuilding<bool> families;
+    bool islandWide = false;
+    bool operator==(const Item&) const = default;
+  };
+  struct Goods {
+    std::string shownText;
+    int number = 0;
+    bool operator==(const Goods&) const = default;
+  };
+  PerItemBuilding<Item> items;
+  std::array<int, kPublicServiceRowCount> rows{};
+  int allBuildingsValue = 0;
+  bool allBuildingsTicked = false;
+  bool allBuildingsInForce = false;
+  PerGoodsSetting<Goods> goods;
+  bool operator==(const EditedValues&) const = default;
+};
 
 // The editor's values without any widget: for every editable value its game value, its current value and
 // whether the two differ. The model reads the documents, applies the rules of the editing, saves, and gives
@@ -177,6 +202,32 @@ class EditorModel {
   // The generator's input: every value and whether it differs.
   EditorValues TakeEditorValues() const;
 
+  // ---- Undo and redo ----
+  //
+  // The history is a list of steps, each the edited values as they stood after one of the player's actions.
+  // The caller says where an action ends (the window once the player's input has been handled, a number
+  // box's edit when the box loses the focus); ApplyEditedValues is a step of its own. A load is no step: the
+  // values it brings are where the next step starts from. The save is no step either, so an undo after it
+  // brings back the values from before, to be saved again.
+
+  EditedValues CurrentEditedValues() const;
+  // Records the values as they are now as one step, when they differ from the last one recorded.
+  void CommitStep();
+  // Whether there is a step to undo (also an edit not yet recorded) or to redo.
+  bool CanUndo() const;
+  bool CanRedo() const { return !redo_.empty(); }
+  // Records what is pending, then brings back the values of the step before (or after); false, changing
+  // nothing, when there is none. The caller shows the values again.
+  bool Undo();
+  bool Redo();
+  // The full reset starts a new history.
+  void ClearHistory();
+  // Sets every edited value at once (kept within bounds), as one step: the all-buildings value and tick as
+  // given, without giving the rows its value (they carry what it gave them).
+  void ApplyEditedValues(const EditedValues& values);
+  // How many steps the history keeps; the oldest go first.
+  static constexpr std::size_t kHistoryDepth = 500;
+
  private:
   struct Goods {
     std::string gameText;
@@ -205,6 +256,14 @@ class EditorModel {
   void WriteItemBuildings(BuildingsDocument& settings) const;
   void WritePublicService(BuildingsDocument& settings) const;
   void WriteGoods(BuildingsDocument& settings) const;
+
+  void RestoreEditedValues(const EditedValues& values);
+  // A load's values are where the next step starts from.
+  void TakeLoadedPublicServiceAsCommitted();
+
+  std::vector<EditedValues> undo_;
+  std::vector<EditedValues> redo_;
+  EditedValues committed_;
 
   std::array<Row, kPublicServiceRowCount> rows_{};
   bool rowsLoaded_ = false;
