@@ -294,10 +294,6 @@
         <translation>The game archives hold no asset data (assets.xml).</translation>
     </message>
     <message>
-        <source>Die Spielwerte lassen sich nicht in „%1“ speichern.</source>
-        <translation>The game values cannot be saved in “%1”.</translation>
-    </message>
-    <message>
         <source>Das Spielarchiv „%1“ ist beschädigt: %2.</source>
         <translation>The game archive “%1” is damaged: %2.</translation>
     </message>
@@ -392,6 +388,10 @@
     <message>
         <source>die Datei „%1“ in Block %2 hat widersprüchliche Größen</source>
         <translation>the file “%1” in block %2 has contradictory sizes</translation>
+    </message>
+    <message>
+        <source>Die Spielwerte lassen sich nicht in „%1“ speichern. %2</source>
+        <translation>The game values cannot be saved in “%1”. %2</translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,12 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <system_error>
 
 #include "core/error.h"
 #include "core/text.h"
+#include "platform/platform.h"
 
 namespace quaystead::gamedata {
 namespace {
@@ -442,20 +444,18 @@ void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<Ar
   } else {
     for (const auto& [query, given] : values.answers) answer(query, given);
   }
-  // Written beside the cache and renamed over it: a cache is whole or not there.
-  std::filesystem::path temporary = file;
-  temporary += ".new";
-  std::error_code error;
-  if (!document.save_file(temporary.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
-    std::filesystem::remove(temporary, error);
-    throw Error(TranslatableText("gamedata", "Die Spielwerte lassen sich nicht in „%1“ speichern."),
-                {Name(file)});
-  }
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw Error(TranslatableText("gamedata", "Die Spielwerte lassen sich nicht in „%1“ speichern."),
-                {Name(file)});
+  std::ostringstream text;
+  document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+  // The platform's writer puts it beside the cache and renames it over it, never through a link: a cache is
+  // whole or not there. The name an earlier writer used for that is a leftover now.
+  std::filesystem::path earlierPartial = file;
+  earlierPartial += ".new";
+  platform::RemoveFile(earlierPartial);
+  try {
+    platform::WriteFileBytes(file, std::move(text).str());
+  } catch (const Error& error) {
+    throw Error(TranslatableText("gamedata", "Die Spielwerte lassen sich nicht in „%1“ speichern. %2"),
+                {Name(file), error.text});
   }
 }
 

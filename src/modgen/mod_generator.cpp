@@ -439,10 +439,10 @@ ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationI
   const std::filesystem::path stagedAssets = staging / "asset";
   try {
     platform::CreateRealFolders(input.modsFolder, staging.filename() / "asset");
-    platform::WriteFileInPlace(stagedAssets / "assets.xml", indentedText);
-    platform::WriteFileInPlace(staging / "modinfo.json", manifest);
+    platform::WriteFileBytes(stagedAssets / "assets.xml", indentedText);
+    platform::WriteFileBytes(staging / "modinfo.json", manifest);
     // Today's loader shows banner.png where older ones showed the manifest's Image.
-    platform::WriteFileInPlace(staging / "banner.png", input.allImagePng);
+    platform::WriteFileBytes(staging / "banner.png", input.allImagePng);
     platform::RenameEntry(staging / "banner.png", modFolder / "banner.png");
     platform::RenameEntry(staging / "modinfo.json", modFolder / "modinfo.json");
     platform::SwapInFolder(stagedAssets, assetFolder);

@@ -41,14 +41,11 @@ std::string ReadFileBytes(const std::filesystem::path& file);
 // `limit` bytes.
 std::string ReadSmallFile(const std::filesystem::path& file, std::size_t limit);
 
-// Replaces the file with exactly these bytes. The bytes go into a new file beside it that is then renamed
-// over the old one, so a write that fails leaves an earlier file as it was. An Error when that fails.
+// Replaces the file with exactly these bytes; every file the program writes is written here. The bytes go
+// into a new file beside it, created afresh (never through a link planted under that name), that is then
+// renamed over the old one: a write that fails leaves an earlier file as it was, and a link in the file's
+// place is replaced, never written through. An Error when that fails.
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
-
-// Writes the bytes straight into the file, creating it or cutting an existing one to nothing first. Cheaper
-// than WriteFileBytes, but a write that fails can leave part of the bytes: only for a file that does not
-// exist yet or that nothing depends on. An Error when that fails.
-void WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes);
 
 // Deletes one file (a link itself); false when it cannot, true when it is gone or was never there.
 bool RemoveFile(const std::filesystem::path& file) noexcept;

@@ -196,7 +196,7 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
     partial.replace_filename(name);
     // Mode 0666 lets the umask decide, as for any file the user creates.
     FileSystemStep("create", partial);
-    descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0 && errno != EEXIST) fail(errno);
   }
   if (descriptor < 0) fail(EEXIST);
@@ -223,26 +223,6 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
     const int error = errno;
     ::unlink(partial.c_str());
     fail(error);
-  }
-}
-
-void WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes) {
-  FileSystemStep("create", file);
-  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  int error = descriptor < 0 ? errno : 0;
-  for (size_t written = 0; error == 0 && written < bytes.size();) {
-    FileSystemStep("write", file);
-    const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-    if (count >= 0) {
-      written += static_cast<size_t>(count);
-    } else if (errno != EINTR) {
-      error = errno;
-    }
-  }
-  if (descriptor >= 0 && ::close(descriptor) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    throw Error(TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
-                {PathToUtf8(file), SystemErrorText(error)}, SystemErrorText(error));
   }
 }
 

@@ -281,24 +281,6 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   }
 }
 
-void WriteFileInPlace(const std::filesystem::path& file, std::string_view bytes) {
-  const auto fail = [&file](DWORD error) {
-    throw Error(TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
-                {PathToUtf8(file), SystemErrorText(error)}, SystemErrorText(error));
-  };
-  FileSystemStep("create", file);
-  const UniqueHandle handle = Owned(
-      ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!handle) fail(::GetLastError());
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - written, 1u << 30));
-    DWORD count = 0;
-    if (!::WriteFile(handle.get(), bytes.data() + written, chunk, &count, nullptr)) fail(::GetLastError());
-    written += count;
-  }
-}
-
 bool RemoveFile(const std::filesystem::path& file) noexcept {
   const DWORD attributes = ::GetFileAttributesW(file.c_str());
   if (attributes == kNoAttributes) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -176,6 +177,30 @@ TEST_F(GameFolder, TheCacheIsUsedOnlyForTheSameArchivesAndQueries) {
   test::WriteBytes(cache, "<GameValues");
   EXPECT_FALSE(LoadGameValuesCache(cache, stamps, Queries()).has_value());
   EXPECT_FALSE(LoadGameValuesCache(folder_ / "missing.xml", stamps, Queries()).has_value());
+}
+
+// A link planted where the cache or an earlier writer's partial file goes is replaced, never written through:
+// the file it points to keeps its bytes, and the cache is a file of its own.
+TEST_F(GameFolder, TheCacheIsWrittenBesideALinkNeverThroughIt) {
+  Archive("data2.rda", {{kBlockCompressed, {{kAssetsPath, kAssets}, {kTemplatesPath, kTemplates}}}});
+  ArchiveStack stack(DataArchives(folder_));
+  const GameValues values = ExtractGameValues(stack, Queries());
+  const std::vector<ArchiveStamp> stamps = StampsOf(DataArchives(folder_));
+  const fs::path cache = folder_ / "GameValues.xml";
+  const fs::path victim = folder_ / "victim.txt";
+  for (const fs::path& link : {fs::path(folder_ / "GameValues.xml.new"), cache}) {
+    SCOPED_TRACE(link.filename().string());
+    test::WriteBytes(victim, "the player's own");
+    fs::remove(cache);
+    std::error_code unsupported;
+    fs::create_symlink(victim, link, unsupported);
+    if (unsupported) GTEST_SKIP() << "no symbolic links here (Wine): " << unsupported.message();
+    SaveGameValuesCache(cache, stamps, values);
+    EXPECT_EQ(test::ReadBytes(victim), "the player's own");
+    EXPECT_FALSE(fs::is_symlink(cache));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder_ / "GameValues.xml.new")));
+    EXPECT_EQ(LoadGameValuesCache(cache, stamps, Queries()), values);
+  }
 }
 
 // The scanner's search finds what std::string_view::find finds, with AVX2 and without, wherever the needle

@@ -5,12 +5,15 @@
 //                                                            reach at RADIUS
 //   kill_probe save SETTINGS_FILE VALUE                      "Modifikationen speichern": one value of each
 //                                                            panel set to VALUE, one write
+//   kill_probe cache CACHE_FILE SOURCE                       the game values' cache, its values read from
+//                                                            the archive SOURCE
 // Exit status 0 when the run is done, 1 with the error on the standard error output when it fails.
 
 #include <cstdio>
 #include <string>
 
 #include "core/error.h"
+#include "gamedata/game_values.h"
 #include "modgen/mod_generator.h"
 #include "settings/buildings_document.h"
 #include "test_support.h"
@@ -36,10 +39,20 @@ int main(int argc, char** argv) {
       SaveBuildingsDocument(document, argv[2]);
       return 0;
     }
+    if (mode == "cache" && argc == 4) {
+      gamedata::GameValues values;
+      values.source = argv[3];
+      values.assets = {"100", "101"};
+      for (int guid = 100; guid < 400; ++guid)
+        values.answers[{std::to_string(guid), "Values/Warehouse/WarehouseStorage/StorageMax"}] = {true, "50"};
+      gamedata::SaveGameValuesCache(argv[2], {{"data33.rda", 1234, 5678}}, values);
+      return 0;
+    }
   } catch (const Error& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
-  std::fprintf(stderr, "usage: kill_probe generate MODS TEMPLATE RADIUS | save FILE VALUE\n");
+  std::fprintf(stderr,
+               "usage: kill_probe generate MODS TEMPLATE RADIUS | save FILE VALUE | cache FILE SOURCE\n");
   return 2;
 }

@@ -13,9 +13,11 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "gamedata/game_values.h"
 #include "modgen/mod_generator.h"
 #include "test_support.h"
 
@@ -229,6 +231,36 @@ TEST(SaveRows, KillAtEachStepLeavesTheOldDocumentOrTheNewOne) {
     ASSERT_EQ(RunProcess({kProbe, "save", file.string(), "41"}, {}).exitCode, 0);
     EXPECT_EQ(ReadBytes(file), saved);
     EXPECT_EQ(Take(folders.templateFolder()).size(), 1u) << "a partial file left beside the document";
+  }
+}
+
+// The game values' cache, written anew after a game update, killed before each of its steps: the cache that
+// is there reads as the old values or the new ones, and the next write leaves the cache alone in its folder.
+TEST(CacheRows, KillAtEachStepLeavesTheOldCacheOrTheNewOne) {
+  const TemporaryFolder folder("quaystead-cache-kill");
+  const fs::path cache = folder.path() / "GameValues.xml";
+  const auto source = [&cache]() -> std::string {
+    const std::optional<gamedata::GameValuesCache> read = gamedata::ReadGameValuesCache(cache);
+    return read ? read->values.source : "(unreadable)";
+  };
+  ASSERT_EQ(RunProcess({kProbe, "cache", cache.string(), "data32.rda"}, {}).exitCode, 0);
+  const std::string before = ReadBytes(cache);
+  const Outcome counted =
+      RunProcess({kProbe, "cache", cache.string(), "data33.rda"}, {{"QUAYSTEAD_TEST_LOG_STEPS", "1"}});
+  ASSERT_EQ(counted.exitCode, 0) << counted.errors;
+  const int steps = StepCount(counted.errors);
+  ASSERT_GE(steps, 3);
+  for (int step = 1; step <= steps; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step) + " of " + std::to_string(steps));
+    WriteBytes(cache, before);
+    const Outcome killed = RunProcess({kProbe, "cache", cache.string(), "data33.rda"},
+                                      {{"QUAYSTEAD_TEST_KILL_AT_STEP", std::to_string(step)}});
+    ASSERT_TRUE(killed.killed) << killed.errors;
+    const std::string read = source();
+    EXPECT_TRUE(read == "data32.rda" || read == "data33.rda") << read;
+    ASSERT_EQ(RunProcess({kProbe, "cache", cache.string(), "data33.rda"}, {}).exitCode, 0);
+    EXPECT_EQ(source(), "data33.rda");
+    EXPECT_EQ(Take(folder.path()).size(), 1u) << "a partial file left beside the cache";
   }
 }
 

@@ -83,15 +83,6 @@ TEST_F(FilesTest, FailedWriteLeavesTheFolderAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
 }
 
-TEST_F(FilesTest, WriteFileInPlaceCreatesOrCutsTheFile) {
-  const fs::path file = Path(L"ModTestFile.xml");
-  WriteFileInPlace(file, "<ModOps>\r\n</ModOps>\r\n");
-  EXPECT_EQ(ReadFileBytes(file), "<ModOps>\r\n</ModOps>\r\n");
-  WriteFileInPlace(file, "kurz");
-  EXPECT_EQ(ReadFileBytes(file), "kurz");
-  EXPECT_THROW(WriteFileInPlace(Path(L"fehlt\\ModTestFile.xml"), "x"), Error);
-}
-
 TEST_F(FilesTest, ReadFileBytesOfAMissingFileIsAnErrorNamingIt) {
   try {
     ReadFileBytes(Path(L"BuildingsShort.xml"));
