@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -448,7 +450,8 @@ TEST_F(RealBoxesTest, ErrorBoxShowsItsTextAsItStandsWithTheErrorIcon) {
 
 TEST_F(RealBoxesTest, FolderPickerShowsTheInstructionAndGivesTheChosenFolder) {
   const QString game = QString::fromStdString((root_ / "game").string());
-  AnswerNextModal<QFileDialog>([&game](QFileDialog& dialog) {
+  const QString parent = QString::fromStdString(root_.string());
+  AnswerNextModal<QFileDialog>([&game, &parent](QFileDialog& dialog) {
     EXPECT_TRUE(dialog.testOption(QFileDialog::ReadOnly)) << "no button for making a new folder";
     EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
     QStringList texts;
@@ -457,8 +460,21 @@ TEST_F(RealBoxesTest, FolderPickerShowsTheInstructionAndGivesTheChosenFolder) {
         texts.contains("Das Spiel Anno 1800 kann nicht gefunden werden\nWählen Sie aus der Liste das "
                        "Hauptverzeichnis des Spiels Anno 1800 aus."))
         << texts.join(" | ").toStdString();
-    dialog.setDirectory(game);
-    dialog.selectFile(game);
+    // As a player does: the folder is clicked in the dialog's list once the list shows it; before the list
+    // has loaded the folder there is nothing to choose.
+    dialog.setDirectory(parent);
+    const auto* model = dialog.findChild<QFileSystemModel*>();
+    auto* list = dialog.findChild<QListView*>("listView");
+    ASSERT_TRUE(model != nullptr && list != nullptr);
+    QModelIndex chosen;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      const QModelIndex folder = model->index(parent);
+      for (int row = 0; row < model->rowCount(folder) && !chosen.isValid(); ++row) {
+        if (model->filePath(model->index(row, 0, folder)) == game) chosen = model->index(row, 0, folder);
+      }
+      return chosen.isValid();
+    })) << "the dialog never listed the game's folder";
+    list->setCurrentIndex(chosen);
     static_cast<QDialog&>(dialog).accept();  // as the dialog's own button does
   });
 
