@@ -184,8 +184,7 @@ std::string ModInfoText(std::string_view imageBase64) {
   };
   lines.emplace_back("{");
   lines.emplace_back("\"Anno\": 7,");
-  // The mod's own version, which the mod loader shows and compares; fixed, like the header's.
-  lines.emplace_back("\"Version\": \"18.7.3.4\",");
+  lines.push_back("\"Version\": \"" + std::string(kManifestVersion) + "\",");
   lines.push_back("\"ModID\": \"" + std::string(kModId) + "\",");
   lines.emplace_back("\"IncompatibleIds\": null,");
   lines.emplace_back("\"ModDependencies\": null,");

@@ -42,6 +42,10 @@ inline constexpr std::string_view kOlderModFolderName = "[ZZZoneQuaystead] Range
 inline constexpr std::string_view kModId = "Quaystead Ranges and Capacities";
 // The name the game's mod loader gives the mod in its log: "[" English category "] " English mod name.
 inline constexpr std::string_view kModLoaderName = "[Quaystead] Values";
+// The manifest's own version, major.minor.patch: the loader keeps the copy with the higher one when it finds
+// the mod twice, and reads no fourth part. Raised by hand with each release that changes what the mod holds;
+// the program's own version is another.
+inline constexpr std::string_view kManifestVersion = "18.7.4";
 // The loader's cache in the mods folder; it is rebuilt at the next start of the game.
 inline constexpr std::string_view kModLoaderCacheName = ".cache";
 

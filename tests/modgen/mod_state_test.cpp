@@ -73,7 +73,7 @@ TEST(Manifest, HoldsWhatTodaysLoaderReadsAndTheGermanTextsAsBefore) {
             QString::fromUtf8(kModLoaderName.data(), static_cast<qsizetype>(kModLoaderName.size())));
   EXPECT_EQ(manifest.value("ModName").toObject().value("German").toString(), "Values");
   EXPECT_EQ(manifest.value("Category").toObject().value("German").toString(), "Quaystead");
-  EXPECT_EQ(manifest.value("Version").toString(), "18.7.3.4");
+  EXPECT_EQ(manifest.value("Version").toString(), "18.7.4");
 }
 
 TEST(Manifest, IsTheSameByteForByteInTwoRunsAtOtherMomentsByOtherUsers) {
