@@ -11,14 +11,6 @@ int WithinBounds(int value, Bounds bounds) {
   return std::clamp(value, bounds.minimum, bounds.maximum);
 }
 
-Bounds RadiusBounds(ItemBuilding building) {
-  return {.minimum = kItemBuildingRules[building].minimumRadius, .maximum = kMaximumRadius};
-}
-
-Bounds GoodsBounds(GoodsSetting setting) {
-  return {.minimum = kGoodsRules[setting].minimum, .maximum = kGoodsRules[setting].maximum};
-}
-
 BuildingRow ItemBuildingRow(const BuildingsDocument& document, ItemBuilding building) {
   return RowByType(document, kItemBuildingRules[building].rowType);
 }

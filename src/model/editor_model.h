@@ -131,6 +131,10 @@ class EditorModel {
   // The reset: the radius and the families of the original document, read afresh (so that a reset follows
   // the document the program names now), and the radius in force rather than island-wide.
   void ResetItemBuilding(ItemBuilding building, const std::filesystem::path& original);
+  // The radius box's bounds.
+  static constexpr Bounds RadiusBounds(ItemBuilding building) {
+    return {.minimum = kItemBuildingRules[building].minimumRadius, .maximum = kMaximumRadius};
+  }
 
   // ---- Public service ----
 
@@ -188,6 +192,10 @@ class EditorModel {
   bool Differs(GoodsSetting setting) const;
   // The reset: the game's number in the original document, read afresh, kept within bounds.
   void ResetGoods(GoodsSetting setting, const std::filesystem::path& original);
+  // The value's box's bounds.
+  static constexpr Bounds GoodsBounds(GoodsSetting setting) {
+    return {.minimum = kGoodsRules[setting].minimum, .maximum = kGoodsRules[setting].maximum};
+  }
 
   // ---- All parts ----
 

@@ -194,8 +194,8 @@ void ItemBuildingPanel::CreateControls(Building building) {
   controls.useRadius->setChecked(true);
 
   controls.radius = panel::MakeNumberBox(form_, Name(layout.radius), QRect(layout.radiusAt, QSize(80, 23)),
-                                         {.minimum = kItemBuildingRules[building].minimumRadius,
-                                          .maximum = kMaximumRadius,
+                                         {.minimum = EditorModel::RadiusBounds(building).minimum,
+                                          .maximum = EditorModel::RadiusBounds(building).maximum,
                                           .smallStep = 1,
                                           .largeStep = 10,
                                           .maxCharacters = 3,
