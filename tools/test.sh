@@ -11,7 +11,7 @@ QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "${QUAYSTEAD_TEST_JOBS:-$(
 bash tools/translations.sh --check
 bash tools/format.sh --check
 # Everything below the windows builds for Windows and under Wine without Qt: no file there includes a Qt header.
-qt_free=(src/core src/platform src/settings src/gamedata src/environment src/model src/modgen)
+qt_free=(src/core src/platform src/settings src/gamedata src/environment src/model src/modgen src/editor)
 if grep -rEn '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z0-9_]*|Qt[A-Za-z]*/[^>"]*)(\.h)?[>"]' \
   "${qt_free[@]}"; then
   echo "Diese Dateien der Qt-freien Schichten binden Qt ein (oben)." >&2

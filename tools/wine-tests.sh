@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-compiles the Windows side (core, platform, settings, environment and their tests) with mingw-w64 and runs the tests
+# Cross-compiles the Windows side (the layers below the window, core to editor, and their tests) with mingw-w64 and runs the tests
 # under Wine in a fresh Wine prefix, on a virtual display, under a German user locale:
 # bash tools/wine-tests.sh
 # Ends with the line "N passed, N failed" and a non-zero status when any test failed or none ran.

@@ -17,16 +17,13 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
-#include <typeinfo>
-
-#if defined(__GNUC__)
-#include <cxxabi.h>
-#endif
+#include <string>
 
 #include "app/template_archive.h"
 #include "core/error.h"
 #include "core/text.h"
+#include "editor/editor.h"
+#include "editor/template_unpacking.h"
 #include "environment/game_location.h"
 #include "platform/platform.h"
 #include "ui/image_collection.h"
@@ -121,19 +118,6 @@ QString VersionString() {
 #endif
 }
 
-QString ErrorTypeName(const std::exception& error) {
-  std::string name = typeid(error).name();
-#if defined(__GNUC__)
-  int status = 0;
-  if (char* demangled = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status); status == 0) {
-    name = demangled;
-    std::free(demangled);
-  }
-#endif
-  if (const size_t colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
-  return QString::fromStdString(name);
-}
-
 Language StartupLanguage() {
   Language chosen = SystemLanguage();
   try {
@@ -150,10 +134,6 @@ Language StartupLanguage() {
 std::filesystem::path ProgramServices::ProgramFolder() {
   return platform::ProgramDataFolder(
       PathFromQString(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())) / "");
-}
-
-std::filesystem::path TemplateStagingFolder(const std::filesystem::path& programFolder) {
-  return programFolder / ".quaystead-XMLG.partial";
 }
 
 bool ProgramServices::EnsureSingleInstance() {
@@ -173,7 +153,7 @@ bool ProgramServices::EnsureSingleInstance() {
   return false;
 }
 
-bool ProgramServices::LocateGame(EditorState& state) {
+bool ProgramServices::LocateGame(Editor& editor) {
   environment::GameLocationDialogs dialogs;
   dialogs.pickFolder = [this](const std::string& instruction) {
     return PickFolder(EnvironmentText(instruction));
@@ -181,83 +161,26 @@ bool ProgramServices::LocateGame(EditorState& state) {
   dialogs.showError = [this](const std::string& text, const std::string& caption) {
     ShowErrorBox(EnvironmentText(text), EnvironmentText(caption));
   };
-  const std::optional<environment::GameFolders> folders =
-      environment::LocateGame(PathToUtf8(state.programFolder), VersionString().toStdString(), dialogs);
-  if (!folders) {
-    EndProcess();
-    return false;
-  }
-  state.gameLocation = PathFromUtf8(folders->gameLocation);
-  state.modsFolder = PathFromUtf8(folders->modsFolder);
-  state.documentsFolder = PathFromUtf8(folders->documentsFolder);
-  return true;
+  if (editor.LocateGame(VersionString().toStdString(), dialogs)) return true;
+  EndProcess();
+  return false;
+}
+
+TemplateArchive ProgramServices::Template() {
+  quaystead::TemplateArchive archive;
+  archive.bytes = [this] {
+    const QByteArray bytes = TemplateArchive();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  };
+  archive.extract = ExtractArchive;
+  return archive;
 }
 
 bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder) {
-  const std::filesystem::path archive = programFolder / "xmlg.zip";
-  bool succeeded = true;
-  const auto showAbort = [this, &succeeded](const std::exception& error) {
-    succeeded = false;
-    ShowErrorBox(ErrorTypeName(error) + ErrorMessage(error), Translated(kAbortCaption));
-  };
-  // The name is the program's own scratch file: a folder of that name (left by an unpacking tool, say) is
-  // removed as the file would be, without following a link.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(std::filesystem::symlink_status(archive, ignored))) {
-    platform::DeleteFolderTree(archive);
-    if (std::filesystem::exists(std::filesystem::symlink_status(archive, ignored))) {
-      throw Error(TranslatableText("ProgramServices",
-                                   "Im Programmordner steht ein Ordner „%1“, der nicht gelöscht "
-                                   "werden kann; er verhindert das Entpacken der Vorlage. Bitte den "
-                                   "Ordner löschen oder umbenennen."),
-                  {PathToUtf8(archive)});
-    }
-  }
-  try {
-    const QByteArray bytes = TemplateArchive();
-    if (bytes.isEmpty()) {
-      throw Error(TranslatableText("ProgramServices", "Das Vorlagenarchiv fehlt im Programm."), {});
-    }
-    platform::WriteFileBytes(archive, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  } catch (const std::exception& error) {
-    showAbort(error);
-  }
-  QCoreApplication::processEvents();
-  // Even after a failed write: an older archive file may still be there. Unpacked beside XMLG and renamed
-  // into place: a kill or a full disk half-way leaves no half XMLG that a later start would take for the
-  // template, only the staging folder, which the next start removes.
-  const std::filesystem::path staging = TemplateStagingFolder(programFolder);
-  std::optional<std::filesystem::path> unpacked;
-  try {
-    platform::DeleteFolderTree(staging);
-    platform::CreateRealFolders(programFolder, staging.filename());
-    ExtractArchive(archive, staging);
-    if (!platform::FolderExists(staging / "XMLG")) {
-      throw Error(TranslatableText("ProgramServices", "Das Vorlagenarchiv enthält keinen Ordner XMLG."), {});
-    }
-    unpacked = staging / "XMLG";
-  } catch (const std::exception& error) {
-    showAbort(error);
-  }
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-  // The archive goes before XMLG comes: a start killed in between finds no XMLG and unpacks again, and one
-  // killed later leaves no archive beside the finished template.
-  const bool archiveRemoved = platform::RemoveFile(archive);
-  if (unpacked) {
-    try {
-      // A full reset has removed the old XMLG before; should one still be there, it is swapped out whole.
-      platform::SwapInFolder(*unpacked, programFolder / "XMLG");
-    } catch (const std::exception& error) {
-      showAbort(error);
-    }
-  }
-  platform::DeleteFolderTree(staging);
-  if (!archiveRemoved) {
-    throw Error(TranslatableText("ProgramServices", "Die Datei „%1“ kann nicht gelöscht werden."),
-                {PathToUtf8(archive)});
-  }
-  return succeeded;
+  const TemplateUnpacking unpacking = quaystead::UnpackTemplate(programFolder, Template());
+  for (const Message& failure : unpacking.failures)
+    ShowErrorBox(Translated(failure), Translated(kAbortCaption));
+  return unpacking.succeeded();
 }
 
 bool ProgramServices::LoadDisplayFont(QWidget& window) {

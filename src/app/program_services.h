@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/template_unpacking.h"
 #include "ui/main_form.h"
 #include "ui/translation.h"
 
@@ -16,9 +17,6 @@ inline constexpr SourceText kAlreadyRunning =
 inline constexpr SourceText kFontReplaced =
     TranslatableText("ProgramServices", "Die Anzeigeschriftart wurde geändert.");
 inline constexpr char kTemplateArchiveResource[] = ":/template/xmlg.zip";
-
-// The folder beside XMLG that the template is unpacked into before it is renamed into place.
-std::filesystem::path TemplateStagingFolder(const std::filesystem::path& programFolder);
 
 // The program's own version, set once for the whole build: "18.7.3.4".
 QString VersionString();
@@ -38,8 +36,11 @@ class ProgramServices : public StartupServices {
  public:
   std::filesystem::path ProgramFolder() override;
   bool EnsureSingleInstance() override;
-  bool LocateGame(EditorState& state) override;
+  bool LocateGame(Editor& editor) override;
+  // The editor's unpacking of the embedded archive; each failed step in a "Programmabbruch" box.
   bool UnpackTemplate(const std::filesystem::path& programFolder) override;
+  // The embedded template archive and libzip's unpacking, for the editor.
+  quaystead::TemplateArchive Template();
   bool LoadDisplayFont(QWidget& window) override;
   QString VersionString() override;
   void ShowError(const QString& message) override;
@@ -58,9 +59,5 @@ class ProgramServices : public StartupServices {
   virtual QByteArray TemplateArchive();
   virtual QByteArray DisplayFont();
 };
-
-// The type name of an error, without namespaces ("Error" for quaystead::Error): the "Programmabbruch" box
-// shows it directly before the message.
-QString ErrorTypeName(const std::exception& error);
 
 }  // namespace quaystead

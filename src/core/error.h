@@ -41,4 +41,8 @@ inline Message MessageOf(const std::exception& failure) {
   return Message(std::string(failure.what()));
 }
 
+// The type name of an error, without namespaces ("Error" for quaystead::Error): the program's abort box shows
+// it directly before the message.
+std::string ErrorTypeName(const std::exception& error);
+
 }  // namespace quaystead

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/error.h"
+#include "settings/template_files.h"
 
 namespace quaystead {
 namespace {
@@ -38,6 +39,10 @@ void EditorModel::ReadStoredItemBuildings(const BuildingsDocument& settings, Per
     }
     items[building].islandWide = FlagAt(row, kIslandWidePosition);
   }
+}
+
+EditorDocuments EditorModel::TemplateDocuments() const {
+  return {.original = OriginalFile(templateFolder_), .settings = SettingsFile(templateFolder_)};
 }
 
 void EditorModel::LoadItemBuildings(const EditorDocuments& documents) {

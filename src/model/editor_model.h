@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/editor_values.h"
@@ -106,11 +107,24 @@ struct EditedValues {
 // installed game's values into a document of that form, so there is one way in for them.
 class EditorModel {
  public:
+  // The template folder whose documents the loads, the resets and the save read and write when no document is
+  // named: its settings document and the original document it holds at that moment (OriginalFile), picked
+  // afresh at every load and reset, so that they follow the installed game's document once it is written.
+  explicit EditorModel(std::filesystem::path templateFolder = {})
+      : templateFolder_(std::move(templateFolder)) {}
+  void SetTemplateFolder(std::filesystem::path templateFolder) {
+    templateFolder_ = std::move(templateFolder);
+  }
+  const std::filesystem::path& templateFolder() const { return templateFolder_; }
+  // The template folder's two documents as they stand now.
+  EditorDocuments TemplateDocuments() const;
+
   // ---- Item buildings ----
 
   // The game's radius texts and item families from the original document, then the stored radii (kept within
   // bounds), item families and island-wide from the settings document, in that order.
   void LoadItemBuildings(const EditorDocuments& documents);
+  void LoadItemBuildings() { LoadItemBuildings(TemplateDocuments()); }
   bool itemBuildingsLoaded() const { return itemsLoaded_; }
   const std::string& GameRadiusText(ItemBuilding building) const { return items_[building].gameRadius; }
   bool GameFamily(ItemBuilding building, ItemBuilding family) const {
@@ -135,6 +149,7 @@ class EditorModel {
   static constexpr Bounds RadiusBounds(ItemBuilding building) {
     return {.minimum = kItemBuildingRules[building].minimumRadius, .maximum = kMaximumRadius};
   }
+  void ResetItemBuilding(ItemBuilding building) { ResetItemBuilding(building, TemplateDocuments().original); }
 
   // ---- Public service ----
 
@@ -142,7 +157,10 @@ class EditorModel {
   // the original document the rows' game values. Whether the all-buildings value is in force is left as it
   // was: the stored tick is shown, not applied.
   void LoadPublicService(const EditorDocuments& documents);
+  void LoadPublicService() { LoadPublicService(TemplateDocuments()); }
   bool publicServiceLoaded() const { return rowsLoaded_; }
+  // Whether a load of the rows ever succeeded (the full reset loads them in full otherwise).
+  bool publicServiceEverLoaded() const { return rowsEverLoaded_; }
   int GameValue(int row) const { return rows_[Slot(row)].game; }
   const std::string& RowName(int row) const { return rows_[Slot(row)].name; }
   const std::string& RowIcon(int row) const { return rows_[Slot(row)].icon; }
@@ -175,12 +193,14 @@ class EditorModel {
   // document, every row at its game value, the all-buildings row at its default, not ticked, withdrawn.
   // Loaded again when the rows were ever loaded.
   void ResetPublicService(const std::filesystem::path& original);
+  void ResetPublicService() { ResetPublicService(TemplateDocuments().original); }
 
   // ---- Goods control ----
 
   // The stored values from the settings document (a stored value outside its bounds counts as the nearer
   // bound) and the seven game values from the original document.
   void LoadGoods(const EditorDocuments& documents);
+  void LoadGoods() { LoadGoods(TemplateDocuments()); }
   bool goodsLoaded() const { return goodsLoaded_; }
 
   const std::string& GameText(GoodsSetting setting) const { return goods_[setting].gameText; }
@@ -196,6 +216,7 @@ class EditorModel {
   static constexpr Bounds GoodsBounds(GoodsSetting setting) {
     return {.minimum = kGoodsRules[setting].minimum, .maximum = kGoodsRules[setting].maximum};
   }
+  void ResetGoods(GoodsSetting setting) { ResetGoods(setting, TemplateDocuments().original); }
 
   // ---- All parts ----
 
@@ -206,6 +227,7 @@ class EditorModel {
   // holds either all the new values or all the old ones. Afterwards the item buildings' radius texts are
   // those saved ("017" becomes "17"). An Error, writing nothing, unless every part is loaded.
   void Save(const std::filesystem::path& settingsFile);
+  void Save() { Save(TemplateDocuments().settings); }
 
   // The generator's input: every value and whether it differs.
   EditorValues TakeEditorValues() const;
@@ -273,6 +295,7 @@ class EditorModel {
   std::vector<EditedValues> redo_;
   EditedValues committed_;
 
+  std::filesystem::path templateFolder_;
   std::array<Row, kPublicServiceRowCount> rows_{};
   bool rowsLoaded_ = false;
   bool rowsEverLoaded_ = false;

@@ -4,83 +4,61 @@
 
 namespace quaystead {
 
-EditorPanels::EditorPanels(QWidget* form, const ImageCollection& images, EditorState& state,
+EditorPanels::EditorPanels(QWidget* form, const ImageCollection& images, Editor& editor,
                            panel::ErrorBox showError)
-    : state_(state),
-      itemBuildings_(form, images, state, model_, showError),
-      publicService_(form, images, state, model_, showError),
-      goodsControl_(form, images, state, model_, showError) {}
+    : editor_(editor),
+      state_(editor.state()),
+      itemBuildings_(form, images, state_, editor.model(), showError),
+      publicService_(form, images, state_, editor.model(), showError),
+      goodsControl_(form, images, state_, editor.model(), showError) {
+  editor_.SetAfterSave([this] { itemBuildings_.ShowItemBuildings(); });
+}
+
+EditorPanels::~EditorPanels() {
+  editor_.SetAfterSave({});
+}
 
 bool EditorPanels::LoadPanels() {
-  Load(Panel::kItemBuildings, [this] { itemBuildings_.LoadItemBuildings(); });
+  itemBuildings_.ShowPictures();
+  if (editor_.LoadPart(Panel::kItemBuildings)) itemBuildings_.ShowItemBuildings();
   state_.publicServicePanelReady = false;
-  Load(Panel::kPublicService, [this] { publicService_.LoadPublicServicePanel(); });
+  if (editor_.LoadPart(Panel::kPublicService)) publicService_.ShowLoadedPublicService();
   state_.publicServicePanelReady = true;
-  Load(Panel::kGoodsControl, [this] { goodsControl_.LoadGoodsControlPanel(); });
+  goodsControl_.ShowPictures();
+  if (editor_.LoadPart(Panel::kGoodsControl)) goodsControl_.ShowGoodsValues();
   ApplyLoadStates();
   return allLoaded();
 }
 
 bool EditorPanels::ReloadPanels() {
-  Load(Panel::kItemBuildings, [this] { itemBuildings_.LoadItemBuildings(); });
-  Load(Panel::kPublicService, [this] {
-    if (!publicService_.rowsCreated()) {
-      // The rows come from the settings document at a first load; the reset's values follow.
-      state_.publicServicePanelReady = false;
-      struct Ready {
-        bool& flag;
-        ~Ready() { flag = true; }
-      } ready{state_.publicServicePanelReady};
-      publicService_.LoadPublicServicePanel();
-    }
-    publicService_.ResetPublicServicePanel();
-  });
-  Load(Panel::kGoodsControl, [this] { goodsControl_.LoadGoodsControlPanel(); });
-  ApplyLoadStates();
+  editor_.ReloadAfterReset();
+  ShowAfterReset();
   return allLoaded();
 }
 
+void EditorPanels::ShowAfterReset() {
+  itemBuildings_.ShowPictures();
+  if (loadState(Panel::kItemBuildings).loaded) itemBuildings_.ShowItemBuildings();
+  if (loadState(Panel::kPublicService).loaded) {
+    if (!publicService_.rowsCreated()) {
+      // The rows are made at their first showing; the reset's values follow.
+      state_.publicServicePanelReady = false;
+      publicService_.ShowLoadedPublicService();
+      state_.publicServicePanelReady = true;
+    }
+    publicService_.ShowResetPublicService();
+  }
+  goodsControl_.ShowPictures();
+  if (loadState(Panel::kGoodsControl).loaded) goodsControl_.ShowGoodsValues();
+  ApplyLoadStates();
+}
+
 void EditorPanels::SavePanels() {
-  model_.Save(SettingsFile(state_.templateFolder));
-  itemBuildings_.ShowItemBuildings();
-}
-
-bool EditorPanels::allLoaded() const {
-  return model_.AllLoaded();
-}
-
-bool EditorPanels::ModelLoaded(Panel panel) const {
-  switch (panel) {
-    case Panel::kItemBuildings:
-      return model_.itemBuildingsLoaded();
-    case Panel::kPublicService:
-      return model_.publicServiceLoaded();
-    case Panel::kGoodsControl:
-      return model_.goodsLoaded();
-  }
-  return false;
-}
-
-void EditorPanels::Load(Panel panel, const std::function<void()>& load) {
-  LoadState& state = loadStates_[static_cast<int>(panel)];
-  state = LoadState{};
-  state.attempted = true;
-  try {
-    load();
-  } catch (const DocumentError& error) {
-    state.brokenDocument = error.file;
-    state.failure = error.text;
-  } catch (const std::exception& error) {
-    state.failure = MessageOf(error);
-  }
-  // Loaded is what the model says after its load.
-  state.loaded = ModelLoaded(panel);
+  editor_.Save();
 }
 
 void EditorPanels::ApplyLoadStates() {
-  SetEditable(Panel::kItemBuildings, loadState(Panel::kItemBuildings).loaded);
-  SetEditable(Panel::kPublicService, loadState(Panel::kPublicService).loaded);
-  SetEditable(Panel::kGoodsControl, loadState(Panel::kGoodsControl).loaded);
+  for (Panel panel : kEditorParts) SetEditable(panel, loadState(panel).loaded);
 }
 
 void EditorPanels::SetEditable(Panel panel, bool editable) {
@@ -95,10 +73,6 @@ void EditorPanels::SetEditable(Panel panel, bool editable) {
       goodsControl_.SetEditable(editable);
       break;
   }
-}
-
-EditorValues EditorPanels::TakeEditorValues() const {
-  return model_.TakeEditorValues();
 }
 
 }  // namespace quaystead

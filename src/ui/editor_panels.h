@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "core/message.h"
+#include "editor/editor.h"
+#include "editor/editor_state.h"
 #include "model/editor_model.h"
 #include "model/editor_values.h"
-#include "ui/editor_state.h"
 #include "ui/goods_control_panel.h"
 #include "ui/item_building_panel.h"
 #include "ui/public_service_panel.h"
@@ -21,59 +21,53 @@ class ImageCollection;
 
 // The main window's three panels side by side, on the form they are given.
 //
-// The panels bind their controls to one editor model, which loads, saves and gives the generator its input.
-// The model knows whether each panel's values are loaded. A panel whose load failed (or never ran, when the
-// start-up ended before it) shows values the player never chose, so nothing is saved or generated from it:
-// its controls are disabled until a load succeeds, which the full reset's reload brings.
+// The panels bind their controls to the editor's model; the editor loads, saves and knows whether each part
+// is loaded. A panel whose part failed to load (or never ran, when the start-up ended before it) shows values
+// the player never chose, so nothing is saved or generated from it: its controls are disabled until a load
+// succeeds, which the full reset's reload brings.
 class EditorPanels {
  public:
-  enum class Panel { kItemBuildings, kPublicService, kGoodsControl };
-  static constexpr int kPanelCount = 3;
-
-  struct LoadState {
-    bool loaded = false;
-    bool attempted = false;                // false while no load has run
-    std::filesystem::path brokenDocument;  // the document the last load failed on, when its error named one
-    Message failure;                       // the last load's error message
-  };
+  using Panel = EditorPart;
+  using LoadState = PartLoadState;
 
   // Creates the panels' controls on the form in their initial state. Errors that end a panel's event handler
   // go to `showError` (the standard error box when empty).
-  EditorPanels(QWidget* form, const ImageCollection& images, EditorState& state,
-               panel::ErrorBox showError = {});
+  EditorPanels(QWidget* form, const ImageCollection& images, Editor& editor, panel::ErrorBox showError = {});
+  ~EditorPanels();
+  EditorPanels(const EditorPanels&) = delete;
+  EditorPanels& operator=(const EditorPanels&) = delete;
 
-  // Steps 7 to 9 of the start-up: the item buildings, the public service with PublicServicePanelReady clear
-  // before and set after it, the goods control. A panel whose load fails is left disabled and the next one
-  // loads all the same. Clearing UnsavedChanges afterwards is the caller's step. True when all three loaded.
+  // Steps 7 to 9 of the start-up: the editor loads each part and its panel shows it (the public service with
+  // PublicServicePanelReady clear before and set after it). A part whose load fails leaves its panel
+  // disabled and the next one loads all the same. Clearing UnsavedChanges afterwards is the caller's step.
+  // True when all three loaded.
   bool LoadPanels();
   // The full reset's reloads once the template is unpacked again; the caller saves after it. A panel that
   // never loaded (the public-service rows never made) is loaded in full. True when all three loaded.
   bool ReloadPanels();
-  // The save of all values ("Modifikationen speichern" and the first step of "Modifikation erzeugen"): the
-  // model writes every value into the settings document in one atomic write; then the item buildings show
-  // the values as saved. Does not touch UnsavedChanges; an Error (also unless all three panels are loaded)
+  // The panels show what the editor's reload after a reset left in the model.
+  void ShowAfterReset();
+  // The save of all values ("Modifikationen speichern"): the editor writes every value into the settings
+  // document in one atomic write; after every save of the editor the item buildings show the values as
+  // saved. Does not touch UnsavedChanges; an Error (also unless all three panels are loaded)
   // leaves the file as it was.
   void SavePanels();
 
-  const LoadState& loadState(Panel panel) const { return loadStates_[static_cast<int>(panel)]; }
-  bool allLoaded() const;
+  const LoadState& loadState(Panel panel) const { return editor_.loadState(panel); }
+  bool allLoaded() const { return editor_.AllLoaded(); }
   // Enables the controls of the loaded panels and disables the others.
   void ApplyLoadStates();
-  EditorValues TakeEditorValues() const;
+  EditorValues TakeEditorValues() const { return editor_.model().TakeEditorValues(); }
 
   ItemBuildingPanel& itemBuildings() { return itemBuildings_; }
   PublicServicePanel& publicService() { return publicService_; }
   GoodsControlPanel& goodsControl() { return goodsControl_; }
 
  private:
-  void Load(Panel panel, const std::function<void()>& load);
-  bool ModelLoaded(Panel panel) const;
   void SetEditable(Panel panel, bool editable);
 
+  Editor& editor_;
   EditorState& state_;
-  std::array<LoadState, kPanelCount> loadStates_{};
-  // Before the panels, which bind to it.
-  EditorModel model_;
   ItemBuildingPanel itemBuildings_;
   PublicServicePanel publicService_;
   GoodsControlPanel goodsControl_;

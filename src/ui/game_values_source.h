@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "core/message.h"
+#include "editor/editor_state.h"
 #include "gamedata/game_values.h"
 #include "model/editor_values.h"
 #include "modgen/mod_op_targets.h"
-#include "ui/editor_state.h"
 
 class QLabel;
 

@@ -197,17 +197,21 @@ GoodsControlPanel::GoodsControlPanel(QWidget* form, const ImageCollection& image
 }
 
 void GoodsControlPanel::LoadGoodsControlPanel() {
+  ShowPictures();
+  model_.LoadGoods();
+  ShowGoodsValues();
+}
+
+void GoodsControlPanel::ShowPictures() {
   for (Value value : kValueOrder) {
     panel::ShowPicture(Of(value).image, images_, Name(kLayouts[value].picture), kIconSize);
   }
-  ReadGoodsControlValues();
-  for (Value value : kValueOrder) CheckGoodsValue(value);
 }
 
-void GoodsControlPanel::ReadGoodsControlValues() {
-  model_.LoadGoods(panel::Documents(state_.templateFolder));
+void GoodsControlPanel::ShowGoodsValues() {
   // Each box's change reports its value back to the model.
   for (Value value : kValueOrder) Of(value).box->setValue(model_.Number(value));
+  for (Value value : kValueOrder) CheckGoodsValue(value);
 }
 
 void GoodsControlPanel::CheckGoodsValue(Value value) {
@@ -215,7 +219,7 @@ void GoodsControlPanel::CheckGoodsValue(Value value) {
 }
 
 void GoodsControlPanel::ResetGoodsValue(Value value) {
-  model_.ResetGoods(value, OriginalFile(state_.templateFolder));
+  model_.ResetGoods(value);
   Of(value).box->setValue(model_.Number(value));
 }
 

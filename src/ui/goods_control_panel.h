@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "editor/editor_state.h"
 #include "model/editor_model.h"
-#include "ui/editor_state.h"
 #include "ui/panel_widgets.h"
 
 class QLabel;
@@ -31,11 +31,13 @@ class GoodsControlPanel {
   GoodsControlPanel(const GoodsControlPanel&) = delete;
   GoodsControlPanel& operator=(const GoodsControlPanel&) = delete;
 
-  // Start-up and full reset: icons, ReadGoodsControlValues (the model loads the values from both documents,
-  // the boxes show them), then CheckGoodsValue for the seven values. Throws the model's Error when a document
-  // lacks a row or holds a bad value; then no box changes.
+  // Icons, the model's load of the values from the template folder's documents, ShowGoodsValues. Throws the
+  // model's Error when a document lacks a row or holds a bad value; then no box changes.
   void LoadGoodsControlPanel();
-  void ReadGoodsControlValues();
+  // The icons, which stand whether the values loaded or not.
+  void ShowPictures();
+  // The boxes show the model's values, then CheckGoodsValue for the seven values.
+  void ShowGoodsValues();
   void CheckGoodsValue(Value value);
   void ResetGoodsValue(Value value);
 

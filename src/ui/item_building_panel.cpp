@@ -242,11 +242,15 @@ void ItemBuildingPanel::CreateControls(Building building) {
 }
 
 void ItemBuildingPanel::LoadItemBuildings() {
+  ShowPictures();
+  model_.LoadItemBuildings();
+  ShowItemBuildings();
+}
+
+void ItemBuildingPanel::ShowPictures() {
   for (Building building : kBuildingOrder) {
     panel::ShowPicture(Of(building).image, images_, Name(kLayouts[Index(building)].picture), kIconSize);
   }
-  model_.LoadItemBuildings(panel::Documents(state_.templateFolder));
-  ShowItemBuildings();
 }
 
 void ItemBuildingPanel::ShowItemBuildings() {
@@ -281,7 +285,7 @@ void ItemBuildingPanel::EvaluateItemBuilding(Building building) {
 }
 
 void ItemBuildingPanel::ResetItemBuilding(Building building) {
-  model_.ResetItemBuilding(building, OriginalFile(state_.templateFolder));
+  model_.ResetItemBuilding(building);
   ShowItemBuilding(building);
 }
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "editor/editor_state.h"
 #include "model/editor_model.h"
-#include "ui/editor_state.h"
 #include "ui/panel_widgets.h"
 
 class QCheckBox;
@@ -37,6 +37,8 @@ class ItemBuildingPanel {
   // Start-up and full reset: the model loads the buildings from both documents, the panel shows them and
   // evaluates the four. Throws the model's Error when a document lacks a row or holds a bad value.
   void LoadItemBuildings();
+  // The buildings' pictures, which stand whether their values loaded or not.
+  void ShowPictures();
   // Shows the model's values of every building (after a load or a save) and evaluates them.
   void ShowItemBuildings();
   void EvaluateItemBuilding(Building building);

@@ -14,10 +14,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
-#include <system_error>
 #include <utility>
 
-#include "environment/process_monitor.h"
 #include "platform/platform.h"
 #include "ui/clickable_image.h"
 #include "ui/game_values_source.h"
@@ -110,7 +108,8 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
 
 MainForm::MainForm(StartupServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      services_(services) {
+      services_(services),
+      state_(editor_.state()) {
   setObjectName("MainForm");
   setWindowTitle("Quaystead");
   setFixedSize(kLayoutWidth, kLayoutHeight);
@@ -169,7 +168,7 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
     return screen != nullptr ? screen->availableGeometry() : QRect();
   });
 
-  panels_ = std::make_unique<EditorPanels>(this, ImageCollection::Program(), state_,
+  panels_ = std::make_unique<EditorPanels>(this, ImageCollection::Program(), editor_,
                                            [this](const QString& message) { services_.ShowError(message); });
 
   RunStartupSequence();
@@ -184,16 +183,13 @@ MainForm::~MainForm() {
 
 void MainForm::RunStartupSequence() {
   try {
-    state_.programFolder = services_.ProgramFolder();
     // Known before anything can fail, so that the full reset finds the template folder from any state.
-    state_.templateFolder = state_.programFolder / "XMLG" / "";
+    editor_.SetProgramFolder(services_.ProgramFolder());
     if (!services_.EnsureSingleInstance()) return;
-    if (!services_.LocateGame(state_)) return;
+    if (!services_.LocateGame(editor_)) return;
 
     // An existing template folder is used as it is, even when files in it are missing.
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(state_.templateFolder, ignored))
-      services_.UnpackTemplate(state_.programFolder);
+    if (!editor_.TemplateFolderExists()) services_.UnpackTemplate(state_.programFolder);
 
     LoadFont();
     // A panel that does not load is reported and left disabled; the sequence goes on.
@@ -238,7 +234,8 @@ void MainForm::CompleteWindow() {
 }
 
 void MainForm::LoadPanels() {
-  if (!panels_->LoadPanels()) services_.ShowError(NotLoadedMessage(NotLoadedAction::kStartup));
+  if (!panels_->LoadPanels())
+    services_.ShowError(Translated(editor_.NotLoadedMessage(NotLoadedAction::kStartup)));
 }
 
 void MainForm::OnProcessTimer() {
@@ -255,7 +252,7 @@ void MainForm::OnProcessTimer() {
 }
 
 bool StartupServices::IsGameRunning() {
-  return environment::IsProcessRunning(environment::kGameExecutable);
+  return Editor::IsGameRunning();
 }
 
 void MainForm::showEvent(QShowEvent* event) {

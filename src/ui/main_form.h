@@ -7,10 +7,11 @@
 #include <memory>
 #include <optional>
 
+#include "editor/editor.h"
+#include "editor/editor_state.h"
 #include "environment/mod_loader_log.h"
 #include "modgen/mod_generator.h"
 #include "ui/editor_panels.h"
-#include "ui/editor_state.h"
 #include "ui/translation.h"
 
 class QCloseEvent;
@@ -42,10 +43,11 @@ class StartupServices {
   // False when another instance runs: the error box has been shown and the process told to end.
   virtual bool EnsureSingleInstance() = 0;
 
-  // Finds the game, sets state.gameLocation, state.modsFolder and state.documentsFolder, makes sure the mods
-  // folder exists and writes the registry record. False when no folder holds the game: the error box has been
-  // shown and the process told to end. A registry value that cannot be written is thrown as quaystead::Error.
-  virtual bool LocateGame(EditorState& state) = 0;
+  // Finds the game through the editor (Editor::LocateGame, with the program's folder picker and error box),
+  // which sets the game's folders in its state, makes sure the mods folder exists and writes the registry
+  // record. False when no folder holds the game: the error box has been shown and the process told to end. A
+  // registry value that cannot be written is thrown as quaystead::Error.
+  virtual bool LocateGame(Editor& editor) = 0;
 
   // Writes the shipped template archive as programFolder/xmlg.zip, unpacks it there (TemplateFolder then
   // holds BuildingsShort.xml, BuildingsShortOrg.xml and Info.txt) and deletes the archive file. False when
@@ -85,8 +87,10 @@ class MainForm : public QWidget {
   explicit MainForm(StartupServices& services, QWidget* parent = nullptr);
   ~MainForm() override;
 
-  EditorState& state() { return state_; }
-  const EditorState& state() const { return state_; }
+  EditorState& state() { return editor_.state(); }
+  const EditorState& state() const { return editor_.state(); }
+  // Every action over files: the window shows its results and asks the player what it needs to know.
+  Editor& editor() { return editor_; }
   StartupServices& services() { return services_; }
   // The item-building, public-service and goods-control panels.
   EditorPanels& panels() { return *panels_; }
@@ -96,8 +100,7 @@ class MainForm : public QWidget {
   // ---- The window's actions (main_form_actions.cpp) ----
   // The confirmation and help windows the program block made; a window left without them makes its own.
   void setAuxiliaryWindows(MessageForm* messageForm, InfoForm* infoForm);
-  // Loads the settings document afresh and runs the three panel writers; always true. An Error, writing
-  // nothing, when a panel did not load.
+  // The editor's save of every value; always true. An Error, writing nothing, when a panel did not load.
   bool SaveAll();
   void SaveBtnClick();       // "Modifikationen speichern"
   void CreateModBtnClick();  // "Modifikation erzeugen"
@@ -160,16 +163,14 @@ class MainForm : public QWidget {
   // The message window with the header, the warning picture, the message, the OK caption and "Abbrechen";
   // true only for its OK button.
   bool Confirm(const QString& header, const QString& message, const QString& okCaption);
-  // What could not be loaded and why, naming the broken document, for the box of the action given.
-  enum class NotLoadedAction { kStartup, kSave, kCreateMod, kFullReset };
-  QString NotLoadedMessage(NotLoadedAction action) const;
   // Runs a handler; an error ends it where it was raised and goes to the standard error box.
   void RunAction(const std::function<void()>& action);
   // Installed values read while the player had unsaved changes apply after a save: the panels load again.
   void ApplyPendingGameValues();
 
   StartupServices& services_;
-  EditorState state_;
+  Editor editor_;
+  EditorState& state_;
   std::unique_ptr<EditorPanels> panels_;
   GameValuesSource* gameValues_ = nullptr;
   QLabel* gameValuesLabel_ = nullptr;

@@ -198,55 +198,7 @@ void MainForm::setAuxiliaryWindows(MessageForm* messageForm, InfoForm* infoForm)
   infoForm_ = infoForm;
 }
 
-QString MainForm::NotLoadedMessage(NotLoadedAction action) const {
-  using Panel = EditorPanels::Panel;
-  const struct {
-    Panel panel;
-    QString name;
-  } panels[] = {{Panel::kItemBuildings, tr("Itemgebäude")},
-                {Panel::kPublicService, tr("Gebäude Einflussbereiche")},
-                {Panel::kGoodsControl, tr("Warensteuerung")}};
-  QStringList lines;
-  QStringList notLoaded;
-  QStringList failures;
-  QStringList documents;
-  for (const auto& entry : panels) {
-    const EditorPanels::LoadState& state = panels_->loadState(entry.panel);
-    if (state.loaded) continue;
-    notLoaded << entry.name;
-    const QString failure =
-        state.attempted ? Translated(state.failure) : tr("Der Start wurde vor dem Laden abgebrochen.");
-    if (!failures.contains(failure)) failures << failure;
-    if (!state.brokenDocument.empty() && !documents.contains(PathText(state.brokenDocument)))
-      documents << PathText(state.brokenDocument);
-  }
-  lines << failures;
-  for (const QString& document : documents) lines << tr("Fehlerhaftes Dokument: „%1“").arg(document);
-  lines << tr("Nicht geladen: %1.").arg(notLoaded.join(QStringLiteral(", ")));
-  switch (action) {
-    case NotLoadedAction::kStartup:
-      lines << tr(
-          "Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.");
-      break;
-    case NotLoadedAction::kSave:
-      lines << tr("Es wurde nichts gespeichert.");
-      break;
-    case NotLoadedAction::kCreateMod:
-      lines << tr("Es wurde nichts gespeichert und keine Modifikation erzeugt.");
-      break;
-    case NotLoadedAction::kFullReset:
-      lines << tr(
-          "Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts "
-          "gespeichert.");
-      return lines.join(QLatin1Char('\r'));
-  }
-  lines << tr("„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.");
-  return lines.join(QLatin1Char('\r'));
-}
-
 bool MainForm::SaveAll() {
-  // Controls that did not load hold values the player never chose: nothing is written from them.
-  if (!panels_->allLoaded()) Refuse(NotLoadedMessage(NotLoadedAction::kSave));
   panels_->SavePanels();
   return true;
 }
@@ -267,39 +219,23 @@ void MainForm::ApplyPendingGameValues() {
 void MainForm::CreateModBtnClick() {
   RunAction([this] {
     HideResultLine();
-    if (!panels_->allLoaded()) Refuse(NotLoadedMessage(NotLoadedAction::kCreateMod));
-    if (state_.modsFolder.empty()) {
-      // The start-up ended before the game was found: there is no folder to write the mod into.
-      Refuse(
-          tr("Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine "
-             "Modifikation erzeugt. Bitte das Programm neu starten."));
-    }
-    SaveAll();
-    state_.unsavedChanges = false;
-    const EditorValues values = panels_->TakeEditorValues();
-    // Checked against the installed game before anything is written: a ModOp that finds nothing does nothing.
-    const std::vector<std::string> missing = gameValues_->MissingTargets(values);
-    if (!missing.empty()) {
-      QString list;
-      for (const std::string& line : missing) list += "\r" + QString::fromStdString(line);
-      if (!Confirm(tr("Prüfung der Modifikation"),
-                   tr("Diese Änderungen findet das Spiel nicht: %1").arg(list), tr("Trotzdem schreiben"))) {
-        return;
-      }
-    }
-    ModGenerationInput input;
-    input.modsFolder = state_.modsFolder;
-    if (!state_.documentsFolder.empty())
-      input.documentsModsFolder = state_.documentsFolder / "Anno 1800" / "mods";
-    input.templateFolder = state_.templateFolder;
+    editor_.SetInstalledGameValues(gameValues_->Values());
     const QByteArray allPicture = ImageCollection::Program().SourceBytes(QStringLiteral("All"), 128, 128);
-    input.allImagePng.assign(allPicture.constData(), static_cast<std::size_t>(allPicture.size()));
-    const ModGenerationResult result = GenerateMod(values, input);
-    state_.unsavedChanges = false;
+    const std::optional<ModGenerationResult> result =
+        editor_.CreateMod(std::string(allPicture.constData(), static_cast<std::size_t>(allPicture.size())),
+                          [this](const std::vector<std::string>& missing) {
+                            QString list;
+                            for (const std::string& line : missing)
+                              list += "\r" + QString::fromStdString(line);
+                            return Confirm(tr("Prüfung der Modifikation"),
+                                           tr("Diese Änderungen findet das Spiel nicht: %1").arg(list),
+                                           tr("Trotzdem schreiben"));
+                          });
+    if (!result) return;
     ApplyPendingGameValues();
     // The log of the game's last start says nothing about the mod as it is now.
     UpdateModVerdict();
-    ShowCreateResult(result);
+    ShowCreateResult(*result);
   });
 }
 
@@ -362,7 +298,7 @@ void MainForm::FullResetImgClick() {
     }
 
     gameValues_->RewriteAfterReset();
-    if (!panels_->ReloadPanels()) Refuse(NotLoadedMessage(NotLoadedAction::kFullReset));
+    if (!panels_->ReloadPanels()) throw Error(editor_.NotLoadedMessage(NotLoadedAction::kFullReset));
     SaveAll();
     state_.unsavedChanges = false;
     // A start-up that an error ended early left the window unfinished: the reset completes it.

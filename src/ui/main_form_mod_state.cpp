@@ -56,11 +56,6 @@ void SetTextColour(QLabel& label, const QColor& colour) {
   label.setPalette(palette);
 }
 
-// The names under which the loader's log speaks of the mod.
-std::vector<std::string> ModNamesInTheLog() {
-  return {std::string(kModFolderName), std::string(kModId), std::string(kModLoaderName)};
-}
-
 }  // namespace
 
 void MainForm::CreateModStateControls() {
@@ -151,12 +146,7 @@ void MainForm::ShowResultLine() {
 }
 
 void MainForm::UpdateModVerdict() {
-  verdict_ = {};
-  if (!state_.documentsFolder.empty()) {
-    verdict_ = environment::ReadModLoaderVerdict(environment::ModLoaderLogPath(state_.documentsFolder),
-                                                 ModFolderPath(state_.modsFolder) / "modinfo.json",
-                                                 ModNamesInTheLog());
-  }
+  verdict_ = editor_.ReadVerdict();
   ShowModVerdict();
 }
 

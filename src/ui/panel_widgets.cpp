@@ -23,10 +23,6 @@
 
 namespace quaystead::panel {
 
-EditorDocuments Documents(const std::filesystem::path& templateFolder) {
-  return {.original = OriginalFile(templateFolder), .settings = SettingsFile(templateFolder)};
-}
-
 void SetFontPixels(QWidget* widget, int pixels) {
   QFont font = widget->font();
   font.setFamily(QString::fromLatin1(kFontFamily));

@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "model/editor_model.h"
-#include "settings/template_files.h"
 #include "ui/translation.h"
 
 class QCheckBox;
@@ -34,10 +33,6 @@ inline constexpr char kResetPicture[] = "Reset";
 inline constexpr SourceText kResetHint = TranslatableText("panel", "Reset");
 // Set on the labels MakeLabel sizes to their text: a new font or a new language sizes them again.
 inline constexpr char kFitsItsTextProperty[] = "quaysteadFitsItsText";
-
-// The two documents of the template folder, as they stand now (SettingsFile, OriginalFile): what the model
-// loads.
-EditorDocuments Documents(const std::filesystem::path& templateFolder);
 
 // "Heuristica" at the character height in pixels.
 void SetFontPixels(QWidget* widget, int pixels);

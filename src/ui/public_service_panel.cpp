@@ -133,7 +133,11 @@ PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& ima
 }
 
 void PublicServicePanel::LoadPublicServicePanel() {
-  model_.LoadPublicService(panel::Documents(state_.templateFolder));
+  model_.LoadPublicService();
+  ShowLoadedPublicService();
+}
+
+void PublicServicePanel::ShowLoadedPublicService() {
   ShowAllBuildings();
   if (rowsCreated_) {
     // The rows live for the whole run; loading again only gives them the model's texts and values.
@@ -256,7 +260,11 @@ void PublicServicePanel::ApplyPublicServiceAll() {
 }
 
 void PublicServicePanel::ResetPublicServicePanel() {
-  model_.ResetPublicService(OriginalFile(state_.templateFolder));
+  model_.ResetPublicService();
+  ShowResetPublicService();
+}
+
+void PublicServicePanel::ShowResetPublicService() {
   useForAllDot_->setVisible(model_.AllBuildingsChanged());
   if (rowsCreated_) {
     ShowRowValues(model_.RowValues());

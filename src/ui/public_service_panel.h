@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "editor/editor_state.h"
 #include "model/editor_model.h"
-#include "ui/editor_state.h"
 #include "ui/panel_widgets.h"
 
 class QCheckBox;
@@ -35,6 +35,8 @@ class PublicServicePanel {
   // them when they exist) and checks every row. Throws the model's Error when a document lacks a row or
   // holds a bad value; then no row is created or changed.
   void LoadPublicServicePanel();
+  // The same once the model has loaded the rows.
+  void ShowLoadedPublicService();
   void CheckPublicServiceRows();
   void CheckPublicServiceRow(int row);
   void ResetPublicServiceRow(int row);
@@ -42,6 +44,8 @@ class PublicServicePanel {
   // The full reset, after the template is unpacked again: the game's values, the all-buildings value 35,
   // clear.
   void ResetPublicServicePanel();
+  // The same once the model has reset the rows.
+  void ShowResetPublicService();
 
   // The event handlers.
   void OnRowValueChanged();           // a row value changed: check every row, set UnsavedChanges

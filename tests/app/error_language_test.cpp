@@ -143,7 +143,7 @@ TEST_F(ErrorLanguageTest, TheEnglishWindowReportsAMissingDocumentInEnglish) {
   MainForm window(services_);
   ASSERT_EQ(services_.standardErrors.size(), 1u);
   // The panels' failures first, then the window's own lines.
-  const QStringList lines = services_.standardErrors[0].split(QLatin1Char('\r'));
+  const QStringList lines = services_.standardErrors[0].split(QLatin1Char('\n'));
   ASSERT_GE(lines.size(), 2);
   const std::string xmlg = (ProgramFolder() / "XMLG").string();
   EXPECT_EQ(lines[0].toStdString(), "The file “" + xmlg + "/BuildingsShortOrg.xml” was not found.");

@@ -177,7 +177,7 @@ TEST_F(EditorPanelsTest, SavingWithoutEditsKeepsTheValuesAndRowOrder) {
     return rows;
   };
   EXPECT_EQ(rowsOf(after), rowsOf(before));
-  EXPECT_FALSE(state_.unsavedChanges);
+  EXPECT_FALSE(state().unsavedChanges);
 }
 
 // A second load (the installed game's values arrived) shows both documents as they are now, every value of
@@ -238,7 +238,7 @@ TEST_F(EditorPanelsTest, FullResetReloadShowsTheShippedValues) {
   panels_->SavePanels();
   // What the full reset does: a fresh template, then the reloads.
   for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml"}) {
-    std::filesystem::copy_file(testing_support::kShippedTemplate / name, state_.templateFolder / name,
+    std::filesystem::copy_file(testing_support::kShippedTemplate / name, state().templateFolder / name,
                                std::filesystem::copy_options::overwrite_existing);
   }
   panels_->ReloadPanels();
@@ -251,22 +251,22 @@ TEST_F(EditorPanelsTest, AnErrorInAResetHandlerGoesToTheErrorBox) {
   QStringList shown;
   panels_.reset();
   host_ = std::make_unique<QWidget>();
-  panels_ = std::make_unique<EditorPanels>(host_.get(), ImageCollection::Program(), state_,
+  panels_ = std::make_unique<EditorPanels>(host_.get(), ImageCollection::Program(), *editor_,
                                            [&shown](const QString& message) { shown << message; });
   Load();
   Key("KontorStorageValue", Qt::Key_PageUp);
-  state_.unsavedChanges = false;
+  state().unsavedChanges = false;
   std::filesystem::remove(OriginalFile());
   Click("KontorStorageResetImg");
   Click("TownHallResetImage");
   ASSERT_EQ(shown.size(), 2);
   EXPECT_TRUE(shown[0].contains("BuildingsShortOrg.xml")) << shown[0].toStdString();
   EXPECT_EQ(Text("KontorStorageValue"), "100");
-  EXPECT_FALSE(state_.unsavedChanges);  // the handlers ended at the error
+  EXPECT_FALSE(state().unsavedChanges);  // the handlers ended at the error
   // Row resets use the values kept at load and need no document.
   Click("PSBReset3");
   EXPECT_EQ(shown.size(), 2);
-  EXPECT_TRUE(state_.unsavedChanges);
+  EXPECT_TRUE(state().unsavedChanges);
 }
 
 // One save is one write of the whole document: a save that fails anywhere, in the last panel's values or in
@@ -291,7 +291,7 @@ TEST_F(EditorPanelsTest, ASaveThatFailsLeavesTheWholeDocumentAsItWas) {
   for (const auto& example : cases) {
     SCOPED_TRACE(example.fault);
     for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml"}) {
-      std::filesystem::copy_file(testing_support::kShippedTemplate / name, state_.templateFolder / name,
+      std::filesystem::copy_file(testing_support::kShippedTemplate / name, state().templateFolder / name,
                                  std::filesystem::copy_options::overwrite_existing);
     }
     NewHost();

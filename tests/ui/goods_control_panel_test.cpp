@@ -114,23 +114,23 @@ TEST_F(GoodsControlPanelTest, ResetGivesTheOriginalText) {
   Click("LogisticRampResetImg");
   EXPECT_EQ(Text("LogisticRampValue"), "3");
   EXPECT_FALSE(Visible("LogisticRampDot"));
-  EXPECT_TRUE(state_.unsavedChanges);
+  EXPECT_TRUE(state().unsavedChanges);
 }
 
 TEST_F(GoodsControlPanelTest, ResetWithNothingChangedSetsUnsavedChangesExceptTheOilDepots) {
   Load();
   for (const GoodsNames& goods : kGoods) {
-    state_.unsavedChanges = false;
+    state().unsavedChanges = false;
     Click(goods.reset);
     EXPECT_EQ(Text(goods.box), goods.shipped);
-    EXPECT_EQ(state_.unsavedChanges, goods.box != "OilStorageDepotValue") << goods.type;
+    EXPECT_EQ(state().unsavedChanges, goods.box != "OilStorageDepotValue") << goods.type;
   }
   // With a change to undo, the oil depot's reset sets it through the change it causes.
   Key("OilStorageDepotValue", Qt::Key_Up);
-  state_.unsavedChanges = false;
+  state().unsavedChanges = false;
   Click("OilStorageDepotValueResetImg");
   EXPECT_EQ(Text("OilStorageDepotValue"), "200");
-  EXPECT_TRUE(state_.unsavedChanges);
+  EXPECT_TRUE(state().unsavedChanges);
 }
 
 TEST_F(GoodsControlPanelTest, SavingFourRampsLeavesTheKontorRampsAlone) {

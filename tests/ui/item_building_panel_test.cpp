@@ -100,10 +100,10 @@ TEST_F(ItemBuildingPanelTest, RadiusIsComparedAsTextOnEveryKey) {
   Load();
   Type("TownHallRadius", "40");
   EXPECT_TRUE(Visible("TownhallRadiusDot"));
-  EXPECT_TRUE(state_.unsavedChanges);
+  EXPECT_TRUE(state().unsavedChanges);
   Type("TownHallRadius", "17");
   EXPECT_FALSE(Visible("TownhallRadiusDot"));
-  EXPECT_TRUE(state_.unsavedChanges);
+  EXPECT_TRUE(state().unsavedChanges);
   EXPECT_EQ(Dots(), (std::vector<bool>{false, false, false, false}));
 }
 
@@ -128,7 +128,7 @@ TEST_F(ItemBuildingPanelTest, InselweitAloneShowsTheMarker) {
     ClickButton(building.useRadius);
     EXPECT_FALSE(Visible(building.dot)) << building.type;
   }
-  EXPECT_TRUE(state_.unsavedChanges);
+  EXPECT_TRUE(state().unsavedChanges);
 }
 
 TEST_F(ItemBuildingPanelTest, EachItemCheckBoxMarksOnlyItsBuilding) {
@@ -149,9 +149,9 @@ TEST_F(ItemBuildingPanelTest, EachItemCheckBoxMarksOnlyItsBuilding) {
 TEST_F(ItemBuildingPanelTest, ResetRestoresTheOriginalAndAlwaysSetsUnsavedChanges) {
   Load();
   for (const BuildingNames& building : kBuildings) {
-    state_.unsavedChanges = false;
+    state().unsavedChanges = false;
     Click(building.reset);  // nothing changed yet
-    EXPECT_TRUE(state_.unsavedChanges) << building.type;
+    EXPECT_TRUE(state().unsavedChanges) << building.type;
     EXPECT_FALSE(Visible(building.dot));
 
     Type(building.radius, "99");

@@ -23,10 +23,11 @@
 #include <memory>
 #include <string>
 
+#include "editor/editor.h"
+#include "editor/editor_state.h"
 #include "settings/buildings_document.h"
 #include "support/files.h"
 #include "ui/editor_panels.h"
-#include "ui/editor_state.h"
 #include "ui/image_collection.h"
 #include "ui/number_box.h"
 
@@ -49,36 +50,40 @@ class PanelFixture : public testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    state_.templateFolder = std::filesystem::path(folder_.path().toStdString()) / "XMLG";
-    std::filesystem::create_directories(state_.templateFolder);
+    templateFolder_ = std::filesystem::path(folder_.path().toStdString()) / "XMLG";
+    std::filesystem::create_directories(templateFolder_);
     for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml"}) {
-      std::filesystem::copy_file(kShippedTemplate / name, state_.templateFolder / name);
+      std::filesystem::copy_file(kShippedTemplate / name, templateFolder_ / name);
     }
     NewHost();
   }
 
-  // A fresh window on the same folder: what the player sees after a restart.
+  // A fresh window and editor on the same folder: what the player sees after a restart.
   void NewHost() {
     panels_.reset();
+    editor_ = std::make_unique<Editor>();
+    editor_->SetTemplateFolder(templateFolder_);
     host_ = std::make_unique<QWidget>();
     host_->resize(1510, 940);
-    panels_ = std::make_unique<EditorPanels>(host_.get(), ImageCollection::Program(), state_);
+    panels_ = std::make_unique<EditorPanels>(host_.get(), ImageCollection::Program(), *editor_);
   }
+
+  EditorState& state() { return editor_->state(); }
 
   // Start-up steps 7 to 10.
   void Load() {
     panels_->LoadPanels();
-    state_.unsavedChanges = false;
+    state().unsavedChanges = false;
   }
 
   void Restart() {
     NewHost();
-    state_.publicServicePanelReady = false;
+    state().publicServicePanelReady = false;
     Load();
   }
 
-  std::filesystem::path SettingsFile() const { return state_.templateFolder / "BuildingsShort.xml"; }
-  std::filesystem::path OriginalFile() const { return state_.templateFolder / "BuildingsShortOrg.xml"; }
+  std::filesystem::path SettingsFile() const { return templateFolder_ / "BuildingsShort.xml"; }
+  std::filesystem::path OriginalFile() const { return templateFolder_ / "BuildingsShortOrg.xml"; }
 
   // Changes one attribute of a document on disk before the panels read it.
   void Store(const std::filesystem::path& file,
@@ -155,7 +160,8 @@ class PanelFixture : public testing::Test {
   }
 
   QTemporaryDir folder_;
-  EditorState state_;
+  std::filesystem::path templateFolder_;
+  std::unique_ptr<Editor> editor_;
   std::unique_ptr<QWidget> host_;
   std::unique_ptr<EditorPanels> panels_;
 };

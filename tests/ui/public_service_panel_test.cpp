@@ -59,7 +59,7 @@ TEST_F(PublicServicePanelTest, ShowsTheShippedRowsWithoutMarkers) {
   EXPECT_FALSE(Checked("PSBUseForAll"));
   EXPECT_EQ(Text("PSBUseForAllValue"), "35");
   EXPECT_FALSE(Visible("PsbUseForAllDot"));
-  EXPECT_TRUE(state_.publicServicePanelReady);
+  EXPECT_TRUE(state().publicServicePanelReady);
   EXPECT_EQ(Find<QLabel>("PSBName6")->text(), QString::fromUtf8("Varieté"));
   EXPECT_EQ(Find<QLabel>("PSBName31")->text(), "Wasserpumpe");
   // "icon_Oil" of row 28 finds the collection's "icon_oil", the picture of row 29.
@@ -114,24 +114,24 @@ TEST_F(PublicServicePanelTest, RowElevenUpAndBackAndItsReset) {
   std::vector<bool> onlyEleven(32, false);
   onlyEleven[11] = true;
   EXPECT_EQ(Dots(), onlyEleven);
-  EXPECT_TRUE(state_.unsavedChanges);
+  EXPECT_TRUE(state().unsavedChanges);
   Key("PSBValue11", Qt::Key_Down);
   EXPECT_FALSE(Visible("PSBDot11"));
-  EXPECT_TRUE(state_.unsavedChanges);
+  EXPECT_TRUE(state().unsavedChanges);
 
   Type("PSBValue11", "51");
   EXPECT_TRUE(Visible("PSBDot11"));
-  state_.unsavedChanges = false;
+  state().unsavedChanges = false;
   Click("PSBReset11");
   EXPECT_EQ(Text("PSBValue11"), "50");
   EXPECT_FALSE(Visible("PSBDot11"));
-  EXPECT_TRUE(state_.unsavedChanges);
+  EXPECT_TRUE(state().unsavedChanges);
 }
 
 TEST_F(PublicServicePanelTest, ClickingIntoARowOnlyChecksItAndLeavesUnsavedChanges) {
   Load();
   QTest::mouseClick(Box("PSBValue4")->findChild<QWidget*>(), Qt::LeftButton);
-  EXPECT_FALSE(state_.unsavedChanges);
+  EXPECT_FALSE(state().unsavedChanges);
   EXPECT_FALSE(Visible("PSBDot4"));
 }
 
@@ -145,7 +145,7 @@ TEST_F(PublicServicePanelTest, TickingAllBuildingsAtFortySetsEveryRow) {
   EXPECT_FALSE(dots[31]);
   EXPECT_EQ(Dots(), dots);
   EXPECT_TRUE(Visible("PsbUseForAllDot"));
-  EXPECT_TRUE(state_.unsavedChanges);
+  EXPECT_TRUE(state().unsavedChanges);
 }
 
 TEST_F(PublicServicePanelTest, WaterPumpFollowsFiveTimesTheValueWithinItsRange) {
@@ -185,14 +185,14 @@ TEST_F(PublicServicePanelTest, AllResetImageClearsTheBoxAndRestoresTheRows) {
   SetAllValue(90);
   ClickButton("PSBUseForAll");
   ASSERT_EQ(Values(), AllAt(90, 450));
-  state_.unsavedChanges = false;
+  state().unsavedChanges = false;
   Click("PSBAllResetImg");
   EXPECT_FALSE(Checked("PSBUseForAll"));
   EXPECT_EQ(Text("PSBUseForAllValue"), "35");
   EXPECT_EQ(Values(), Shipped());
   EXPECT_EQ(Dots(), std::vector<bool>(32, false));
   EXPECT_FALSE(Visible("PsbUseForAllDot"));
-  EXPECT_TRUE(state_.unsavedChanges);
+  EXPECT_TRUE(state().unsavedChanges);
 }
 
 TEST_F(PublicServicePanelTest, SavingTickedAtFortyAndTheStateAfterARestart) {
@@ -211,7 +211,7 @@ TEST_F(PublicServicePanelTest, SavingTickedAtFortyAndTheStateAfterARestart) {
   EXPECT_EQ(Values(), AllAt(40, 250));
   EXPECT_EQ(Dots(), DotsWhereShippedDiffers(AllAt(40, 250)));
   EXPECT_FALSE(Visible("PsbUseForAllDot"));
-  EXPECT_FALSE(state_.unsavedChanges);
+  EXPECT_FALSE(state().unsavedChanges);
 }
 
 TEST_F(PublicServicePanelTest, SpinningStopsAtTheRowLimits) {

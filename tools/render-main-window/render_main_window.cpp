@@ -30,7 +30,8 @@ class RenderServices : public quaystead::ProgramServices {
 
   std::filesystem::path ProgramFolder() override { return programFolder_; }
   bool EnsureSingleInstance() override { return true; }
-  bool LocateGame(quaystead::EditorState& state) override {
+  bool LocateGame(quaystead::Editor& editor) override {
+    quaystead::EditorState& state = editor.state();
     state.gameLocation = programFolder_ / "game";
     state.modsFolder = state.gameLocation / "mods";
     return true;

@@ -1,0 +1,295 @@
+#include "editor/editor.h"
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+#include <utility>
+
+#include "core/error.h"
+#include "core/text.h"
+#include "environment/process_monitor.h"
+#include "modgen/mod_op_targets.h"
+#include "modgen/mod_sections.h"
+#include "settings/buildings_document.h"
+#include "settings/template_files.h"
+
+namespace quaystead {
+
+namespace {
+
+constexpr SourceText kItemBuildingsPart = TranslatableText("editor", "Itemgebäude");
+constexpr SourceText kPublicServicePart = TranslatableText("editor", "Gebäude Einflussbereiche");
+constexpr SourceText kGoodsControlPart = TranslatableText("editor", "Warensteuerung");
+constexpr SourceText kNeverLoaded = TranslatableText("editor", "Der Start wurde vor dem Laden abgebrochen.");
+constexpr SourceText kBrokenDocument = TranslatableText("editor", "Fehlerhaftes Dokument: „%1“");
+constexpr SourceText kNotLoaded = TranslatableText("editor", "Nicht geladen: %1.");
+constexpr SourceText kLockedAtStartup = TranslatableText(
+    "editor", "Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.");
+constexpr SourceText kNothingSaved = TranslatableText("editor", "Es wurde nichts gespeichert.");
+constexpr SourceText kNothingSavedNoMod =
+    TranslatableText("editor", "Es wurde nichts gespeichert und keine Modifikation erzeugt.");
+constexpr SourceText kResetNotLoaded = TranslatableText(
+    "editor",
+    "Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.");
+constexpr SourceText kFullResetHelps =
+    TranslatableText("editor", "„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.");
+constexpr SourceText kModsFolderUnknown = TranslatableText(
+    "editor",
+    "Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine "
+    "Modifikation erzeugt. Bitte das Programm neu starten.");
+constexpr SourceText kGameNotFound = TranslatableText(
+    "editor",
+    "Das Spiel Anno 1800 wurde nicht gefunden: weder der Eintrag des Programms noch die Schlüssel des Spiels "
+    "oder die Verzeichnisse der Spieleplattformen nennen seinen Ordner. Bitte das Programm einmal mit "
+    "Fenster "
+    "starten und den Ordner wählen oder GameLocation im Eintrag setzen.");
+
+SourceText PartName(EditorPart part) {
+  switch (part) {
+    case EditorPart::kItemBuildings:
+      return kItemBuildingsPart;
+    case EditorPart::kPublicService:
+      return kPublicServicePart;
+    case EditorPart::kGoodsControl:
+      break;
+  }
+  return kGoodsControlPart;
+}
+
+// The messages one below the other.
+Message JoinedLines(std::vector<Message> lines) {
+  if (lines.empty()) return Message();
+  Message joined = std::move(lines.front());
+  for (std::size_t line = 1; line < lines.size(); ++line)
+    joined = Lines(std::move(joined), std::move(lines[line]));
+  return joined;
+}
+
+// The messages in one line, separated by commas.
+Message JoinedList(std::vector<Message> items) {
+  if (items.empty()) return Message();
+  Message joined = std::move(items.front());
+  for (std::size_t item = 1; item < items.size(); ++item) {
+    Message pair(std::string("%1, %2"));
+    pair.arguments = {std::move(joined), std::move(items[item])};
+    joined = std::move(pair);
+  }
+  return joined;
+}
+
+bool Contains(const std::vector<Message>& messages, const Message& message) {
+  const std::string text = GermanText(message);
+  for (const Message& present : messages) {
+    if (GermanText(present) == text) return true;
+  }
+  return false;
+}
+
+// The names under which the loader's log speaks of the mod.
+std::vector<std::string> ModNamesInTheLog() {
+  return {std::string(kModFolderName), std::string(kModId), std::string(kModLoaderName)};
+}
+
+}  // namespace
+
+Editor::Editor(std::filesystem::path programFolder) {
+  if (!programFolder.empty()) SetProgramFolder(std::move(programFolder));
+}
+
+void Editor::SetProgramFolder(std::filesystem::path programFolder) {
+  state_.programFolder = std::move(programFolder);
+  SetTemplateFolder(state_.programFolder / "XMLG" / "");
+}
+
+void Editor::SetTemplateFolder(std::filesystem::path templateFolder) {
+  state_.templateFolder = std::move(templateFolder);
+  model_.SetTemplateFolder(state_.templateFolder);
+}
+
+bool Editor::LocateGame(const std::string& version, const environment::GameLocationDialogs& dialogs) {
+  const std::optional<environment::GameFolders> folders =
+      environment::LocateGame(PathToUtf8(state_.programFolder), version, dialogs);
+  if (!folders) return false;
+  state_.gameLocation = PathFromUtf8(folders->gameLocation);
+  state_.modsFolder = PathFromUtf8(folders->modsFolder);
+  state_.documentsFolder = PathFromUtf8(folders->documentsFolder);
+  return true;
+}
+
+std::optional<Message> Editor::LocateGameWithoutAsking(const std::string& version) {
+  environment::GameLocationDialogs nobodyAsked;
+  nobodyAsked.pickFolder = [](const std::string&) { return std::optional<std::string>(); };
+  nobodyAsked.showError = [](const std::string&, const std::string&) {};
+  if (LocateGame(version, nobodyAsked)) return std::nullopt;
+  return Message(kGameNotFound);
+}
+
+bool Editor::IsGameRunning() {
+  return environment::IsProcessRunning(environment::kGameExecutable);
+}
+
+bool Editor::TemplateFolderExists() const {
+  std::error_code ignored;
+  return std::filesystem::is_directory(state_.templateFolder, ignored);
+}
+
+TemplateUnpacking Editor::PrepareTemplateFolder(const TemplateArchive& archive) {
+  if (TemplateFolderExists()) return {};
+  return UnpackTemplate(state_.programFolder, archive);
+}
+
+bool Editor::Load() {
+  for (EditorPart part : kEditorParts) LoadPart(part);
+  return AllLoaded();
+}
+
+bool Editor::LoadPart(EditorPart part) {
+  switch (part) {
+    case EditorPart::kItemBuildings:
+      return LoadPart(part, [this] { model_.LoadItemBuildings(); });
+    case EditorPart::kPublicService:
+      return LoadPart(part, [this] { model_.LoadPublicService(); });
+    case EditorPart::kGoodsControl:
+      break;
+  }
+  return LoadPart(part, [this] { model_.LoadGoods(); });
+}
+
+bool Editor::ReloadAfterReset() {
+  LoadPart(EditorPart::kItemBuildings);
+  LoadPart(EditorPart::kPublicService, [this] {
+    // Rows that never loaded come from the settings document first; the reset's values follow.
+    if (!model_.publicServiceEverLoaded()) model_.LoadPublicService();
+    model_.ResetPublicService();
+  });
+  LoadPart(EditorPart::kGoodsControl);
+  return AllLoaded();
+}
+
+bool Editor::LoadPart(EditorPart part, const std::function<void()>& load) {
+  PartLoadState& state = loadStates_[Index(part)];
+  state = PartLoadState{};
+  state.attempted = true;
+  try {
+    load();
+  } catch (const DocumentError& error) {
+    state.brokenDocument = error.file;
+    state.failure = error.text;
+  } catch (const std::exception& error) {
+    state.failure = MessageOf(error);
+  }
+  // Loaded is what the model says after its load.
+  state.loaded = PartLoaded(part);
+  return state.loaded;
+}
+
+bool Editor::PartLoaded(EditorPart part) const {
+  switch (part) {
+    case EditorPart::kItemBuildings:
+      return model_.itemBuildingsLoaded();
+    case EditorPart::kPublicService:
+      return model_.publicServiceLoaded();
+    case EditorPart::kGoodsControl:
+      break;
+  }
+  return model_.goodsLoaded();
+}
+
+Message Editor::NotLoadedMessage(NotLoadedAction action) const {
+  std::vector<Message> failures;
+  std::vector<std::filesystem::path> documents;
+  std::vector<Message> notLoaded;
+  for (EditorPart part : kEditorParts) {
+    const PartLoadState& state = loadState(part);
+    if (state.loaded) continue;
+    notLoaded.emplace_back(PartName(part));
+    const Message failure = state.attempted ? state.failure : Message(kNeverLoaded);
+    if (!Contains(failures, failure)) failures.push_back(failure);
+    if (!state.brokenDocument.empty() &&
+        std::find(documents.begin(), documents.end(), state.brokenDocument) == documents.end()) {
+      documents.push_back(state.brokenDocument);
+    }
+  }
+  std::vector<Message> lines = failures;
+  for (const std::filesystem::path& document : documents)
+    lines.emplace_back(kBrokenDocument, std::vector<Message>{Message(PathToUtf8(document))});
+  lines.emplace_back(kNotLoaded, std::vector<Message>{JoinedList(std::move(notLoaded))});
+  switch (action) {
+    case NotLoadedAction::kStartup:
+      lines.emplace_back(kLockedAtStartup);
+      break;
+    case NotLoadedAction::kSave:
+      lines.emplace_back(kNothingSaved);
+      break;
+    case NotLoadedAction::kCreateMod:
+      lines.emplace_back(kNothingSavedNoMod);
+      break;
+    case NotLoadedAction::kFullReset:
+      lines.emplace_back(kResetNotLoaded);
+      return JoinedLines(std::move(lines));
+  }
+  lines.emplace_back(kFullResetHelps);
+  return JoinedLines(std::move(lines));
+}
+
+void Editor::Save() {
+  // Parts that did not load hold values the player never chose: nothing is written from them.
+  if (!AllLoaded()) throw Error(NotLoadedMessage(NotLoadedAction::kSave));
+  model_.Save();
+  if (afterSave_) afterSave_();
+}
+
+std::optional<ModGenerationResult> Editor::CreateMod(std::string bannerPng,
+                                                     const WriteDespiteMissingTargets& writeAnyway,
+                                                     ModGenerationSeams seams) {
+  if (!AllLoaded()) throw Error(NotLoadedMessage(NotLoadedAction::kCreateMod));
+  // The start-up ended before the game was found: there is no folder to write the mod into.
+  if (state_.modsFolder.empty()) throw Error(Message(kModsFolderUnknown));
+  Save();
+  state_.unsavedChanges = false;
+  const EditorValues values = model_.TakeEditorValues();
+  // Checked against the installed game before anything is written: a ModOp that finds nothing does nothing.
+  const std::vector<std::string> missing = MissingTargets(values);
+  if (!missing.empty() && !(writeAnyway && writeAnyway(missing))) return std::nullopt;
+  ModGenerationInput input;
+  input.modsFolder = state_.modsFolder;
+  if (!state_.documentsFolder.empty())
+    input.documentsModsFolder = state_.documentsFolder / "Anno 1800" / "mods";
+  input.templateFolder = state_.templateFolder;
+  input.allImagePng = std::move(bannerPng);
+  input.seams = std::move(seams);
+  ModGenerationResult result = GenerateMod(values, input);
+  state_.unsavedChanges = false;
+  return result;
+}
+
+std::vector<std::string> Editor::MissingTargets(const EditorValues& values) const {
+  if (!installedValues_) return {};
+  ModOpsLines lines;
+  WriteItemBuildingOps(lines, values);
+  WritePublicServiceOps(lines, values, SettingsFile(state_.templateFolder));
+  WriteGoodsControlOps(lines, values);
+  return TargetsMissingInGame(ModOpTargetsOf(lines), *installedValues_);
+}
+
+void Editor::SetInstalledGameValues(std::optional<gamedata::GameValues> values) {
+  installedValues_ = std::move(values);
+}
+
+std::filesystem::path Editor::ModFolder() const {
+  return ModFolderPath(state_.modsFolder);
+}
+
+bool Editor::ModPresent() const {
+  if (state_.modsFolder.empty()) return false;
+  std::error_code ignored;
+  return std::filesystem::is_directory(ModFolder(), ignored);
+}
+
+environment::ModLoaderVerdict Editor::ReadVerdict() const {
+  if (state_.documentsFolder.empty()) return {};
+  return environment::ReadModLoaderVerdict(environment::ModLoaderLogPath(state_.documentsFolder),
+                                           ModFolder() / "modinfo.json", ModNamesInTheLog());
+}
+
+}  // namespace quaystead

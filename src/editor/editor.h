@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/message.h"
+#include "editor/editor_state.h"
+#include "editor/template_unpacking.h"
+#include "environment/game_location.h"
+#include "environment/mod_loader_log.h"
+#include "gamedata/game_values.h"
+#include "model/editor_model.h"
+#include "modgen/mod_generator.h"
+
+namespace quaystead {
+
+// The three parts of the editor's values; each is loaded on its own.
+enum class EditorPart { kItemBuildings, kPublicService, kGoodsControl };
+inline constexpr std::array<EditorPart, 3> kEditorParts = {
+    EditorPart::kItemBuildings, EditorPart::kPublicService, EditorPart::kGoodsControl};
+
+// How the last load of a part went.
+struct PartLoadState {
+  bool loaded = false;
+  bool attempted = false;                // false while no load has run
+  std::filesystem::path brokenDocument;  // the document the last load failed on, when its error named one
+  Message failure;                       // the last load's error message
+};
+
+// The action that found a part not loaded: the message says what it left undone.
+enum class NotLoadedAction { kStartup, kSave, kCreateMod, kFullReset };
+
+// Asked before a mod is written whose changes the installed game would not all find (one line for each,
+// "GUID 1010517: /Values/Warehouse"): true writes it all the same.
+using WriteDespiteMissingTargets = std::function<bool(const std::vector<std::string>& missing)>;
+
+// The editor as a program without a window: every action over files that the window and the command line
+// share. It finds the game, prepares the template folder, loads the template's documents into the model,
+// saves, creates the mod, and tells what the game made of the mod and whether the game runs. The model holds
+// the values; a front end shows them and reports the player's edits to the model. Failures are thrown as
+// quaystead::Error with a Message, which the front end shows in its language.
+class Editor {
+ public:
+  // Works in the program folder given (ending in a path delimiter): its template folder is XMLG there.
+  explicit Editor(std::filesystem::path programFolder = {});
+
+  void SetProgramFolder(std::filesystem::path programFolder);
+  // A template folder other than the program folder's (tests).
+  void SetTemplateFolder(std::filesystem::path templateFolder);
+
+  EditorState& state() { return state_; }
+  const EditorState& state() const { return state_; }
+  EditorModel& model() { return model_; }
+  const EditorModel& model() const { return model_; }
+
+  // ---- The game ----
+
+  // Finds the game's folder (environment::LocateGame: the record, the game's keys, the stores, at last the
+  // folder picker the dialogs give), makes sure its mods folder exists, writes the record and sets the game's
+  // folders in the state. False when no folder holds the game: the dialogs have told the player.
+  bool LocateGame(const std::string& version, const environment::GameLocationDialogs& dialogs);
+  // The same without asking anyone: nothing is picked. The reason when the game was not found.
+  std::optional<Message> LocateGameWithoutAsking(const std::string& version);
+
+  // Whether a process of the game runs now.
+  static bool IsGameRunning();
+
+  // ---- The template folder ----
+
+  bool TemplateFolderExists() const;
+  // Unpacks the template when the template folder is missing; an existing one is used as it is, even when
+  // files in it are missing. What the unpacking ended with (nothing failed when there was none).
+  TemplateUnpacking PrepareTemplateFolder(const TemplateArchive& archive);
+
+  // ---- Loading and saving ----
+
+  // Loads the three parts from the template folder's documents, each on its own: one that fails is left not
+  // loaded and the next one loads all the same. True when all three loaded.
+  bool Load();
+  bool LoadPart(EditorPart part);
+  // After the template was unpacked again: every part loaded afresh, the public service reset to the game's
+  // values. True when all three loaded.
+  bool ReloadAfterReset();
+  const PartLoadState& loadState(EditorPart part) const { return loadStates_[Index(part)]; }
+  bool AllLoaded() const { return model_.AllLoaded(); }
+  // What could not be loaded and why, naming the broken documents, and what the action left undone.
+  Message NotLoadedMessage(NotLoadedAction action) const;
+
+  // Every value into the settings document in one atomic write; then `afterSave` runs. An Error, writing
+  // nothing, unless all three parts are loaded.
+  void Save();
+  // Runs after every save (also the one of CreateMod), so that a front end shows the values as saved: the
+  // model's radius texts are then those written ("017" becomes "17").
+  void SetAfterSave(std::function<void()> afterSave) { afterSave_ = std::move(afterSave); }
+
+  // ---- The mod ----
+
+  // "Modifikation erzeugen": refuses unless all parts are loaded and the mods folder is known, saves, checks
+  // the values against the installed game (when its values are known) and asks `writeAnyway` about the
+  // changes the game would not find, then writes the mod (or removes it when nothing differs) and clears the
+  // loader's cache. `bannerPng` is the manifest's picture. Nothing when `writeAnyway` said no: the values are
+  // saved, no mod is written.
+  std::optional<ModGenerationResult> CreateMod(std::string bannerPng,
+                                               const WriteDespiteMissingTargets& writeAnyway,
+                                               ModGenerationSeams seams = SystemGenerationSeams());
+  // The changes of these values the installed game would not find (none while its values are not known).
+  std::vector<std::string> MissingTargets(const EditorValues& values) const;
+  // The installed game's values the mod is checked against; none: the shipped values.
+  void SetInstalledGameValues(std::optional<gamedata::GameValues> values);
+
+  std::filesystem::path ModFolder() const;
+  // Whether the mod's folder stands in the game's mods folder.
+  bool ModPresent() const;
+  // What the game's mod loader made of the mod at the game's last start (Unknown while the player's
+  // Documents folder is not known).
+  environment::ModLoaderVerdict ReadVerdict() const;
+
+ private:
+  static std::size_t Index(EditorPart part) { return static_cast<std::size_t>(part); }
+  bool LoadPart(EditorPart part, const std::function<void()>& load);
+  bool PartLoaded(EditorPart part) const;
+
+  EditorState state_;
+  EditorModel model_;
+  std::array<PartLoadState, kEditorParts.size()> loadStates_{};
+  std::optional<gamedata::GameValues> installedValues_;
+  std::function<void()> afterSave_;
+};
+
+}  // namespace quaystead

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/message.h"
+
+namespace quaystead {
+
+// The template archive the program carries, and how a zip archive is unpacked (the program holds libzip,
+// which it loads only when it unpacks).
+struct TemplateArchive {
+  // The archive's bytes; empty when the program carries none.
+  std::function<std::string()> bytes;
+  // Extracts every entry of the archive below the destination; failures are thrown as quaystead::Error.
+  std::function<void(const std::filesystem::path& archive, const std::filesystem::path& destination)> extract;
+};
+
+// What an unpacking of the template ended with.
+struct TemplateUnpacking {
+  // Each step that failed, in order: the error's type name directly before its message ("Error" for
+  // quaystead::Error), as the program's abort box shows it.
+  std::vector<Message> failures;
+  bool succeeded() const { return failures.empty(); }
+};
+
+// The folder beside XMLG that the template is unpacked into before it is renamed into place.
+std::filesystem::path TemplateStagingFolder(const std::filesystem::path& programFolder);
+
+// Writes the archive as programFolder/xmlg.zip, unpacks it into the staging folder, swaps the XMLG found
+// there in for programFolder/XMLG, and deletes the archive file and the staging folder. A failed step is
+// recorded and the later ones still run as far as they can: a kill or a full disk half-way leaves no half
+// XMLG that a later start would take for the template, only the staging folder, which the next start
+// removes. An archive file that cannot be deleted afterwards, or a folder at its name that cannot be
+// removed before, is thrown as quaystead::Error.
+TemplateUnpacking UnpackTemplate(const std::filesystem::path& programFolder, const TemplateArchive& archive);
+
+}  // namespace quaystead

@@ -1,0 +1,324 @@
+// The editor's flows without a window, on real files in temporary folders: load, save, the mod, the
+// template folder and the loader's verdict, and their failures as messages.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/error.h"
+#include "editor/editor.h"
+#include "environment/mod_loader_log_samples.h"
+#include "settings/buildings_document.h"
+#include "support/files.h"
+#include "support/shipped_values.h"
+
+namespace quaystead {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
+using ::testing::HasSubstr;
+
+const fs::path kShippedTemplate = test::kSourceDir / "resources/template/XMLG";
+constexpr char kBanner[] = "\x89PNG stand-in";
+
+// A fixed login name and moment, so that two runs write the same bytes.
+ModGenerationSeams FixedSeams() {
+  ModGenerationSeams seams;
+  seams.currentUserName = [] { return std::string("spieler"); };
+  seams.now = [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1797740880)); };
+  seams.localDateTimeText = [](std::chrono::system_clock::time_point) {
+    return std::string("20.12.2026 04:28:00");
+  };
+  return seams;
+}
+
+std::string Files(const fs::path& folder) {
+  std::string listing;
+  if (!fs::exists(folder)) return listing;
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    names.push_back(fs::relative(entry.path(), folder).generic_string());
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) listing += name + "\n";
+  return listing;
+}
+
+// A program folder with the shipped template unpacked in it, a game folder with its mods folder, and the
+// player's Documents folder.
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(TemplateFolder());
+    for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml", "Info.txt"})
+      fs::copy_file(kShippedTemplate / name, TemplateFolder() / name);
+    fs::create_directories(ModsFolder());
+    NewEditor();
+  }
+
+  // What a fresh start of the program finds.
+  void NewEditor() {
+    editor_ = std::make_unique<Editor>(ProgramFolder());
+    editor_->state().gameLocation = root_.path() / "game";
+    editor_->state().modsFolder = ModsFolder();
+    editor_->state().documentsFolder = root_.path() / "Documents";
+  }
+
+  fs::path ProgramFolder() const { return root_.path() / "prog" / ""; }
+  fs::path TemplateFolder() const { return root_.path() / "prog" / "XMLG"; }
+  fs::path SettingsFile() const { return TemplateFolder() / "BuildingsShort.xml"; }
+  fs::path ModsFolder() const { return root_.path() / "game" / "mods"; }
+  fs::path ModFolder() const { return ModFolderPath(ModsFolder()); }
+
+  std::optional<ModGenerationResult> CreateMod(const WriteDespiteMissingTargets& writeAnyway = {}) {
+    return editor_->CreateMod(kBanner, writeAnyway, FixedSeams());
+  }
+
+  test::TemporaryFolder root_;
+  std::unique_ptr<Editor> editor_;
+};
+
+TEST_F(EditorTest, LoadsTheShippedTemplateWithNothingChanged) {
+  EXPECT_EQ(editor_->state().templateFolder, ProgramFolder() / "XMLG" / "");
+  ASSERT_TRUE(editor_->Load());
+  for (EditorPart part : kEditorParts) {
+    EXPECT_TRUE(editor_->loadState(part).loaded);
+    EXPECT_TRUE(editor_->loadState(part).failure.empty());
+  }
+  EXPECT_EQ(editor_->model().TakeEditorValues(), test::ShippedValues());
+}
+
+TEST_F(EditorTest, SavedValuesAreWhatTheNextStartLoads) {
+  ASSERT_TRUE(editor_->Load());
+  editor_->model().EditGoods(GoodsSetting::kKontorStorage, "350", 350);
+  editor_->model().EditRow(5, 50);
+  int shown = 0;
+  editor_->SetAfterSave([&shown] { ++shown; });
+  editor_->Save();
+  EXPECT_EQ(shown, 1) << "the front end shows the values as saved";
+
+  NewEditor();
+  ASSERT_TRUE(editor_->Load());
+  EditorValues expected = test::ShippedValues();
+  expected.goods[GoodsSetting::kKontorStorage] = {"350", true};
+  expected.publicService[5] = {50, true};
+  EXPECT_EQ(editor_->model().TakeEditorValues(), expected);
+}
+
+// A part that does not load is reported with the document it failed on; the save and the mod refuse and
+// write nothing.
+struct BrokenTemplate {
+  const char* name;
+  std::function<void(const fs::path& templateFolder)> breakIt;
+  std::vector<EditorPart> notLoaded;
+  const char* failure;   // in the message's first line
+  const char* document;  // named in a line of its own
+};
+
+class BrokenTemplateTest : public EditorTest, public ::testing::WithParamInterface<BrokenTemplate> {};
+
+TEST_P(BrokenTemplateTest, RefusesToSaveOrWriteAndSaysWhy) {
+  GetParam().breakIt(TemplateFolder());
+  const std::string settingsBefore = fs::exists(SettingsFile()) ? ReadBytes(SettingsFile()) : "";
+
+  EXPECT_FALSE(editor_->Load());
+  for (EditorPart part : kEditorParts) {
+    const bool expectedLoaded = std::find(GetParam().notLoaded.begin(), GetParam().notLoaded.end(), part) ==
+                                GetParam().notLoaded.end();
+    EXPECT_EQ(editor_->loadState(part).loaded, expectedLoaded) << static_cast<int>(part);
+    EXPECT_TRUE(editor_->loadState(part).attempted);
+  }
+  const std::string message = GermanText(editor_->NotLoadedMessage(NotLoadedAction::kSave));
+  EXPECT_THAT(message, HasSubstr(GetParam().failure));
+  EXPECT_THAT(message, HasSubstr(std::string("Fehlerhaftes Dokument: „") +
+                                 (TemplateFolder() / GetParam().document).string() + "“"));
+  EXPECT_THAT(message, HasSubstr("\nEs wurde nichts gespeichert.\n„Alles zurücksetzen“ stellt"));
+
+  try {
+    editor_->Save();
+    ADD_FAILURE() << "saved";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.what(), message);
+  }
+  try {
+    CreateMod();
+    ADD_FAILURE() << "created";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("Es wurde nichts gespeichert und keine Modifikation erzeugt."));
+  }
+  EXPECT_EQ(fs::exists(SettingsFile()) ? ReadBytes(SettingsFile()) : "", settingsBefore);
+  EXPECT_EQ(Files(ModsFolder()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, BrokenTemplateTest,
+    ::testing::Values(
+        BrokenTemplate{"OriginalMissing",
+                       [](const fs::path& folder) { fs::remove(folder / "BuildingsShortOrg.xml"); },
+                       {EditorPart::kItemBuildings, EditorPart::kPublicService, EditorPart::kGoodsControl},
+                       "wurde nicht gefunden",
+                       "BuildingsShortOrg.xml"},
+        BrokenTemplate{"SettingsNotXml",
+                       [](const fs::path& folder) { WriteBytes(folder / "BuildingsShort.xml", "edited"); },
+                       {EditorPart::kItemBuildings, EditorPart::kPublicService, EditorPart::kGoodsControl},
+                       "ist kein gültiges XML-Dokument",
+                       "BuildingsShort.xml"},
+        BrokenTemplate{"DepotRowMissing",
+                       [](const fs::path& folder) {
+                         const BuildingsDocument document =
+                             LoadBuildingsDocument(folder / "BuildingsShort.xml");
+                         const BuildingRow row = RowByType(document, "DEP");
+                         row.node.parent().remove_child(row.node);
+                         SaveBuildingsDocument(document, folder / "BuildingsShort.xml");
+                       },
+                       {EditorPart::kGoodsControl},
+                       "DEP",
+                       "BuildingsShort.xml"}),
+    [](const ::testing::TestParamInfo<BrokenTemplate>& example) { return std::string(example.param.name); });
+
+TEST_F(EditorTest, AnActionBeforeAnyLoadSaysTheStartEndedFirst) {
+  const std::string message = GermanText(editor_->NotLoadedMessage(NotLoadedAction::kStartup));
+  EXPECT_EQ(message,
+            "Der Start wurde vor dem Laden abgebrochen.\n"
+            "Nicht geladen: Itemgebäude, Gebäude Einflussbereiche, Warensteuerung.\n"
+            "Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.\n"
+            "„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.");
+}
+
+TEST_F(EditorTest, CreateModSavesFirstAndWritesWhatTheGeneratorWritesForTheSavedValues) {
+  ASSERT_TRUE(editor_->Load());
+  editor_->model().EditGoods(GoodsSetting::kKontorStorage, "350", 350);
+  editor_->state().unsavedChanges = true;
+
+  const std::optional<ModGenerationResult> result = CreateMod();
+
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->outcome, ModGenerationResult::Outcome::Written);
+  EXPECT_EQ(result->changedValues, 1);
+  EXPECT_EQ(result->modFolder, ModFolder());
+  EXPECT_FALSE(editor_->state().unsavedChanges);
+  EXPECT_TRUE(editor_->ModPresent());
+  // The same mod as the generator writes from the values saved, byte for byte.
+  NewEditor();
+  ASSERT_TRUE(editor_->Load());
+  const test::TemporaryFolder other;
+  fs::create_directories(other.path() / "mods");
+  ModGenerationInput input;
+  input.modsFolder = other.path() / "mods";
+  input.templateFolder = TemplateFolder();
+  input.allImagePng = kBanner;
+  input.seams = FixedSeams();
+  GenerateMod(editor_->model().TakeEditorValues(), input);
+  EXPECT_EQ(Files(ModFolder()), Files(ModFolderPath(other.path() / "mods")));
+  for (const char* file : {"modinfo.json", "banner.png", "data/config/export/main/asset/assets.xml"}) {
+    EXPECT_EQ(ReadBytes(ModFolder() / file), ReadBytes(ModFolderPath(other.path() / "mods") / file)) << file;
+  }
+  EXPECT_EQ(ReadBytes(ModFolder() / "data/config/export/main/asset/assets.xml"),
+            ReadBytes(test::kSourceDir / "tests/modgen/golden/kontor_storage_350.xml"));
+}
+
+TEST_F(EditorTest, CreateModWithNothingChangedRemovesTheModAndTheLoadersCache) {
+  ASSERT_TRUE(editor_->Load());
+  editor_->model().EditRow(3, 60);
+  ASSERT_EQ(CreateMod()->outcome, ModGenerationResult::Outcome::Written);
+  WriteBytes(ModsFolder() / ".cache" / "assets.bin", "cached");
+
+  editor_->model().ResetRow(3);
+  const std::optional<ModGenerationResult> result = CreateMod();
+
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->outcome, ModGenerationResult::Outcome::Removed);
+  EXPECT_FALSE(result->cacheLeft);
+  EXPECT_FALSE(editor_->ModPresent());
+  EXPECT_EQ(Files(ModsFolder()), "");
+  EXPECT_EQ(CreateMod()->outcome, ModGenerationResult::Outcome::NothingThere);
+}
+
+TEST_F(EditorTest, CreateModWithoutAModsFolderRefusesAndWritesNothing) {
+  ASSERT_TRUE(editor_->Load());
+  editor_->model().EditRow(3, 60);
+  editor_->state().modsFolder.clear();
+  const std::string before = ReadBytes(SettingsFile());
+  try {
+    CreateMod();
+    ADD_FAILURE() << "created";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("Der Mods-Ordner des Spiels ist nicht bekannt"));
+  }
+  EXPECT_EQ(ReadBytes(SettingsFile()), before);
+}
+
+TEST_F(EditorTest, TheVerdictIsUnknownUntilTheGameHasStartedSinceTheModWasWritten) {
+  ASSERT_TRUE(editor_->Load());
+  EXPECT_EQ(editor_->ReadVerdict().state, environment::ModLoaderVerdict::State::Unknown);
+  editor_->model().EditRow(3, 60);
+  ASSERT_TRUE(CreateMod());
+  const fs::path log = environment::ModLoaderLogPath(root_.path() / "Documents");
+  WriteBytes(log, std::string(loader_log_lines::kLoadOther) + loader_log_lines::kLoadOurs +
+                      loader_log_lines::kOurWarning);
+  // The game writes its log after it read the mod.
+  fs::last_write_time(log, fs::last_write_time(ModFolder() / "modinfo.json") + std::chrono::seconds(10));
+
+  const environment::ModLoaderVerdict verdict = editor_->ReadVerdict();
+  EXPECT_EQ(verdict.state, environment::ModLoaderVerdict::State::Loaded);
+  EXPECT_EQ(verdict.warnings, 1);
+
+  editor_->state().documentsFolder.clear();
+  EXPECT_EQ(editor_->ReadVerdict().state, environment::ModLoaderVerdict::State::Unknown);
+}
+
+// ---- The template folder ----
+
+// An archive that "unpacks" to the files given below its destination.
+TemplateArchive ArchiveOf(std::vector<std::pair<std::string, std::string>> files) {
+  TemplateArchive archive;
+  archive.bytes = [] { return std::string("PK stand-in"); };
+  archive.extract = [files](const fs::path& file, const fs::path& destination) {
+    if (!fs::exists(file) || ReadBytes(file) != "PK stand-in")
+      throw Error(std::string("not the archive written"));
+    for (const auto& [name, content] : files) WriteBytes(destination / name, content);
+  };
+  return archive;
+}
+
+TEST_F(EditorTest, PreparingUnpacksAMissingTemplateFolderAndKeepsAnExistingOne) {
+  WriteBytes(SettingsFile(), "the player's own");
+  const TemplateArchive archive =
+      ArchiveOf({{"XMLG/BuildingsShort.xml", "shipped"}, {"XMLG/Info.txt", "help"}});
+  EXPECT_TRUE(editor_->PrepareTemplateFolder(archive).succeeded());
+  EXPECT_EQ(ReadBytes(SettingsFile()), "the player's own");
+
+  fs::remove_all(TemplateFolder());
+  EXPECT_TRUE(editor_->PrepareTemplateFolder(archive).succeeded());
+  EXPECT_EQ(Files(ProgramFolder()), "XMLG\nXMLG/BuildingsShort.xml\nXMLG/Info.txt\n")
+      << "the archive file and the staging folder are gone";
+}
+
+TEST_F(EditorTest, EveryFailedStepOfTheUnpackingIsOneMessage) {
+  fs::remove_all(TemplateFolder());
+  TemplateArchive missing = ArchiveOf({});
+  missing.bytes = [] { return std::string(); };
+  const TemplateUnpacking unpacking = editor_->PrepareTemplateFolder(missing);
+  ASSERT_EQ(unpacking.failures.size(), 2u);
+  EXPECT_EQ(GermanText(unpacking.failures[0]), "ErrorDas Vorlagenarchiv fehlt im Programm.");
+  EXPECT_EQ(GermanText(unpacking.failures[1]), "Errornot the archive written");
+
+  const TemplateUnpacking withoutFolder = editor_->PrepareTemplateFolder(ArchiveOf({{"other/file", ""}}));
+  ASSERT_EQ(withoutFolder.failures.size(), 1u);
+  EXPECT_EQ(GermanText(withoutFolder.failures[0]), "ErrorDas Vorlagenarchiv enthält keinen Ordner XMLG.");
+  EXPECT_FALSE(editor_->TemplateFolderExists());
+  EXPECT_EQ(Files(ProgramFolder()), "");
+}
+
+}  // namespace
+}  // namespace quaystead
