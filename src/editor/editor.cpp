@@ -163,6 +163,8 @@ bool Editor::ReloadAfterReset() {
     model_.ResetPublicService();
   });
   LoadPart(EditorPart::kGoodsControl);
+  // Nothing from before the reset can be undone.
+  model_.ClearHistory();
   return AllLoaded();
 }
 

@@ -84,7 +84,7 @@ class Editor {
   bool Load();
   bool LoadPart(EditorPart part);
   // After the template was unpacked again: every part loaded afresh, the public service reset to the game's
-  // values. True when all three loaded.
+  // values, and the undo history begun afresh. True when all three loaded.
   bool ReloadAfterReset();
   const PartLoadState& loadState(EditorPart part) const { return loadStates_[Index(part)]; }
   bool AllLoaded() const { return model_.AllLoaded(); }

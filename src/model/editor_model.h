@@ -209,6 +209,7 @@ class EditorModel {
   // value's bounds). A value is compared with the game's as text, on every edit: "075" differs from "75".
   void EditGoods(GoodsSetting setting, std::string shownText, int number);
   int Number(GoodsSetting setting) const { return goods_[setting].number; }
+  const std::string& ShownText(GoodsSetting setting) const { return goods_[setting].shownText; }
   bool Differs(GoodsSetting setting) const;
   // The reset: the game's number in the original document, read afresh, kept within bounds.
   void ResetGoods(GoodsSetting setting, const std::filesystem::path& original);

@@ -75,4 +75,22 @@ void EditorPanels::SetEditable(Panel panel, bool editable) {
   }
 }
 
+bool EditorPanels::Undo() {
+  if (!allLoaded() || !editor_.model().Undo()) return false;
+  ShowEditedValues();
+  return true;
+}
+
+bool EditorPanels::Redo() {
+  if (!allLoaded() || !editor_.model().Redo()) return false;
+  ShowEditedValues();
+  return true;
+}
+
+void EditorPanels::ShowEditedValues() {
+  itemBuildings_.ShowItemBuildings();
+  publicService_.ShowEditedValues();
+  goodsControl_.ShowGoodsValues();
+}
+
 }  // namespace quaystead

@@ -59,6 +59,15 @@ class EditorPanels {
   void ApplyLoadStates();
   EditorValues TakeEditorValues() const { return editor_.model().TakeEditorValues(); }
 
+  // The undo history (the model's): the end of one of the player's actions records it as a step; an undo or
+  // a redo shows the values it brings back. False, changing nothing, when there is no step or a panel is not
+  // loaded.
+  void CommitStep() { editor_.model().CommitStep(); }
+  bool Undo();
+  bool Redo();
+  // Every value as the model holds it, shown in the panels without applying any rule.
+  void ShowEditedValues();
+
   ItemBuildingPanel& itemBuildings() { return itemBuildings_; }
   PublicServicePanel& publicService() { return publicService_; }
   GoodsControlPanel& goodsControl() { return goodsControl_; }

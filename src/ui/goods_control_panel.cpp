@@ -209,8 +209,10 @@ void GoodsControlPanel::ShowPictures() {
 }
 
 void GoodsControlPanel::ShowGoodsValues() {
-  // Each box's change reports its value back to the model.
-  for (Value value : kValueOrder) Of(value).box->setValue(model_.Number(value));
+  // Taken whole first: each box's change reports its value back to the model.
+  PerGoodsSetting<QString> texts;
+  for (Value value : kValueOrder) texts[value] = panel::ToQString(model_.ShownText(value));
+  for (Value value : kValueOrder) Of(value).box->setText(texts[value]);
   for (Value value : kValueOrder) CheckGoodsValue(value);
 }
 

@@ -36,7 +36,8 @@ class GoodsControlPanel {
   void LoadGoodsControlPanel();
   // The icons, which stand whether the values loaded or not.
   void ShowPictures();
-  // The boxes show the model's values, then CheckGoodsValue for the seven values.
+  // The boxes show the model's values as their texts stand there ("0350" stays "0350" after an undo), then
+  // CheckGoodsValue for the seven values.
   void ShowGoodsValues();
   void CheckGoodsValue(Value value);
   void ResetGoodsValue(Value value);

@@ -259,11 +259,11 @@ void ItemBuildingPanel::ShowItemBuildings() {
 
 void ItemBuildingPanel::ShowItemBuilding(Building building) {
   // Taken whole before any control changes: each change reports the controls back to the model.
-  const int radius = model_.Radius(building);
+  const QString radiusText = panel::ToQString(model_.RadiusText(building));
   const PerItemBuilding<bool> families = model_.Families(building);
   const bool islandWide = model_.IslandWide(building);
   Controls& controls = Of(building);
-  controls.radius->setValue(radius);
+  controls.radius->setText(radiusText);
   for (ItemBuilding family : kItemBuildingOrder) controls.items[Index(family)]->setChecked(families[family]);
   if (islandWide) {
     controls.useArea->setChecked(true);

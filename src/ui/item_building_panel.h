@@ -39,7 +39,8 @@ class ItemBuildingPanel {
   void LoadItemBuildings();
   // The buildings' pictures, which stand whether their values loaded or not.
   void ShowPictures();
-  // Shows the model's values of every building (after a load or a save) and evaluates them.
+  // Shows the model's values of every building (after a load, a save or an undo) and evaluates them: the
+  // radius as its text stands in the model.
   void ShowItemBuildings();
   void EvaluateItemBuilding(Building building);
   void ResetItemBuilding(Building building);

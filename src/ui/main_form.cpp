@@ -160,6 +160,7 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   CreateActionControls();
   CreateLanguageSwitch();
   CreateModStateControls();
+  CreateEditHistory();
 
   // Window and frame together measure kWidth by kHeight, centred on the desktop when first shown.
   // On a screen too small for it, window and frame together measure that at the window's scale.

@@ -110,6 +110,12 @@ class MainForm : public QWidget {
   // The "DE | EN" switch: every text of the window changes at once, and the choice is kept in the record.
   void SwitchLanguage(Language language);
 
+  // ---- Undo and redo (main_form_history.cpp) ----
+  // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z: the player's last action undone or redone, an edit to be saved again.
+  // While a number box is being edited, the keys are its own text undo.
+  void UndoEdit();
+  void RedoEdit();
+
  protected:
   // FormShow: "Beenden" takes the keyboard focus. (The first showing centres the window: FramePlacement.)
   void showEvent(QShowEvent* event) override;
@@ -120,6 +126,8 @@ class MainForm : public QWidget {
   // A click on the window's background (or a label or picture on it) ends the edit of a number box: the box
   // loses the focus, so it takes its value and shows it bounded.
   void mousePressEvent(QMouseEvent* event) override;
+  // Every key, click and wheel turn the player gives the window ends an action, recorded once it is handled.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // FormCreate: the start-up sequence.
@@ -153,6 +161,12 @@ class MainForm : public QWidget {
   // The message window with the header, the warning picture, the message and only an OK button.
   void Notify(const QString& header, const QString& message);
 
+  // ---- Undo and redo (main_form_history.cpp) ----
+  void CreateEditHistory();
+  // Records the values as a step, unless a number box is still being edited: its edit is one step, recorded
+  // when it loses the focus.
+  void CommitFinishedAction();
+
   // ---- The window's actions (main_form_actions.cpp) ----
   // The logos and the row of actions along the bottom.
   void CreateActionControls();
@@ -185,6 +199,7 @@ class MainForm : public QWidget {
   environment::ModLoaderVerdict verdict_;
   bool gameWasRunning_ = false;
   QTimer* prozessTimer_ = nullptr;
+  bool commitPending_ = false;
   bool arrowCursorOverride_ = false;
   bool fontLoaded_ = false;
   bool windowCompleted_ = false;

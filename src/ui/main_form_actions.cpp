@@ -174,22 +174,11 @@ void MainForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-namespace {
-
-// The number box the widget belongs to (a box's text field and buttons are parts of it), or null.
-NumberBox* BoxOf(QWidget* widget, const QWidget* window) {
-  for (; widget != nullptr && widget != window; widget = widget->parentWidget()) {
-    if (auto* box = qobject_cast<NumberBox*>(widget)) return box;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void MainForm::mousePressEvent(QMouseEvent* event) {
   // A press the box itself leaves unhandled (its frame) comes here too: it does not end the edit.
-  NumberBox* edited = BoxOf(focusWidget(), this);
-  if (edited != nullptr && BoxOf(childAt(event->position().toPoint()), this) != edited) edited->clearFocus();
+  NumberBox* edited = EnclosingNumberBox(focusWidget(), this);
+  if (edited != nullptr && EnclosingNumberBox(childAt(event->position().toPoint()), this) != edited)
+    edited->clearFocus();
   QWidget::mousePressEvent(event);
 }
 

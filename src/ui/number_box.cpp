@@ -70,6 +70,10 @@ void NumberBox::setValue(int value) {
   ShowText(QString::number(Bounded(value)));
 }
 
+void NumberBox::setText(const QString& text) {
+  ShowText(text);
+}
+
 void NumberBox::ShowText(const QString& text) {
   if (lineEdit()->text() != text) lineEdit()->setText(text);
 }
@@ -153,6 +157,13 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
     emit clicked();
   }
   return QAbstractSpinBox::eventFilter(watched, event);
+}
+
+NumberBox* EnclosingNumberBox(QWidget* widget, const QWidget* window) {
+  for (; widget != nullptr && widget != window; widget = widget->parentWidget()) {
+    if (auto* box = qobject_cast<NumberBox*>(widget)) return box;
+  }
+  return nullptr;
 }
 
 }  // namespace quaystead

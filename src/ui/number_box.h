@@ -45,6 +45,8 @@ class NumberBox : public QAbstractSpinBox {
   int value() const;
   // Shows the value brought within the bounds.
   void setValue(int value);
+  // Shows a text the box held before (an undo brings back what the player typed, "017" say), as it is.
+  void setText(const QString& text);
 
   // QAbstractSpinBox::text() is the shown text, also while the player is typing.
 
@@ -75,5 +77,9 @@ class NumberBox : public QAbstractSpinBox {
   int largeStep_ = 10;
   QString lastText_;
 };
+
+// The number box the widget belongs to (a box's text field and buttons are parts of it) inside the window, or
+// null.
+NumberBox* EnclosingNumberBox(QWidget* widget, const QWidget* window);
 
 }  // namespace quaystead

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QWidget>
 
 #include "ui/clickable_image.h"
@@ -271,6 +272,20 @@ void PublicServicePanel::ShowResetPublicService() {
     CheckPublicServiceRows();
   }
   ShowAllBuildings();
+}
+
+void PublicServicePanel::ShowEditedValues() {
+  if (!rowsCreated_) return;
+  {
+    // The rows carry what the all-buildings value gave them: showing it must not give it again.
+    const QSignalBlocker valueBlocker(useForAllValue_);
+    const QSignalBlocker tickBlocker(useForAll_);
+    useForAllValue_->setValue(model_.AllBuildingsValue());
+    useForAll_->setChecked(model_.AllBuildingsTicked());
+  }
+  useForAllDot_->setVisible(model_.AllBuildingsChanged());
+  ShowRowValues(model_.RowValues());
+  CheckPublicServiceRows();
 }
 
 void PublicServicePanel::OnRowValueChanged() {

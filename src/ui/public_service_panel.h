@@ -46,6 +46,9 @@ class PublicServicePanel {
   void ResetPublicServicePanel();
   // The same once the model has reset the rows.
   void ShowResetPublicService();
+  // Shows the model's values as they stand (after an undo or a preset): the rows, the all-buildings value
+  // and tick without applying them to the rows, and every marker.
+  void ShowEditedValues();
 
   // The event handlers.
   void OnRowValueChanged();           // a row value changed: check every row, set UnsavedChanges
