@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The program's translations (resources/translations/quaystead_en.ts), read from the sources by Qt's lupdate.
-#   bash tools/translations.sh --update   adds new source texts to the file and drops texts no longer used
-#   bash tools/translations.sh --check    fails when a text has no finished translation or the file holds a
-#                                         text the sources no longer use; the file is left unchanged
+# The program's translations (resources/translations/quaystead_<code>.ts, one for every language but German,
+# the language of the source texts), read from the sources by Qt's lupdate.
+#   bash tools/translations.sh --update   adds new source texts to every file and drops texts no longer used
+#   bash tools/translations.sh --check    fails when a text has no finished translation in one of the
+#                                         languages or a file holds a text the sources no longer use; the
+#                                         files are left unchanged
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=""
@@ -16,34 +18,47 @@ if [ -z "$lupdate" ]; then
   echo "lupdate fehlt (Debian-Paket qt6-l10n-tools)." >&2
   exit 1
 fi
-ts=resources/translations/quaystead_en.ts
+languages=(en fr it es pl ru pt_BR)
 # TranslatableText (src/ui/translation.h) files a constant text as QT_TRANSLATE_NOOP does. Without line numbers
-# the file changes only where a text changes.
+# the files change only where a text changes.
 options=(-silent -locations none -tr-function-alias QT_TRANSLATE_NOOP+=TranslatableText -source-language de
-         -target-language en -extensions cpp,h src)
+         -extensions cpp,h src)
 
 case "${1:-}" in
   --update)
-    "$lupdate" "${options[@]}" -no-obsolete -ts "$ts"
+    for language in "${languages[@]}"; do
+      "$lupdate" "${options[@]}" -target-language "$language" -no-obsolete \
+        -ts "resources/translations/quaystead_$language.ts"
+    done
     ;;
   --check)
     scratch="$(mktemp -d)"
     trap 'rm -rf "$scratch"' EXIT
-    cp "$ts" "$scratch/quaystead_en.ts"
-    "$lupdate" "${options[@]}" -ts "$scratch/quaystead_en.ts"
-    unfinished=$(grep -c 'type="unfinished"' "$scratch/quaystead_en.ts" || true)
-    obsolete=$(grep -c 'type="vanished"\|type="obsolete"' "$scratch/quaystead_en.ts" || true)
-    if [ "$unfinished" -ne 0 ] || [ "$obsolete" -ne 0 ]; then
-      echo "Übersetzungen: $unfinished unfertig, $obsolete veraltet in $ts (bash tools/translations.sh --update, dann übersetzen):" >&2
-      grep -B3 'type="unfinished"\|type="vanished"\|type="obsolete"' "$scratch/quaystead_en.ts" | grep '<source>' >&2 || true
-      exit 1
-    fi
-    if ! cmp -s "$ts" "$scratch/quaystead_en.ts"; then
-      echo "Übersetzungen: $ts ist nicht auf dem Stand der Quellen (bash tools/translations.sh --update):" >&2
-      diff "$ts" "$scratch/quaystead_en.ts" >&2 || true
-      exit 1
-    fi
-    echo "Übersetzungen vollständig."
+    failed=0
+    for language in "${languages[@]}"; do
+      ts="resources/translations/quaystead_$language.ts"
+      if [ ! -f "$ts" ]; then
+        echo "Übersetzungen: $ts fehlt (bash tools/translations.sh --update, dann übersetzen)." >&2
+        failed=1
+        continue
+      fi
+      cp "$ts" "$scratch/quaystead_$language.ts"
+      "$lupdate" "${options[@]}" -target-language "$language" -ts "$scratch/quaystead_$language.ts"
+      unfinished=$(grep -c 'type="unfinished"' "$scratch/quaystead_$language.ts" || true)
+      obsolete=$(grep -c 'type="vanished"\|type="obsolete"' "$scratch/quaystead_$language.ts" || true)
+      if [ "$unfinished" -ne 0 ] || [ "$obsolete" -ne 0 ]; then
+        echo "Übersetzungen: $unfinished unfertig, $obsolete veraltet in $ts (bash tools/translations.sh --update, dann übersetzen):" >&2
+        grep -B3 'type="unfinished"\|type="vanished"\|type="obsolete"' "$scratch/quaystead_$language.ts" |
+          grep '<source>' >&2 || true
+        failed=1
+      elif ! cmp -s "$ts" "$scratch/quaystead_$language.ts"; then
+        echo "Übersetzungen: $ts ist nicht auf dem Stand der Quellen (bash tools/translations.sh --update):" >&2
+        diff "$ts" "$scratch/quaystead_$language.ts" >&2 || true
+        failed=1
+      fi
+    done
+    [ "$failed" -eq 0 ] || exit 1
+    echo "Übersetzungen vollständig (${languages[*]})."
     ;;
   *)
     echo "Aufruf: bash tools/translations.sh --update | --check" >&2

@@ -776,14 +776,6 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Deutsch</source>
-        <translation>German</translation>
-    </message>
-    <message>
-        <source>Englisch</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
         <translation>The settings were not reset.</translation>
     </message>
@@ -890,6 +882,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
     </message>
 </context>
 <context>

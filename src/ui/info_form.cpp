@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <QEvent>
 #include <QFont>
@@ -125,10 +126,15 @@ InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent,
 }
 
 std::filesystem::path InfoForm::helpFile() const {
-  if (CurrentLanguage() == Language::kEnglish) {
-    std::filesystem::path english = templateFolder_ / "Info.en.txt";
+  // Info.txt is German, the source language; Info.<code>.txt every other language. English stands in for a
+  // language whose text the folder lacks.
+  std::vector<Language> candidates;
+  if (CurrentLanguage() != Language::kGerman) candidates = {CurrentLanguage(), Language::kEnglish};
+  for (Language language : candidates) {
+    std::filesystem::path translated =
+        templateFolder_ / ("Info." + LanguageCode(language).toStdString() + ".txt");
     std::error_code ignored;
-    if (std::filesystem::exists(english, ignored)) return english;
+    if (std::filesystem::exists(translated, ignored)) return translated;
   }
   return templateFolder_ / "Info.txt";
 }

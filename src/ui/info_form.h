@@ -13,8 +13,8 @@ class QTextEdit;
 
 namespace quaystead {
 
-// The help window: shows TemplateFolder's help text in the program's language (Info.txt, in English
-// Info.en.txt), read afresh at every showing, so edits made in the box
+// The help window: shows TemplateFolder's help text in the program's language (Info.txt in German, else
+// Info.<code>.txt: Info.en.txt, Info.fr.txt, ...), read afresh at every showing, so edits made in the box
 // are gone at the next showing and a full reset shows the shipped text again. It never writes anything.
 class InfoForm : public QDialog {
   Q_OBJECT
@@ -25,8 +25,9 @@ class InfoForm : public QDialog {
   InfoForm(std::filesystem::path templateFolder, QWidget* parent = nullptr,
            std::function<void(const QString&)> reportError = {});
 
-  // Info.en.txt in English when the folder holds it (a template folder unpacked by an earlier version has
-  // only the German text, which is then shown), Info.txt otherwise.
+  // Info.<code>.txt of the window's language when the folder holds it, else Info.en.txt (a template folder
+  // unpacked by an earlier version lacks the newer languages), else Info.txt, the German text (the only one
+  // of the oldest folders); Info.txt in German.
   std::filesystem::path helpFile() const;
 
  protected:

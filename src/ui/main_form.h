@@ -18,6 +18,7 @@ class QCloseEvent;
 class QEvent;
 class QMouseEvent;
 class QLabel;
+class QMenu;
 class QShowEvent;
 class QTimer;
 
@@ -107,7 +108,7 @@ class MainForm : public QWidget {
   void FullResetImgClick();  // "Alles zurücksetzen"
   void HelpImgClick();
   void CloseBtnClick();  // "Beenden": closes exactly as the title bar's close box does
-  // The "DE | EN" switch: every text of the window changes at once, and the choice is kept in the record.
+  // The language choice: every text of the window changes at once, and the choice is kept in the record.
   void SwitchLanguage(Language language);
 
   // ---- Undo and redo (main_form_history.cpp) ----
@@ -170,7 +171,7 @@ class MainForm : public QWidget {
   // ---- The window's actions (main_form_actions.cpp) ----
   // The logos and the row of actions along the bottom.
   void CreateActionControls();
-  // "DE | EN" below the version label; the language shown is marked bold.
+  // The language choice below the version label: the name of the language shown; a click lists them all.
   void CreateLanguageSwitch();
   void ShowLanguageSwitch();
   void FormClose(QCloseEvent* event);
@@ -191,8 +192,8 @@ class MainForm : public QWidget {
   QLabel* backImage_ = nullptr;
   QLabel* version_ = nullptr;
   QLabel* annoLabel_ = nullptr;
-  QLabel* germanChoice_ = nullptr;
-  QLabel* englishChoice_ = nullptr;
+  QLabel* languageChoice_ = nullptr;
+  QMenu* languageMenu_ = nullptr;
   QLabel* modResult_ = nullptr;
   ClickableImage* modVerdict_ = nullptr;
   std::optional<ModGenerationResult> shownResult_;  // what ModResultLabel tells of

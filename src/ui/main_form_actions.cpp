@@ -1,16 +1,22 @@
 // The main window's own controls along the bottom and its actions: save, create the mod, reset everything,
 // help, and the close with its confirmation.
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QStringList>
 
@@ -123,38 +129,73 @@ void MainForm::CreateActionControls() {
   connect(close, &QPushButton::clicked, this, &MainForm::CloseBtnClick);
 }
 
+namespace {
+
+// The name of the language the window speaks, with a small triangle after it that says a click opens the
+// list of languages.
+class LanguageChoiceLabel : public ClickableImage {
+ public:
+  using ClickableImage::ClickableImage;
+
+  static constexpr int kTriangleRoom = 12;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    ClickableImage::paintEvent(event);
+    const QRect contents = contentsRect();
+    const int textRight = contents.center().x() + fontMetrics().horizontalAdvance(text()) / 2;
+    const qreal side = fontMetrics().xHeight() * 0.9;
+    const QPointF top(textRight + kTriangleRoom / 2.0, contents.top() + fontMetrics().ascent() - side);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::WindowText));
+    painter.drawPolygon(QPolygonF({top, top + QPointF(side, 0), top + QPointF(side / 2, side * 0.8)}));
+  }
+};
+
+}  // namespace
+
 void MainForm::CreateLanguageSwitch() {
-  // Centred below the version number. The choices are names of languages, the same in every language.
-  germanChoice_ = new ClickableImage(this);
-  germanChoice_->setObjectName(QStringLiteral("LanguageGerman"));
-  germanChoice_->setText(QStringLiteral("DE"));
-  germanChoice_->setGeometry(95, 877, 20, 16);
-  germanChoice_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  auto* separator = new QLabel(QStringLiteral("|"), this);
-  separator->setObjectName(QStringLiteral("LanguageSeparator"));
-  separator->setGeometry(121, 877, 8, 16);
-  separator->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  englishChoice_ = new ClickableImage(this);
-  englishChoice_->setObjectName(QStringLiteral("LanguageEnglish"));
-  englishChoice_->setText(QStringLiteral("EN"));
-  englishChoice_->setGeometry(135, 877, 20, 16);
-  englishChoice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  connect(static_cast<ClickableImage*>(germanChoice_), &ClickableImage::clicked, this,
-          [this] { SwitchLanguage(Language::kGerman); });
-  connect(static_cast<ClickableImage*>(englishChoice_), &ClickableImage::clicked, this,
-          [this] { SwitchLanguage(Language::kEnglish); });
-  SetTranslatedToolTip(germanChoice_, TranslatableText("quaystead::MainForm", "Deutsch"));
-  SetTranslatedToolTip(englishChoice_, TranslatableText("quaystead::MainForm", "Englisch"));
+  // Centred below the version number: the name of the language shown, in that language; a click lists every
+  // language under its own name, the same in every language.
+  languageChoice_ = new LanguageChoiceLabel(this);
+  languageChoice_->setObjectName(QStringLiteral("LanguageChoice"));
+  languageChoice_->setGeometry(25, 877, 200, 16);
+  languageChoice_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // The triangle stands in the right margin; the left one keeps the name centred.
+  languageChoice_->setContentsMargins(LanguageChoiceLabel::kTriangleRoom, 0,
+                                      LanguageChoiceLabel::kTriangleRoom, 0);
+  languageChoice_->setCursor(Qt::PointingHandCursor);
+  SetTranslatedToolTip(languageChoice_, TranslatableText("quaystead::MainForm", "Sprache"));
+
+  languageMenu_ = new QMenu(this);
+  languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
+  auto* group = new QActionGroup(languageMenu_);
+  for (Language language : Languages()) {
+    QAction* choice = languageMenu_->addAction(LanguageName(language));
+    choice->setObjectName(QStringLiteral("Language_") + LanguageCode(language));
+    choice->setCheckable(true);
+    group->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, language] { SwitchLanguage(language); });
+  }
+  connect(static_cast<ClickableImage*>(languageChoice_), &ClickableImage::clicked, this, [this] {
+    // The window's font reaches no window of its own: the menu takes it from here.
+    languageMenu_->setFont(font());
+    QAction* current = languageMenu_->actions().value(static_cast<int>(CurrentLanguage()));
+    languageMenu_->popup(
+        languageChoice_->mapToGlobal(QPoint(languageChoice_->width() / 2 - 40, languageChoice_->height())));
+    // The keys move on from the language shown.
+    languageMenu_->setActiveAction(current);
+  });
   ShowLanguageSwitch();
 }
 
 void MainForm::ShowLanguageSwitch() {
-  const bool german = CurrentLanguage() == Language::kGerman;
-  for (QLabel* choice : {germanChoice_, englishChoice_}) {
-    // Only the weight is set: family and size stay the window's.
-    QFont font;
-    font.setBold((choice == germanChoice_) == german);
-    choice->setFont(font);
+  languageChoice_->setText(LanguageName(CurrentLanguage()));
+  const QList<QAction*> choices = languageMenu_->actions();
+  for (int index = 0; index < choices.size(); ++index) {
+    choices[index]->setChecked(Languages()[static_cast<std::size_t>(index)] == CurrentLanguage());
   }
 }
 

@@ -30,13 +30,19 @@ QString PathText(const std::filesystem::path& path) {
   return QString::fromStdString(PathToUtf8(path));
 }
 
+bool StartsWithQuotation(const QString& line) {
+  return line.startsWith(QStringLiteral("„")) || line.startsWith(QStringLiteral("«")) ||
+         line.startsWith(QStringLiteral("“"));
+}
+
 // The text with each line broken at blanks before `longest` characters (a word longer than that stays whole);
-// the pieces after the first are indented by `indent`. A line that starts with „ is a path and stays whole.
+// the pieces after the first are indented by `indent`. A line that starts with an opening quotation mark („,
+// « or “, as the languages quote) is a path and stays whole.
 QString Wrapped(const QString& text, int longest, const QString& indent = QString()) {
   QStringList lines;
   for (QString line : text.split(QLatin1Char('\r'))) {
     QString prefix;
-    while (!line.startsWith(QStringLiteral("„")) && line.size() + prefix.size() > longest) {
+    while (!StartsWithQuotation(line) && line.size() + prefix.size() > longest) {
       const int room = longest - static_cast<int>(prefix.size());
       int cut = static_cast<int>(line.lastIndexOf(QLatin1Char(' '), room));
       if (cut <= 0) cut = static_cast<int>(line.indexOf(QLatin1Char(' '), room));

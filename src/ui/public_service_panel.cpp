@@ -181,6 +181,10 @@ void PublicServicePanel::CreateColumn(int firstRow) {
     QLabel* name = panel::MakeLabel(form_, RowName("PSBName", row), QString(),
                                     QRect(column.nameLeft, SlotTop(kIconTop, row), column.nameWidth, 32));
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A name longer than the line (in some languages, or as the game names it) takes a second line, which
+    // keeps the same distance from the number box.
+    name->setWordWrap(true);
+    name->setContentsMargins(0, 0, kNameClearance, 0);
     panel::SetFontPixels(name, kNamePixels);
     panel::LetLongTextStartEarlier(name, kNameClearance, kNameShiftLimit);
     ShowRowName(name, model_.RowName(row));

@@ -22,11 +22,34 @@ constexpr char kTextSource[] = "quaysteadTextSource";
 constexpr char kToolTipContext[] = "quaysteadToolTipContext";
 constexpr char kToolTipSource[] = "quaysteadToolTipSource";
 
-// The embedded translations (resources/CMakeLists.txt). Stored uncompressed, so the translators read them in
-// place instead of copying them.
-constexpr char kProgramEnglish[] = ":/translations/quaystead_en.qm";
-constexpr char kToolkitGerman[] = ":/translations/qtbase_de.qm";
-constexpr char kToolkitEnglish[] = ":/translations/qtbase_en.qm";
+// The languages with their codes and their speakers' names for them. The embedded translations
+// (resources/CMakeLists.txt) are named after the codes: the program's quaystead_<code>.qm, the toolkit's
+// qtbase_<code>.qm; they are stored uncompressed, so the translators read them in place instead of copying
+// them.
+struct LanguageEntry {
+  Language language;
+  const char* code;
+  const char* ownName;  // UTF-8
+  QLocale::Language locale;
+};
+
+constexpr LanguageEntry kLanguages[] = {
+    {Language::kGerman, "de", "Deutsch", QLocale::German},
+    {Language::kEnglish, "en", "English", QLocale::English},
+    {Language::kFrench, "fr", "Français", QLocale::French},
+    {Language::kItalian, "it", "Italiano", QLocale::Italian},
+    {Language::kSpanish, "es", "Español", QLocale::Spanish},
+    {Language::kPolish, "pl", "Polski", QLocale::Polish},
+    {Language::kRussian, "ru", "Русский", QLocale::Russian},
+    {Language::kBrazilianPortuguese, "pt_BR", "Português (Brasil)", QLocale::Portuguese},
+};
+
+const LanguageEntry& EntryOf(Language language) {
+  for (const LanguageEntry& entry : kLanguages) {
+    if (entry.language == language) return entry;
+  }
+  return kLanguages[0];
+}
 
 struct Translators {
   QTranslator program;
@@ -100,26 +123,41 @@ void RetranslateTexts(QWidget* root) {
   for (QWidget* child : root->findChildren<QWidget*>()) Retranslate(child);
 }
 
+const std::vector<Language>& Languages() {
+  static const std::vector<Language> languages = [] {
+    std::vector<Language> all;
+    for (const LanguageEntry& entry : kLanguages) all.push_back(entry.language);
+    return all;
+  }();
+  return languages;
+}
+
+QString LanguageName(Language language) {
+  return QString::fromUtf8(EntryOf(language).ownName);
+}
+
 Language LanguageOfLocale(const QString& localeName) {
-  return QLocale(localeName).language() == QLocale::German ? Language::kGerman : Language::kEnglish;
+  const QLocale::Language spoken = QLocale(localeName).language();
+  for (const LanguageEntry& entry : kLanguages) {
+    if (entry.locale == spoken) return entry.language;
+  }
+  return Language::kEnglish;
 }
 
 Language SystemLanguage() {
-  return QLocale::system().language() == QLocale::German ? Language::kGerman : Language::kEnglish;
+  return LanguageOfLocale(QLocale::system().name());
 }
 
 QString LanguageCode(Language language) {
-  return language == Language::kGerman ? QStringLiteral("de") : QStringLiteral("en");
+  return QString::fromLatin1(EntryOf(language).code);
 }
 
 bool ParseLanguage(const QString& code, Language& language) {
-  if (code.compare(QLatin1String("de"), Qt::CaseInsensitive) == 0) {
-    language = Language::kGerman;
-    return true;
-  }
-  if (code.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) {
-    language = Language::kEnglish;
-    return true;
+  for (const LanguageEntry& entry : kLanguages) {
+    if (code.compare(QLatin1String(entry.code), Qt::CaseInsensitive) == 0) {
+      language = entry.language;
+      return true;
+    }
   }
   return false;
 }
@@ -131,12 +169,13 @@ void UseLanguage(Language language) {
   translators.programInstalled = false;
   translators.toolkitInstalled = false;
   translators.language = language;
+  const QString code = LanguageCode(language);
   // German needs no translator of the program's own texts: they are written in German.
-  if (language == Language::kEnglish && translators.program.load(QString::fromLatin1(kProgramEnglish))) {
+  if (language != Language::kGerman &&
+      translators.program.load(QStringLiteral(":/translations/quaystead_%1.qm").arg(code))) {
     translators.programInstalled = QCoreApplication::installTranslator(&translators.program);
   }
-  const char* toolkit = language == Language::kGerman ? kToolkitGerman : kToolkitEnglish;
-  if (translators.toolkit.load(QString::fromLatin1(toolkit))) {
+  if (translators.toolkit.load(QStringLiteral(":/translations/qtbase_%1.qm").arg(code))) {
     translators.toolkitInstalled = QCoreApplication::installTranslator(&translators.toolkit);
   }
   // The application posts the windows their LanguageChange; delivered now, every text has changed when this

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <vector>
 
 #include "core/message.h"
 
@@ -28,12 +29,29 @@ void SetTranslatedToolTip(QWidget* widget, const SourceText& source);
 void RetranslateTexts(QWidget* root);
 
 // The languages the window speaks. German is the language of the source texts.
-enum class Language { kGerman, kEnglish };
+enum class Language {
+  kGerman,
+  kEnglish,
+  kFrench,
+  kItalian,
+  kSpanish,
+  kPolish,
+  kRussian,
+  kBrazilianPortuguese
+};
 
-// German for every German locale (Germany, Austria, Switzerland, ...), English for every other.
+// Every language the window speaks, in the order the language choice lists them.
+const std::vector<Language>& Languages();
+
+// The language as its own speakers name it ("Deutsch", "Polski"): the same in every language of the window.
+QString LanguageName(Language language);
+
+// The language of the locale when the window speaks it (German for Germany, Austria, Switzerland, ...; the
+// Brazilian Portuguese translation for every Portuguese locale), English for every other.
 Language LanguageOfLocale(const QString& localeName);
 Language SystemLanguage();
-// "de" or "en", as the record stores the choice; ParseLanguage is false for anything else.
+// "de", "en", "fr", "it", "es", "pl", "ru" or "pt_BR", as the record stores the choice and the translation
+// files are named; ParseLanguage is false for anything else.
 QString LanguageCode(Language language);
 bool ParseLanguage(const QString& code, Language& language);
 

@@ -40,8 +40,8 @@ constexpr int kCreateModX = 957 + 100;
 constexpr int kCreateModY = 845 + 21;
 constexpr int kCloseX = 1230 + 112;
 constexpr int kCloseY = 845 + 21;
-constexpr int kEnglishX = 135 + 10;
-constexpr int kEnglishY = 877 + 8;
+constexpr int kLanguageChoiceX = 25 + 100;
+constexpr int kLanguageChoiceY = 877 + 8;
 
 // The text after the first `lines` lines (CR LF ends).
 std::string AfterLines(const std::string& text, int lines) {
@@ -263,23 +263,26 @@ TEST_F(EndToEndTest, TownHallRadiusRaisedTo40ByKeysThenCreateModWritesTheOneChan
   EXPECT_THAT(program_.readAllStandardError().toStdString(), IsEmpty());
 }
 
-// The "DE | EN" switch on the real program: the choice is kept in the record and the next start opens in it.
-TEST_F(EndToEndTest, TheEnglishChoiceSurvivesARestart) {
+// The language choice on the real program: a click opens the list of languages at the one shown (German),
+// the keys pick Polish five lines further down; the choice is kept in the record and the next start opens in
+// it.
+TEST_F(EndToEndTest, ThePolishChoiceSurvivesARestart) {
   ASSERT_NO_FATAL_FAILURE(StartProgram());
   EXPECT_THAT(output_.toStdString(), HasSubstr("CreateModBtn=Modifikation erzeugen"));
   const QString window =
       Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quaystead$"}).split('\n').first();
   ASSERT_FALSE(window.isEmpty());
-  Click(window, kEnglishX, kEnglishY);
+  Click(window, kLanguageChoiceX, kLanguageChoiceY);
+  Xdotool({"key", "--delay", "100", "Down", "Down", "Down", "Down", "Down", "Return"});
   const fs::path record = root_ / "config" / "Quaystead" / "registry.xml";
-  ASSERT_TRUE(Eventually([&] { return ReadBytes(record).find("\"Language\">en<") != std::string::npos; }))
+  ASSERT_TRUE(Eventually([&] { return ReadBytes(record).find("\"Language\">pl<") != std::string::npos; }))
       << ReadBytes(record);
   Click(window, kCloseX, kCloseY);
   ASSERT_TRUE(program_.waitForFinished(kTimeout));
 
   output_.clear();
   ASSERT_NO_FATAL_FAILURE(StartProgram());
-  EXPECT_THAT(output_.toStdString(), HasSubstr("CreateModBtn=Create modification"));
+  EXPECT_THAT(output_.toStdString(), HasSubstr("CreateModBtn=Utwórz modyfikację"));
 }
 
 // The outer size and the centring count the frame the window manager draws, which it tells only once it has

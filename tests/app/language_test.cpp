@@ -1,25 +1,36 @@
-// The window's two languages: German source texts, the English translation, and the toolkit's own texts.
+// The window's languages: German source texts, the translations, the choice, and the toolkit's own texts.
 
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMap>
+#include <QMenu>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <QStringList>
 #include <QTest>
 
 #include "environment/game_location.h"
+#include "language_choice.h"
 #include "platform/platform.h"
 #include "startup_fixture.h"
 #include "ui/main_form.h"
 #include "ui/translation.h"
+#include "ui/window_scale.h"
 
 namespace quaystead {
 namespace {
@@ -47,107 +58,217 @@ class LanguageTest : public StartupFixture {
   }
 };
 
+constexpr Language kEveryLanguage[] = {
+    Language::kGerman,  Language::kEnglish, Language::kFrench,  Language::kItalian,
+    Language::kSpanish, Language::kPolish,  Language::kRussian, Language::kBrazilianPortuguese};
+constexpr std::size_t kLanguageCount = std::size(kEveryLanguage);
+
+std::string CodeOf(Language language) {
+  return LanguageCode(language).toStdString();
+}
+
+// A control's text in every language, in the order of kEveryLanguage.
 struct ControlText {
   const char* name;
-  const char* german;
-  const char* english;
+  std::array<const char*, kLanguageCount> texts;
 };
 
 constexpr ControlText kControlTexts[] = {
-    {"Label1", "Itemgebäude", "Item buildings"},
-    {"GuildHouseLabel1", "Handelskammer", "Trade Union"},
-    {"TownhallLabel1", "Rathaus", "Town Hall"},
-    {"HarbourOfficeLabel1", "Hafenmeisterei", "Harbourmaster"},
-    {"LodgeLabel1", "Quartier", "Lodge"},
-    {"TownhallUseRadiusValue", "Radius", "Range"},
-    {"LodgeUseAreaValue", "Inselweit", "Island"},
-    {"Label3", "verwendbare Items", "usable items"},
-    {"TownHallUseTownhallItems", "RathausItems", "Town Hall items"},
-    {"GuildHouseUseTownhallItems", "Rathaus", "Town Hall"},
-    {"PublicBuildingsInfluenceLabel", "Gebäude Einflussbereiche", "Building influence ranges"},
-    {"PSBUseForAll", "für alle Gebäude auf ", "all buildings to "},
-    {"PSBName0", "Marktplatz AW", "Marketplace OW"},
-    {"PSBName14", "Einrichtungshaus", "Furniture Store"},
-    {"PSBName31", "Wasserpumpe", "Water Pump"},
-    {"KontorPanelLabel", "Warensteuerung", "Goods logistics"},
-    {"OilHarbourStorageLabel", "Lagerkapazität Ölhäfen", "Oil harbour storage capacity"},
-    {"PierLoadingSpeedLabel", "Pierladegeschwindigkeit  ", "Pier loading speed"},
-    {"SaveBtn", "Modifikationen speichern", "Save modifications"},
-    {"CreateModBtn", "Modifikation erzeugen", "Create modification"},
-    {"CloseBtn", "Beenden", "Quit"},
+    {"Label1",
+     {"Itemgebäude", "Item buildings", "Bâtiments à objets", "Edifici con oggetti", "Edificios de objetos",
+      "Budynki z przedmiotami", "Здания с предметами", "Edifícios de itens"}},
+    {"GuildHouseLabel1",
+     {"Handelskammer", "Trade Union", "Syndicat", "Sindacato", "Sindicato", "Związek zawodowy", "Профсоюз",
+      "Sindicato"}},
+    {"TownhallLabel1",
+     {"Rathaus", "Town Hall", "Hôtel de ville", "Municipio", "Ayuntamiento", "Ratusz", "Ратуша",
+      "Prefeitura"}},
+    {"HarbourOfficeLabel1",
+     {"Hafenmeisterei", "Harbourmaster", "Capitainerie", "Capitaneria", "Capitanía", "Kapitanat portu",
+      "Капитан порта", "Capitania"}},
+    {"LodgeLabel1",
+     {"Quartier", "Lodge", "Refuge", "Rifugio", "Refugio", "Schronisko", "Зимовье", "Refúgio"}},
+    {"TownhallUseRadiusValue", {"Radius", "Range", "Rayon", "Raggio", "Radio", "Promień", "Радиус", "Raio"}},
+    {"LodgeUseAreaValue", {"Inselweit", "Island", "Île", "Isola", "Isla", "Wyspa", "Остров", "Ilha"}},
+    {"Label3",
+     {"verwendbare Items", "usable items", "objets utilisables", "oggetti utilizzabili",
+      "objetos utilizables", "dozwolone przedmioty", "допустимые предметы", "itens utilizáveis"}},
+    {"TownHallUseTownhallItems",
+     {"RathausItems", "Town Hall items", "Hôtel de ville", "Oggetti municipio", "Ayuntamiento",
+      "Przedmioty ratusza", "Ратуша", "Itens da prefeitura"}},
+    {"GuildHouseUseTownhallItems",
+     {"Rathaus", "Town Hall", "Hôtel de ville", "Municipio", "Ayuntamiento", "Ratusz", "Ратуша",
+      "Prefeitura"}},
+    {"PublicBuildingsInfluenceLabel",
+     {"Gebäude Einflussbereiche", "Building influence ranges", "Zones d’influence des bâtiments",
+      "Aree d’influenza degli edifici", "Áreas de influencia de edificios", "Zasięg wpływu budynków",
+      "Зоны влияния зданий", "Áreas de influência dos edifícios"}},
+    {"PSBUseForAll",
+     {"für alle Gebäude auf ", "all buildings to ", "tous les bâtiments à ", "tutti gli edifici a ",
+      "todos los edificios a ", "dla wszystkich: ", "для всех зданий: ", "para todos: "}},
+    {"PSBName0",
+     {"Marktplatz AW", "Marketplace OW", "Marché AM", "Mercato VM", "Mercado VM", "Targowisko SŚ", "Рынок СС",
+      "Mercado VM"}},
+    {"PSBName14",
+     {"Einrichtungshaus", "Furniture Store", "Magasin de meubles", "Negozio di mobili", "Tienda de muebles",
+      "Sklep meblowy", "Мебельный магазин", "Loja de móveis"}},
+    {"PSBName31",
+     {"Wasserpumpe", "Water Pump", "Pompe à eau", "Pompa idraulica", "Bomba de agua", "Pompa wodna",
+      "Водяной насос", "Bomba d’água"}},
+    {"KontorPanelLabel",
+     {"Warensteuerung", "Goods logistics", "Logistique des marchandises", "Logistica delle merci",
+      "Logística de mercancías", "Logistyka towarów", "Логистика товаров", "Logística de mercadorias"}},
+    {"OilHarbourStorageLabel",
+     {"Lagerkapazität Ölhäfen", "Oil harbour storage capacity", "Capacité des ports pétroliers",
+      "Capacità dei porti petroliferi", "Capacidad de los puertos petroleros", "Pojemność portów naftowych",
+      "Вместимость нефтяных портов", "Capacidade dos portos petrolíferos"}},
+    {"PierLoadingSpeedLabel",
+     {"Pierladegeschwindigkeit  ", "Pier loading speed", "Vitesse de chargement des quais",
+      "Velocità di carico dei moli", "Velocidad de carga de los muelles", "Szybkość załadunku na molo",
+      "Скорость погрузки на пирсах", "Velocidade de carga dos píeres"}},
+    {"SaveBtn",
+     {"Modifikationen speichern", "Save modifications", "Enregistrer les modifications", "Salva le modifiche",
+      "Guardar cambios", "Zapisz modyfikacje", "Сохранить изменения", "Salvar modificações"}},
+    {"CreateModBtn",
+     {"Modifikation erzeugen", "Create modification", "Créer la modification", "Crea la mod", "Crear mod",
+      "Utwórz modyfikację", "Создать модификацию", "Criar modificação"}},
+    {"CloseBtn", {"Beenden", "Quit", "Quitter", "Esci", "Salir", "Zakończ", "Выход", "Sair"}},
+    {"LanguageChoice",
+     {"Deutsch", "English", "Français", "Italiano", "Español", "Polski", "Русский", "Português (Brasil)"}},
 };
 
-const QStringList kSameInBothLanguages = {"Version", "LanguageGerman", "LanguageSeparator",
-                                          "LanguageEnglish"};
+// Controls whose text is a name, the same in every language: the version number.
+const QStringList kNames = {"Version"};
 
-TEST_F(LanguageTest, EveryControlShowsItsTranslationInEnglishAndItsSourceTextInGerman) {
+// Words a language shares with German: (language code, objectName).
+const std::set<std::pair<std::string, std::string>> kSameAsInGerman = {{"pl", "PSBName22"}};  // "Kino"
+
+// Every control's text in every language: the table the test checks, shown whole when a check fails.
+std::string TableOf(const std::vector<QMap<QString, QString>>& texts) {
+  std::string table;
+  for (const QString& name : texts.front().keys()) {
+    table += name.toStdString();
+    for (const QMap<QString, QString>& language : texts) table += " | " + language.value(name).toStdString();
+    table += '\n';
+  }
+  return table;
+}
+
+TEST_F(LanguageTest, EveryControlShowsItsTextInEveryLanguageAndNoSourceTextIsLeftUntranslated) {
   MainForm window(services_);
   ASSERT_THAT(services_.standardErrors, testing::IsEmpty());
-  const QMap<QString, QString> german = ControlTexts(window);
-  for (const ControlText& control : kControlTexts) EXPECT_EQ(german.value(control.name), control.german);
-
-  // The window shows every text anew when the language changes.
-  UseLanguage(Language::kEnglish);
-  const QMap<QString, QString> english = ControlTexts(window);
-  for (const ControlText& control : kControlTexts) EXPECT_EQ(english.value(control.name), control.english);
-  // Every text a control shows is translated, but for the version number and the names of the languages.
-  ASSERT_EQ(english.keys(), german.keys());
-  for (const QString& name : german.keys()) {
-    if (kSameInBothLanguages.contains(name)) continue;
-    EXPECT_NE(english.value(name), german.value(name)) << name.toStdString();
+  std::vector<QMap<QString, QString>> texts;
+  std::vector<QString> resetTips;
+  for (Language language : kEveryLanguage) {
+    UseLanguage(language);
+    texts.push_back(ControlTexts(window));
+    resetTips.push_back(window.findChild<QWidget*>("FullResetImg")->toolTip());
   }
-  EXPECT_EQ(window.findChild<QWidget*>("FullResetImg")->toolTip(), "Reset everything");
+  const QMap<QString, QString>& german = texts.front();
+  for (std::size_t index = 0; index < kLanguageCount; ++index) {
+    const std::string code = CodeOf(kEveryLanguage[index]);
+    for (const ControlText& control : kControlTexts) {
+      EXPECT_EQ(texts[index].value(control.name), QString::fromUtf8(control.texts[index]))
+          << code << " " << control.name;
+    }
+    // The window shows the same controls in every language, and every text it shows is translated, but for
+    // names.
+    ASSERT_EQ(texts[index].keys(), german.keys()) << code;
+    if (index == 0) continue;
+    for (const QString& name : german.keys()) {
+      if (kNames.contains(name) || kSameAsInGerman.count({code, name.toStdString()}) != 0) continue;
+      EXPECT_NE(texts[index].value(name), german.value(name)) << code << " " << name.toStdString() << "\n"
+                                                              << TableOf(texts);
+    }
+    EXPECT_NE(resetTips[index], resetTips.front()) << code;
+  }
+  EXPECT_EQ(resetTips[0], "Alles zurücksetzen");
+  EXPECT_EQ(resetTips[1], "Reset everything");
+  EXPECT_EQ(resetTips[5], "Przywróć wszystko");
 
   UseLanguage(Language::kGerman);
   EXPECT_EQ(ControlTexts(window), german);
-  EXPECT_EQ(window.findChild<QWidget*>("FullResetImg")->toolTip(), "Alles zurücksetzen");
 }
 
-TEST_F(LanguageTest, TheSwitchChangesEveryTextAtOnceAndTheRecordKeepsTheChoice) {
+TEST_F(LanguageTest, TheChoiceChangesEveryTextAtOnceAndTheRecordKeepsIt) {
   MainForm window(services_);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  const QMap<QString, QString> german = ControlTexts(window);
-  auto* germanChoice = window.findChild<QLabel*>("LanguageGerman");
-  auto* englishChoice = window.findChild<QLabel*>("LanguageEnglish");
-  ASSERT_NE(germanChoice, nullptr);
-  ASSERT_NE(englishChoice, nullptr);
-  EXPECT_TRUE(germanChoice->font().bold());
-  EXPECT_FALSE(englishChoice->font().bold());
+  auto* choice = window.findChild<QLabel*>("LanguageChoice");
+  ASSERT_NE(choice, nullptr);
+  // The choice stands where the switch stood, below the version number.
+  EXPECT_EQ(choice->geometry().top(), 877);
+  EXPECT_EQ(choice->geometry().center().x(), window.findChild<QLabel*>("Version")->geometry().center().x());
+  auto* menu = window.findChild<QMenu*>("LanguageMenu");
+  ASSERT_NE(menu, nullptr);
+  // The list names every language as its speakers do, in every language.
+  QStringList names;
+  for (const QAction* action : menu->actions()) names << action->text();
+  EXPECT_EQ(names, QStringList({"Deutsch", "English", "Français", "Italiano", "Español", "Polski", "Русский",
+                                "Português (Brasil)"}));
 
-  QTest::mouseClick(englishChoice, Qt::LeftButton);
-  EXPECT_EQ(CurrentLanguage(), Language::kEnglish);
-  const QMap<QString, QString> english = ControlTexts(window);
-  for (const ControlText& control : kControlTexts) EXPECT_EQ(english.value(control.name), control.english);
-  EXPECT_TRUE(englishChoice->font().bold());
-  EXPECT_FALSE(germanChoice->font().bold());
-  EXPECT_EQ(RecordedLanguage(), "en");
-  EXPECT_EQ(StartupLanguage(), Language::kEnglish) << "the next start opens in English";
+  // From German through every other language and back: each choice shows every text in it at once.
+  std::vector<Language> order(std::begin(kEveryLanguage) + 1, std::end(kEveryLanguage));
+  order.push_back(Language::kGerman);
+  for (Language language : order) {
+    const std::string code = CodeOf(language);
+    const std::size_t index =
+        static_cast<std::size_t>(std::find(std::begin(kEveryLanguage), std::end(kEveryLanguage), language) -
+                                 std::begin(kEveryLanguage));
+    ASSERT_TRUE(ChooseLanguage(window, language)) << code;
+    EXPECT_EQ(CurrentLanguage(), language) << code;
+    const QMap<QString, QString> shown = ControlTexts(window);
+    for (const ControlText& control : kControlTexts) {
+      EXPECT_EQ(shown.value(control.name), QString::fromUtf8(control.texts[index]))
+          << code << " " << control.name;
+    }
+    for (const QAction* action : menu->actions()) {
+      EXPECT_EQ(action->isChecked(), action->text() == LanguageName(language)) << code;
+    }
+    EXPECT_EQ(RecordedLanguage(), code);
+    EXPECT_EQ(StartupLanguage(), language) << "the next start opens in " << code;
+  }
   EXPECT_THAT(services_.standardErrors, testing::IsEmpty());
-
-  QTest::mouseClick(germanChoice, Qt::LeftButton);
-  EXPECT_EQ(ControlTexts(window), german);
-  EXPECT_EQ(RecordedLanguage(), "de");
-  EXPECT_EQ(StartupLanguage(), Language::kGerman);
 }
 
-TEST_F(LanguageTest, WithoutAChoiceInTheRecordTheSystemsLanguageStands) {
-  WriteRegistry(
-      "<Key hive=\"HKEY_CURRENT_USER\" path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">"
-      "<Value name=\"Language\">fr</Value></Key>");
-  EXPECT_EQ(StartupLanguage(), SystemLanguage());
+TEST_F(LanguageTest, EveryCodeInTheRecordChoosesItsLanguageAnyOtherLeavesTheSystemsLanguage) {
+  for (Language language : kEveryLanguage) {
+    WriteRegistry(
+        "<Key hive=\"HKEY_CURRENT_USER\" path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">"
+        "<Value name=\"Language\">" +
+        CodeOf(language) + "</Value></Key>");
+    EXPECT_EQ(StartupLanguage(), language) << CodeOf(language);
+  }
+  for (const char* code : {"nl", "pt", "zh_CN", "", "de_DE"}) {
+    WriteRegistry(
+        "<Key hive=\"HKEY_CURRENT_USER\" path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">"
+        "<Value name=\"Language\">" +
+        std::string(code) + "</Value></Key>");
+    EXPECT_EQ(StartupLanguage(), SystemLanguage()) << code;
+  }
 }
 
 TEST_F(LanguageTest, TheToolkitsOwnTextsFollowTheLanguage) {
   // The folder picker's and the context menus' texts come from Qt's own translations.
+  struct Case {
+    Language language;
+    const char* cancel;
+    const char* lookIn;
+  };
+  for (const Case& test :
+       {Case{Language::kGerman, "Abbrechen", "Suchen in:"}, Case{Language::kEnglish, "Cancel", "Look in:"},
+        Case{Language::kFrench, "Annuler", "Voir dans :"}, Case{Language::kItalian, "Annulla", "Cerca in:"},
+        Case{Language::kSpanish, "Cancelar", "Ver en:"}, Case{Language::kPolish, "Anuluj", "Szukaj w:"},
+        Case{Language::kRussian, "Отмена", "Перейти к:"},
+        Case{Language::kBrazilianPortuguese, "Cancelar", "Procurar em:"}}) {
+    UseLanguage(test.language);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(test.cancel))
+        << CodeOf(test.language);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(test.lookIn))
+        << CodeOf(test.language);
+  }
   UseLanguage(Language::kGerman);
-  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Suchen in:");
   EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), "&Kopieren");
-  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
-  UseLanguage(Language::kEnglish);
-  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
-  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
-  EXPECT_EQ(Translated(TranslatableText("quaystead::MainForm", "Beenden")), "Quit");
 }
 
 // Where a label's text leaves ink when drawn as the label draws it: the rectangle of every painted pixel, in
@@ -192,44 +313,105 @@ std::vector<QRect> Neighbours(const QWidget& window, const QWidget& except) {
   return rectangles;
 }
 
-// In both languages every text fits its control: a label's text leaves no ink above or below the label (which
-// would cut it) and keeps 4 pixels from every control beside it; a button's text with the button's own frame
-// and indicator fits the button's width.
-TEST_F(LanguageTest, EveryTextFitsItsControlInBothLanguages) {
-  constexpr int kClearance = 4;
+// In every language, on a screen the window fits unscaled, every text fits its control: a label's text leaves
+// no ink above or below the label (which would cut it) and keeps 4 pixels (at the window's scale) from every
+// control beside it; a button's text with the button's own frame and indicator fits the button's width.
+class TextFitTest : public LanguageTest, public testing::WithParamInterface<QSize> {
+ protected:
+  void SetUp() override {
+    LanguageTest::SetUp();
+    SetWindowScale(FitFactor(GetParam(), QSize(MainForm::kWidth, MainForm::kHeight)));
+  }
+  void TearDown() override {
+    SetWindowScale(1.0);
+    LanguageTest::TearDown();
+  }
+};
+
+TEST_P(TextFitTest, EveryTextFitsItsControlInEveryLanguage) {
+  const int clearance = std::max(1, Scaled(4));
   MainForm window(services_);
   ASSERT_THAT(services_.standardErrors, testing::IsEmpty());
-  for (Language language : {Language::kGerman, Language::kEnglish}) {
+  for (Language language : kEveryLanguage) {
     UseLanguage(language);
+    const std::string code = CodeOf(language) + " ";
     for (const QLabel* label : window.findChildren<QLabel*>()) {
       if (label->text().isEmpty() || !label->pixmap().isNull() || label->parentWidget() != &window) continue;
       const QRect ink = InkOfText(*label);
-      const std::string name = label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
+      const std::string name =
+          code + label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
       EXPECT_GE(ink.top(), 0) << name << ": cut at the top";
       EXPECT_LT(ink.bottom(), label->height()) << name << ": cut at the bottom";
       // A glyph's edge may reach one pixel beyond its advance.
       EXPECT_GE(ink.left(), -1) << name << ": cut at the left";
       EXPECT_LE(ink.right(), label->width()) << name << ": cut at the right";
-      const QRect clearance = ink.translated(label->pos()).adjusted(-kClearance, 0, kClearance, 0);
+      const QRect around = ink.translated(label->pos()).adjusted(-clearance, 0, clearance, 0);
       for (const QRect& neighbour : Neighbours(window, *label)) {
-        EXPECT_FALSE(clearance.intersects(neighbour))
+        EXPECT_FALSE(around.intersects(neighbour))
             << name << " runs into the control at " << neighbour.x() << "," << neighbour.y();
       }
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
       if (button->text().isEmpty()) continue;
       EXPECT_LE(button->sizeHint().width(), button->width())
-          << button->objectName().toStdString() << " \"" << button->text().toStdString() << "\"";
+          << code << button->objectName().toStdString() << " \"" << button->text().toStdString() << "\"";
     }
   }
 }
 
-TEST(LanguageOfLocale, GermanForEveryGermanLocaleEnglishForEveryOther) {
-  for (const char* name : {"de_DE", "de_AT", "de_CH", "de_LU", "de"}) {
-    EXPECT_EQ(LanguageOfLocale(name), Language::kGerman) << name;
+INSTANTIATE_TEST_SUITE_P(Screens, TextFitTest, testing::Values(QSize(1920, 1080)),
+                         [](const testing::TestParamInfo<QSize>& screen) {
+                           return std::to_string(screen.param.width()) + "x" +
+                                  std::to_string(screen.param.height());
+                         });
+
+TEST(LanguageOfLocale, EachOfTheEightLanguagesForItsLocalesEnglishForEveryOther) {
+  struct Case {
+    const char* locale;
+    Language language;
+  };
+  for (const Case& test : {Case{"de_DE", Language::kGerman},
+                           Case{"de_AT", Language::kGerman},
+                           Case{"de_CH", Language::kGerman},
+                           Case{"de_LU", Language::kGerman},
+                           Case{"de", Language::kGerman},
+                           Case{"en_US", Language::kEnglish},
+                           Case{"en_GB", Language::kEnglish},
+                           Case{"fr_FR", Language::kFrench},
+                           Case{"fr_CA", Language::kFrench},
+                           Case{"fr_BE", Language::kFrench},
+                           Case{"it_IT", Language::kItalian},
+                           Case{"it_CH", Language::kItalian},
+                           Case{"es_ES", Language::kSpanish},
+                           Case{"es_MX", Language::kSpanish},
+                           Case{"pl_PL", Language::kPolish},
+                           Case{"ru_RU", Language::kRussian},
+                           Case{"ru_UA", Language::kRussian},
+                           Case{"pt_BR", Language::kBrazilianPortuguese},
+                           Case{"pt_PT", Language::kBrazilianPortuguese},
+                           Case{"nl_NL", Language::kEnglish},
+                           Case{"uk_UA", Language::kEnglish},
+                           Case{"zh_CN", Language::kEnglish},
+                           Case{"ja_JP", Language::kEnglish},
+                           Case{"ko_KR", Language::kEnglish},
+                           Case{"C", Language::kEnglish}}) {
+    EXPECT_EQ(LanguageOfLocale(test.locale), test.language) << test.locale;
   }
-  for (const char* name : {"en_US", "en_GB", "fr_FR", "nl_NL", "C"}) {
-    EXPECT_EQ(LanguageOfLocale(name), Language::kEnglish) << name;
+}
+
+TEST(LanguageCode, EveryLanguageHasTheCodeItsTranslationFileIsNamedAfter) {
+  QStringList codes;
+  for (Language language : Languages()) {
+    codes << LanguageCode(language);
+    Language parsed = Language::kGerman;
+    EXPECT_TRUE(ParseLanguage(LanguageCode(language), parsed));
+    EXPECT_EQ(parsed, language);
+  }
+  EXPECT_EQ(codes, QStringList({"de", "en", "fr", "it", "es", "pl", "ru", "pt_BR"}));
+  Language unchanged = Language::kPolish;
+  for (const char* code : {"pt", "fra", "", "zh_CN"}) {
+    EXPECT_FALSE(ParseLanguage(code, unchanged)) << code;
+    EXPECT_EQ(unchanged, Language::kPolish);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "environment/mod_loader_log_samples.h"
+#include "language_choice.h"
 #include "main_form_fixture.h"
 
 namespace quaystead {
@@ -271,17 +272,17 @@ class VerdictAtStartUp : public ModStateWindowTest {
 
 TEST_F(VerdictAtStartUp, ShowsAtOnceSpeaksTheChosenLanguageAndGoesWithTheNextCreate) {
   EXPECT_EQ(Verdict()->text(), "Vom Spiel geladen, 3 Warnungen");
-  ClickControl("LanguageEnglish");
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kEnglish));
   EXPECT_EQ(Verdict()->text(), "Loaded by the game, 3 warnings");
-  ClickControl("LanguageGerman");
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kGerman));
   EXPECT_EQ(Verdict()->text(), "Vom Spiel geladen, 3 Warnungen");
 
   RaiseTownHallRadius({Qt::Key_Up});
   ClickControl("CreateModBtn");
   EXPECT_FALSE(VerdictShown());
-  ClickControl("LanguageEnglish");
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kEnglish));
   EXPECT_THAT(ResultLine()->text().toStdString(), ::testing::StartsWith("Mod written: one changed value in"));
-  ClickControl("LanguageGerman");
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kGerman));
 }
 
 }  // namespace

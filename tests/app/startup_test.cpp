@@ -43,8 +43,9 @@ using ::testing::IsEmpty;
 using ::testing::Pair;
 
 const fs::path kShippedTemplate = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources" / "template" / "XMLG";
-const char* const kTemplateFiles[] = {"BuildingsShort.xml", "BuildingsShortOrg.xml", "Info.txt",
-                                      "Info.en.txt"};
+const char* const kTemplateFiles[] = {
+    "BuildingsShort.xml", "BuildingsShortOrg.xml", "Info.txt",    "Info.en.txt", "Info.fr.txt",
+    "Info.it.txt",        "Info.es.txt",           "Info.pl.txt", "Info.ru.txt", "Info.pt_BR.txt"};
 
 QString VersionLabel(const MainForm& window) {
   return window.findChild<QLabel*>("Version")->text();

@@ -147,6 +147,28 @@ TEST_F(InfoFormTest, InEnglishShowsTheEnglishTextAndWithoutOneTheGermanText) {
   EXPECT_EQ(heading, "Anleitung");
 }
 
+// Each language shows its own text; where the folder lacks it (a folder unpacked by an earlier version), the
+// English one, and without that the German one.
+TEST_F(InfoFormTest, EachLanguageShowsItsOwnTextElseTheEnglishElseTheGerman) {
+  WriteBytes(templateFolder_ / "Info.txt", "Deutsch\r\n");
+  InfoForm form(templateFolder_);
+  const auto shown = [&form](Language language) {
+    UseLanguage(language);
+    QString text;
+    ShowAnd(form, [&text](InfoForm& window) { text = InfoEdit(window)->toPlainText(); });
+    return text;
+  };
+  EXPECT_EQ(shown(Language::kPolish), "Deutsch\n");
+  WriteBytes(templateFolder_ / "Info.en.txt", "English\r\n");
+  EXPECT_EQ(shown(Language::kPolish), "English\n");
+  WriteBytes(templateFolder_ / "Info.pl.txt", "Polski\r\n");
+  WriteBytes(templateFolder_ / "Info.pt_BR.txt", "Português\r\n");
+  EXPECT_EQ(shown(Language::kPolish), "Polski\n");
+  EXPECT_EQ(shown(Language::kBrazilianPortuguese), "Português\n");
+  EXPECT_EQ(shown(Language::kRussian), "English\n");
+  EXPECT_EQ(shown(Language::kGerman), "Deutsch\n");
+}
+
 TEST_F(InfoFormTest, TheTextsContextMenuSpeaksTheWindowsLanguage) {
   InfoForm form(templateFolder_);
   const auto menuTexts = [&form] {
@@ -166,7 +188,9 @@ TEST_F(InfoFormTest, TheTextsContextMenuSpeaksTheWindowsLanguage) {
 
 class ShippedHelpTextTest : public testing::TestWithParam<const char*> {};
 
-INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, ShippedHelpTextTest, testing::Values("Info.txt", "Info.en.txt"));
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ShippedHelpTextTest,
+                         testing::Values("Info.txt", "Info.en.txt", "Info.fr.txt", "Info.it.txt",
+                                         "Info.es.txt", "Info.pl.txt", "Info.ru.txt", "Info.pt_BR.txt"));
 
 TEST_P(ShippedHelpTextTest, IsUtf8WithoutByteOrderMarkWithCrLfLineEndsAndCarriesTheCredits) {
   const std::string bytes = ReadBytes(kShippedTemplate / GetParam());

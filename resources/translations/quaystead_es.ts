@@ -1,0 +1,965 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="de">
+<context>
+    <name>GoodsControlPanel</name>
+    <message>
+        <source>Lagerkapazität Kontore</source>
+        <translation>Capacidad de los puestos comerciales</translation>
+    </message>
+    <message>
+        <source>Laderampen</source>
+        <translation>Rampas de carga</translation>
+    </message>
+    <message>
+        <source>Pierladegeschwindigkeit  </source>
+        <translation>Velocidad de carga de los muelles</translation>
+    </message>
+    <message>
+        <source>Lagerkapazität Warendepots</source>
+        <translation>Capacidad de los almacenes</translation>
+    </message>
+    <message>
+        <source>Lagerkapazität Öldepots</source>
+        <translation>Capacidad de los depósitos de petróleo</translation>
+    </message>
+    <message>
+        <source>Lagerkapazität Ölhäfen</source>
+        <translation>Capacidad de los puertos petroleros</translation>
+    </message>
+    <message>
+        <source>Hafenbaubereich</source>
+        <translation>Área de construcción del puerto</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Logística de mercancías</translation>
+    </message>
+</context>
+<context>
+    <name>ItemBuildingPanel</name>
+    <message>
+        <source>Handelskammer</source>
+        <translation>Sindicato</translation>
+    </message>
+    <message>
+        <source>Rathaus</source>
+        <translation>Ayuntamiento</translation>
+    </message>
+    <message>
+        <source>Hafenmeisterei</source>
+        <translation>Capitanía</translation>
+    </message>
+    <message>
+        <source>Quartier</source>
+        <translation>Refugio</translation>
+    </message>
+    <message>
+        <source>RathausItems</source>
+        <translation>Ayuntamiento</translation>
+    </message>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Edificios de objetos</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Inselweit</source>
+        <translation>Isla</translation>
+    </message>
+    <message>
+        <source>verwendbare Items</source>
+        <translation>objetos utilizables</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramServices</name>
+    <message>
+        <source>Das Vorlagenarchiv fehlt im Programm.</source>
+        <translation>Falta el archivo de la plantilla en el programa.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
+        <translation>No se puede eliminar el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Programmabbruch</source>
+        <translation>Cierre del programa</translation>
+    </message>
+    <message>
+        <source>Das Programm &lt;Quaystead&gt; läuft bereits!</source>
+        <translation>¡El programa &lt;Quaystead&gt; ya se está ejecutando!</translation>
+    </message>
+    <message>
+        <source>Die Anzeigeschriftart wurde geändert.</source>
+        <translation>Se ha sustituido la fuente de visualización.</translation>
+    </message>
+    <message>
+        <source>Im Programmordner steht ein Ordner „%1“, der nicht gelöscht werden kann; er verhindert das Entpacken der Vorlage. Bitte den Ordner löschen oder umbenennen.</source>
+        <translation>En la carpeta del programa hay una carpeta «%1» que no se puede eliminar; impide descomprimir la plantilla. Elimine o cambie el nombre de esa carpeta.</translation>
+    </message>
+    <message>
+        <source>Das Vorlagenarchiv enthält keinen Ordner XMLG.</source>
+        <translation>El archivo de la plantilla no contiene ninguna carpeta XMLG.</translation>
+    </message>
+</context>
+<context>
+    <name>PublicServicePanel</name>
+    <message>
+        <source>Marktplatz AW</source>
+        <translation>Mercado VM</translation>
+    </message>
+    <message>
+        <source>Marktplatz NW</source>
+        <translation>Mercado NM</translation>
+    </message>
+    <message>
+        <source>Bazaar Afrika</source>
+        <translation>Bazar África</translation>
+    </message>
+    <message>
+        <source>Wirtshaus</source>
+        <translation>Taberna</translation>
+    </message>
+    <message>
+        <source>Kirche</source>
+        <translation>Iglesia</translation>
+    </message>
+    <message>
+        <source>Schule</source>
+        <translation>Escuela</translation>
+    </message>
+    <message>
+        <source>Varieté</source>
+        <translation>Teatro de variedades</translation>
+    </message>
+    <message>
+        <source>Universität</source>
+        <translation>Universidad</translation>
+    </message>
+    <message>
+        <source>Clubhaus</source>
+        <translation>Club privado</translation>
+    </message>
+    <message>
+        <source>Bankhaus</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Funkturm</source>
+        <translation>Torre de radio</translation>
+    </message>
+    <message>
+        <source>Palast</source>
+        <translation>Palacio</translation>
+    </message>
+    <message>
+        <source>Kaufhaus</source>
+        <translation>Grandes almacenes</translation>
+    </message>
+    <message>
+        <source>Drogerie</source>
+        <translation>Droguería</translation>
+    </message>
+    <message>
+        <source>Einrichtungshaus</source>
+        <translation>Tienda de muebles</translation>
+    </message>
+    <message>
+        <source>Kapelle</source>
+        <translation>Capilla</translation>
+    </message>
+    <message>
+        <source>Boxkampfarena</source>
+        <translation>Arena de boxeo</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Quiosco de música</translation>
+    </message>
+    <message>
+        <source>Kloster</source>
+        <translation>Monasterio</translation>
+    </message>
+    <message>
+        <source>Kantine</source>
+        <translation>Cantina</translation>
+    </message>
+    <message>
+        <source>Samba Schule</source>
+        <translation>Escuela de samba</translation>
+    </message>
+    <message>
+        <source>Strand</source>
+        <translation>Playa</translation>
+    </message>
+    <message>
+        <source>Kino</source>
+        <translation>Cine</translation>
+    </message>
+    <message>
+        <source>Kraftwerke</source>
+        <translation>Centrales eléctricas</translation>
+    </message>
+    <message>
+        <source>Heizofen</source>
+        <translation>Estufa</translation>
+    </message>
+    <message>
+        <source>Poststelle</source>
+        <translation>Oficina de correos</translation>
+    </message>
+    <message>
+        <source>Postamt</source>
+        <translation>Correo central</translation>
+    </message>
+    <message>
+        <source>Briefkasten</source>
+        <translation>Buzón</translation>
+    </message>
+    <message>
+        <source>Raffinerie AW</source>
+        <translation>Refinería VM</translation>
+    </message>
+    <message>
+        <source>Raffinerie NW</source>
+        <translation>Refinería NM</translation>
+    </message>
+    <message>
+        <source>Speicherstadt</source>
+        <translation>Muelles</translation>
+    </message>
+    <message>
+        <source>Wasserpumpe</source>
+        <translation>Bomba de agua</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Áreas de influencia de edificios</translation>
+    </message>
+    <message>
+        <source>für alle Gebäude auf </source>
+        <translation>todos los edificios a </translation>
+    </message>
+</context>
+<context>
+    <name>core</name>
+    <message>
+        <source>Die Datei „%1“ ist nicht in gültigem UTF-8 geschrieben (Zeile %2, Spalte %3).</source>
+        <translation>El archivo «%1» no está escrito en UTF-8 válido (línea %2, columna %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ enthält ein Zeichen, das in XML nicht erlaubt ist (Zeile %2, Spalte %3).</source>
+        <translation>El archivo «%1» contiene un carácter que XML no permite (línea %2, columna %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist tiefer verschachtelt, als ein solches Dokument sein kann (Zeile %2, Spalte %3).</source>
+        <translation>El archivo «%1» está anidado a más profundidad de la que puede tener un documento así (línea %2, columna %3).</translation>
+    </message>
+</context>
+<context>
+    <name>environment</name>
+    <message>
+        <source>Programmstartfehler</source>
+        <translation>Error al iniciar</translation>
+    </message>
+    <message>
+        <source>Das Spiel Anno 1800 kann nicht gefunden werden<byte value="xd"/>Wählen Sie aus der Liste das Hauptverzeichnis des Spiels Anno 1800 aus.<byte value="xd"/></source>
+        <translation>No se encuentra el juego Anno 1800<byte value="xd"/>Elija de la lista la carpeta principal del juego Anno 1800.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Das angegebene Verzeichnis ist nicht das Spieleverzeichnis.<byte value="xd"/><byte value="xd"/>Starten Sie das Programm erneut und wählen Sie<byte value="xd"/>einen anderen Pfad aus</source>
+        <translation>La carpeta indicada no es la carpeta del juego.<byte value="xd"/><byte value="xd"/>Vuelva a iniciar el programa y elija<byte value="xd"/>otra ruta</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht gesichert werden: %2</source>
+        <translation>No se puede hacer una copia de seguridad de «%1»: %2</translation>
+    </message>
+    <message>
+        <source>weder Datei noch Ordner.</source>
+        <translation>ni un archivo ni una carpeta.</translation>
+    </message>
+    <message>
+        <source>Der Mod-Ordner „%1“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.</source>
+        <translation>No se puede crear la carpeta de mods «%1»: la ruta no es válida o su unidad no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>gamedata</name>
+    <message>
+        <source>Die Spielarchive enthalten keine Asset-Daten (assets.xml).</source>
+        <translation>Los archivos del juego no contienen datos de assets (assets.xml).</translation>
+    </message>
+    <message>
+        <source>Die Spielwerte lassen sich nicht in „%1“ speichern.</source>
+        <translation>No se pueden guardar los valores del juego en «%1».</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ ist beschädigt: %2.</source>
+        <translation>El archivo del juego «%1» está dañado: %2.</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen.</source>
+        <translation>No se puede abrir el archivo del juego «%1».</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht vollständig lesen.</source>
+        <translation>No se puede leer por completo el archivo del juego «%1».</translation>
+    </message>
+    <message>
+        <source>%1 hat widersprüchliche Größen</source>
+        <translation>%1 tiene tamaños contradictorios</translation>
+    </message>
+    <message>
+        <source>Der Speicher reicht zum Entpacken des Spielarchivs nicht.</source>
+        <translation>No hay memoria suficiente para descomprimir el archivo del juego.</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht entpacken</source>
+        <translation>no se puede descomprimir %1</translation>
+    </message>
+    <message>
+        <source>%1 ist entpackt größer als angegeben</source>
+        <translation>%1 descomprimido es más grande de lo indicado</translation>
+    </message>
+    <message>
+        <source>%1 endet vorzeitig</source>
+        <translation>%1 termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>%1 ist entpackt kleiner als angegeben</source>
+        <translation>%1 descomprimido es más pequeño de lo indicado</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1</source>
+        <translation>el índice del bloque %1</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“</source>
+        <translation>el archivo «%1»</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht lesen.</source>
+        <translation>No se puede leer el archivo del juego «%1».</translation>
+    </message>
+    <message>
+        <source>der Dateikopf ist unvollständig</source>
+        <translation>la cabecera del archivo está incompleta</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein Spielarchiv im Format „Resource File V2.2“.</source>
+        <translation>El archivo «%1» no es un archivo del juego en el formato «Resource File V2.2».</translation>
+    </message>
+    <message>
+        <source>Block %1 liegt außerhalb der Datei</source>
+        <translation>el bloque %1 está fuera del archivo</translation>
+    </message>
+    <message>
+        <source>die Blockkette läuft im Kreis (Block %1)</source>
+        <translation>la cadena de bloques da vueltas en círculo (bloque %1)</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1 hat eine falsche Größe</source>
+        <translation>el índice del bloque %1 tiene un tamaño incorrecto</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1 liegt außerhalb der Datei</source>
+        <translation>el índice del bloque %1 está fuera del archivo</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1 hat widersprüchliche Größen</source>
+        <translation>el índice del bloque %1 tiene tamaños contradictorios</translation>
+    </message>
+    <message>
+        <source>die Daten von Block %1 liegen außerhalb der Datei</source>
+        <translation>los datos del bloque %1 están fuera del archivo</translation>
+    </message>
+    <message>
+        <source>die Daten von Block %1 haben widersprüchliche Größen</source>
+        <translation>los datos del bloque %1 tienen tamaños contradictorios</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“ in Block %2 liegt außerhalb ihres Blocks</source>
+        <translation>el archivo «%1» del bloque %2 se sale de su bloque</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“ in Block %2 liegt außerhalb der Datei</source>
+        <translation>el archivo «%1» del bloque %2 está fuera del archivo</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“ in Block %2 hat widersprüchliche Größen</source>
+        <translation>el archivo «%1» del bloque %2 tiene tamaños contradictorios</translation>
+    </message>
+</context>
+<context>
+    <name>model</name>
+    <message>
+        <source>Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.</source>
+        <translation>Los valores no se han cargado por completo; no se guarda nada.</translation>
+    </message>
+</context>
+<context>
+    <name>modgen</name>
+    <message>
+        <source>nicht genug Speicher</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>unbekanntes Tag</source>
+        <translation>etiqueta desconocida</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Verarbeitungsanweisung</source>
+        <translation>instrucción de procesamiento incorrecta</translation>
+    </message>
+    <message>
+        <source>fehlerhafter Kommentar</source>
+        <translation>comentario incorrecto</translation>
+    </message>
+    <message>
+        <source>fehlerhafter CDATA-Abschnitt</source>
+        <translation>sección CDATA incorrecta</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Dokumenttyp-Deklaration</source>
+        <translation>declaración de tipo de documento incorrecta</translation>
+    </message>
+    <message>
+        <source>fehlerhafter Text</source>
+        <translation>texto incorrecto</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes Start-Tag</source>
+        <translation>etiqueta de apertura incorrecta</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes Attribut</source>
+        <translation>atributo incorrecto</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes End-Tag</source>
+        <translation>etiqueta de cierre incorrecta</translation>
+    </message>
+    <message>
+        <source>End-Tag passt nicht zum Start-Tag</source>
+        <translation>la etiqueta de cierre no corresponde a la de apertura</translation>
+    </message>
+    <message>
+        <source>kein Wurzelelement</source>
+        <translation>ningún elemento raíz</translation>
+    </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4).</source>
+        <translation>El archivo «%1» no es un documento XML válido (%2, línea %3, columna %4).</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
+        <translation>En lugar de la carpeta «%1» hay un enlace. Quaystead no lo sigue; elimínelo, por favor.</translation>
+    </message>
+    <message>
+        <source>Die Verknüpfung „%1“ konnte nicht gelöscht werden.</source>
+        <translation>No se ha podido eliminar el enlace «%1».</translation>
+    </message>
+    <message>
+        <source>Die Modifikation „%1“ konnte nicht entfernt werden. %2</source>
+        <translation>No se ha podido quitar el mod «%1». %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gelöscht werden.</source>
+        <translation>No se ha podido eliminar el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
+        <translation>No se pueden leer los cambios del mod.</translation>
+    </message>
+</context>
+<context>
+    <name>panel</name>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden: %2</source>
+        <translation>No se ha podido crear la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
+        <translation>No se puede leer el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Sie ist größer als %1 Bytes.</source>
+        <translation>Ocupa más de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>No se ha podido escribir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
+        <translation>En lugar de la carpeta «%1» hay un enlace. Quaystead no lo sigue; elimínelo, por favor.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden: An seiner Stelle steht eine Datei.</source>
+        <translation>No se ha podido crear la carpeta «%1»: en su lugar hay un archivo.</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht in „%2“ umbenannt werden: %3</source>
+        <translation>No se ha podido cambiar el nombre de «%1» a «%2»: %3</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners „%1“ steht kein Ordner. Quaystead ersetzt dort nichts; bitte entfernen Sie es.</source>
+        <translation>En lugar de la carpeta «%1» hay algo que no es una carpeta. Quaystead no sustituye nada ahí; elimínelo, por favor.</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht mit „%2“ getauscht werden: %3</source>
+        <translation>No se ha podido intercambiar «%1» con «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers (Benutzerkennung %1) konnte nicht ermittelt werden.</source>
+        <translation>No se ha podido averiguar el nombre de inicio de sesión del usuario (ID de usuario %1).</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers (Benutzerkennung %1) konnte nicht ermittelt werden: %2.</source>
+        <translation>No se ha podido averiguar el nombre de inicio de sesión del usuario (ID de usuario %1): %2.</translation>
+    </message>
+    <message>
+        <source>Die Ländereinstellungen für Datum und Uhrzeit sind nicht verfügbar.</source>
+        <translation>La configuración regional de fecha y hora no está disponible.</translation>
+    </message>
+    <message>
+        <source>Die unlesbare Registrierungsdatei „%1“ konnte nicht nach „%2“ verschoben werden: %3</source>
+        <translation>No se ha podido mover el archivo de registro ilegible «%1» a «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet.</source>
+        <translation>La clave de registro «%1» está abierta solo para lectura.</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet; der Wert „%2“ kann nicht geschrieben werden.</source>
+        <translation>La clave de registro «%1» está abierta solo para lectura; no se puede escribir el valor «%2».</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet; der Wert „%2“ kann nicht gelöscht werden.</source>
+        <translation>La clave de registro «%1» está abierta solo para lectura; no se puede eliminar el valor «%2».</translation>
+    </message>
+    <message>
+        <source>Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: Der Ordner „%1“ gehört nicht allein dem Benutzer.</source>
+        <translation>No se puede crear el bloqueo contra un segundo inicio del programa: la carpeta «%1» no pertenece solo al usuario.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei „%1“ gegen einen zweiten Programmstart kann nicht angelegt werden: %2</source>
+        <translation>No se puede crear el archivo de bloqueo «%1» contra un segundo inicio del programa: %2</translation>
+    </message>
+    <message>
+        <source>Fehler %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit konnten nicht in den Ländereinstellungen dargestellt werden: %1</source>
+        <translation>No se ha podido mostrar la fecha y la hora con la configuración regional: %1</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers konnte nicht ermittelt werden.</source>
+        <translation>No se ha podido averiguar el nombre de inicio de sesión del usuario.</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers konnte nicht ermittelt werden: %1.</source>
+        <translation>No se ha podido averiguar el nombre de inicio de sesión del usuario: %1.</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit konnten nicht in Ortszeit umgerechnet werden: %1</source>
+        <translation>No se ha podido convertir la fecha y la hora a la hora local: %1</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ konnte nicht angelegt werden: %2</source>
+        <translation>No se ha podido crear la clave de registro «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ im Registrierungsschlüssel „%2“ konnte nicht geschrieben werden: %3</source>
+        <translation>No se ha podido escribir el valor «%1» de la clave de registro «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ im Registrierungsschlüssel „%2“ konnte nicht gelöscht werden: %3</source>
+        <translation>No se ha podido eliminar el valor «%1» de la clave de registro «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ benennt keinen Schlüssel.</source>
+        <translation>La clave de registro «%1» no designa ninguna clave.</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ konnte nicht gelöscht werden: %2</source>
+        <translation>No se ha podido eliminar la clave de registro «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: %1</source>
+        <translation>No se puede crear el bloqueo contra un segundo inicio del programa: %1</translation>
+    </message>
+    <message>
+        <source>Die Versionsangaben des Programms können nicht gelesen werden: %1</source>
+        <translation>No se puede leer la información de versión del programa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::GameValuesSource</name>
+    <message>
+        <source>Spielwerte werden gelesen: %1 %</source>
+        <translation>Leyendo los valores del juego: %1 %</translation>
+    </message>
+    <message>
+        <source>Spielwerte: %1 gelesen, gilt nach dem Speichern</source>
+        <translation>Valores del juego: %1 leído, válido tras guardar</translation>
+    </message>
+    <message>
+        <source>Spielwerte: installiertes Spiel (%1)</source>
+        <translation>Valores del juego: juego instalado (%1)</translation>
+    </message>
+    <message>
+        <source>Spielwerte: mitgeliefert</source>
+        <translation>Valores del juego: incluidos en Quaystead</translation>
+    </message>
+    <message>
+        <source>Im installierten Spiel %1 bis %2 je nach Gebäude; verglichen wird mit dem ersten (GUID %3)</source>
+        <translation>En el juego instalado, de %1 a %2 según el edificio; se compara con el primero (GUID %3)</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::InfoForm</name>
+    <message>
+        <source>Anleitung</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Die Anleitung konnte nicht gelesen werden:
+%1</source>
+        <translation>No se han podido leer las instrucciones:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Anleitung „%1“ konnte nicht gelesen werden.</source>
+        <translation>No se han podido leer las instrucciones «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::MainForm</name>
+    <message>
+        <source>Das Spiel ist aktiv. Änderungen an den Modifikationen zeigen erst Wirkung nach einem erneuten Spielstart.</source>
+        <translation>El juego está en marcha. Los cambios en los mods solo surten efecto tras volver a iniciar el juego.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurücksetzen</source>
+        <translation>Restablecer todos los ajustes</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Diese Aktion setzt alle Einstellungen auf die <byte value="xd"/>Standardwerte des Spiels zurück.<byte value="xd"/></source>
+        <translation><byte value="xd"/>Esta acción restablece todos los ajustes a los <byte value="xd"/>valores predeterminados del juego.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Einstellungen nicht gespeichert</source>
+        <translation>Ajustes sin guardar</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Es wurden gegenüber der letzten Speicherung Änderungen vorgenommen.<byte value="xd"/><byte value="xd"/>Beenden verwirft die gemachten Änderungen und beendet das Programm.<byte value="xd"/></source>
+        <translation><byte value="xd"/>Hay cambios desde la última vez que se guardó.<byte value="xd"/><byte value="xd"/>Salir descarta los cambios hechos y cierra el programa.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Restablecer todo</translation>
+    </message>
+    <message>
+        <source>Modifikationen speichern</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Modifikation erzeugen</source>
+        <translation>Crear mod</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Edificios de objetos</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Áreas de influencia de edificios</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Logística de mercancías</translation>
+    </message>
+    <message>
+        <source>Der Start wurde vor dem Laden abgebrochen.</source>
+        <translation>El inicio se interrumpió antes de cargar los valores.</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Dokument: „%1“</source>
+        <translation>Documento defectuoso: «%1»</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1.</source>
+        <translation>No cargado: %1.</translation>
+    </message>
+    <message>
+        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Estas secciones siguen bloqueadas; no se guarda nada ni se crea ningún mod.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert.</source>
+        <translation>No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>No se ha guardado nada ni se ha creado ningún mod.</translation>
+    </message>
+    <message>
+        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
+        <translation>La plantilla se ha descomprimido de nuevo, pero no se han podido cargar todos los valores; no se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
+        <translation>«Restablecer todo» recupera los valores del juego.</translation>
+    </message>
+    <message>
+        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
+        <translation>No se conoce la carpeta de mods del juego porque el inicio se interrumpió; no se ha creado ningún mod. Vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
+        <translation>Los ajustes no se han restablecido.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gelöscht. %1</source>
+        <translation>No se ha eliminado nada. %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
+        <translation>No se ha podido eliminar la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source> Nicht löschbar: %1.</source>
+        <translation> No se pueden eliminar: %1.</translation>
+    </message>
+    <message>
+        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
+        <translation>Todo lo que ya se había eliminado se ha restaurado; la carpeta está como antes. %1</translation>
+    </message>
+    <message>
+        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
+        <translation>No se han podido restaurar: %1. %2</translation>
+    </message>
+    <message>
+        <source>Die Vorlage konnte nicht entpackt werden.</source>
+        <translation>No se ha podido descomprimir la plantilla.</translation>
+    </message>
+    <message>
+        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
+        <translation>Se ha restaurado la carpeta de plantilla anterior. %1</translation>
+    </message>
+    <message>
+        <source>Prüfung der Modifikation</source>
+        <translation>Comprobación del mod</translation>
+    </message>
+    <message>
+        <source>Diese Änderungen findet das Spiel nicht: %1</source>
+        <translation>El juego no encuentra estos cambios: %1</translation>
+    </message>
+    <message>
+        <source>Trotzdem schreiben</source>
+        <translation>Escribir de todos modos</translation>
+    </message>
+    <message>
+        <source>Meldungen des Spiels zur Modifikation anzeigen</source>
+        <translation>Mostrar los mensajes del juego sobre el mod</translation>
+    </message>
+    <message>
+        <source>Modifikation geschrieben: ein geänderter Wert in „%1“.</source>
+        <translation>Mod escrito: un valor cambiado en «%1».</translation>
+    </message>
+    <message>
+        <source>Modifikation geschrieben: %1 geänderte Werte in „%2“.</source>
+        <translation>Mod escrito: %1 valores cambiados en «%2».</translation>
+    </message>
+    <message>
+        <source>Keine Änderungen: die Modifikation wurde entfernt. Das Spiel verwendet seine eigenen Werte.</source>
+        <translation>Sin cambios: se ha quitado el mod. El juego usa sus propios valores.</translation>
+    </message>
+    <message>
+        <source>Keine Änderungen: es gibt keine Modifikation zu schreiben. Das Spiel verwendet seine eigenen Werte.</source>
+        <translation>Sin cambios: no hay ningún mod que escribir. El juego usa sus propios valores.</translation>
+    </message>
+    <message>
+        <source>Eine ältere Kopie der Modifikation liegt in<byte value="xd"/>„%1“.<byte value="xd"/>Das Spiel lädt von zwei Kopien nur die mit der höheren Version und verwendet dann vielleicht deren Werte. Quaystead lässt diese Kopie unverändert; löschen Sie sie selbst, wenn das Spiel die Werte dieses Fensters verwenden soll.</source>
+        <translation>Hay una copia más antigua del mod en<byte value="xd"/>«%1».<byte value="xd"/>De dos copias, el juego solo carga la de versión más alta y quizá use entonces sus valores. Quaystead deja esa copia tal cual; elimínela usted si quiere que el juego use los valores de esta ventana.</translation>
+    </message>
+    <message>
+        <source>Der Zwischenspeicher des Mod-Loaders<byte value="xd"/>„%1“<byte value="xd"/>konnte nicht gelöscht werden. Löschen Sie ihn vor dem nächsten Spielstart, damit das Spiel die Modifikation neu liest.</source>
+        <translation>No se ha podido eliminar la caché del cargador de mods<byte value="xd"/>«%1».<byte value="xd"/>Elimínela antes del próximo inicio del juego, para que el juego vuelva a leer el mod.</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen</source>
+        <translation>Cargado por el juego</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen, 1 Warnung</source>
+        <translation>Cargado por el juego, 1 advertencia</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen, %1 Warnungen</source>
+        <translation>Cargado por el juego, %1 advertencias</translation>
+    </message>
+    <message>
+        <source>Nicht geladen</source>
+        <translation>No cargado</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Mod-Loaders<byte value="xd"/>„%1“<byte value="xd"/>nennt diese Modifikation nicht: das Spiel hat sie beim letzten Start nicht geladen.</source>
+        <translation>El registro del cargador de mods<byte value="xd"/>«%1»<byte value="xd"/>no menciona este mod: el juego no lo cargó en su último inicio.</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere Zeilen</source>
+        <translation>… y %1 líneas más</translation>
+    </message>
+    <message>
+        <source>Zeilen zu dieser Modifikation aus<byte value="xd"/>„%1“:</source>
+        <translation>Líneas sobre este mod en<byte value="xd"/>«%1»:</translation>
+    </message>
+    <message>
+        <source>Meldungen des Spiels</source>
+        <translation>Mensajes del juego</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::MessageForm</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Die Zeile hat kein Attribut an Position %1.</source>
+        <translation>La fila no tiene ningún atributo en la posición %1.</translation>
+    </message>
+    <message>
+        <source>Die Zeile mit Type „%1“ hat kein Attribut an Position %2.</source>
+        <translation>La fila con Type «%1» no tiene ningún atributo en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Die Zeile in der Datei „%1“ hat kein Attribut an Position %2.</source>
+        <translation>La fila del archivo «%1» no tiene ningún atributo en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Die Zeile mit Type „%1“ in der Datei „%2“ hat kein Attribut an Position %3.</source>
+        <translation>La fila con Type «%1» del archivo «%2» no tiene ningún atributo en la posición %3.</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Zeile des Dokuments angegeben.</source>
+        <translation>No se ha indicado ninguna fila del documento.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde nicht gefunden.</source>
+        <translation>No se ha encontrado el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden.</source>
+        <translation>No se puede leer el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (Zeile %2, Spalte %3).</source>
+        <translation>El archivo «%1» no es un documento XML válido (línea %2, columna %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ enthält kein Element „Buildings“.</source>
+        <translation>El archivo «%1» no contiene ningún elemento «Buildings».</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
+        <translation>No se ha podido guardar el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ fehlt die Zeile mit Type „%2“.</source>
+        <translation>En el archivo «%1» falta la fila con Type «%2».</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ fehlt die Zeile mit Pos „%2“.</source>
+        <translation>En el archivo «%1» falta la fila con Pos «%2».</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ fehlt die Zeile Nr. %2 mit Type „%3“.</source>
+        <translation>En el archivo «%1» falta la fila n.º %2 con Type «%3».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger boolescher Wert</source>
+        <translation>«%1» no es un valor booleano válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>template</name>
+    <message>
+        <source>Die Bibliothek %1 kann nicht geladen werden: %2</source>
+        <translation>No se puede cargar la biblioteca %1: %2</translation>
+    </message>
+    <message>
+        <source>Der Bibliothek %1 fehlt die Funktion %2.</source>
+        <translation>A la biblioteca %1 le falta la función %2.</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ kann nicht geöffnet werden: %2</source>
+        <translation>No se puede abrir el archivo comprimido «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ kann nicht gelesen werden: %2</source>
+        <translation>No se puede leer el archivo comprimido «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ enthält den Eintrag „%2“, der außerhalb des Programmordners landen würde; es wird nichts entpackt.</source>
+        <translation>El archivo comprimido «%1» contiene la entrada «%2», que acabaría fuera de la carpeta del programa; no se descomprime nada.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ des Archivs „%2“ ist zu groß; es wird nichts entpackt.</source>
+        <translation>La entrada «%1» del archivo comprimido «%2» es demasiado grande; no se descomprime nada.</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ ist beschädigt.</source>
+        <translation>El archivo comprimido «%1» está dañado.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,965 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="de">
+<context>
+    <name>GoodsControlPanel</name>
+    <message>
+        <source>Lagerkapazität Kontore</source>
+        <translation>Capacità degli empori</translation>
+    </message>
+    <message>
+        <source>Laderampen</source>
+        <translation>Rampe di carico</translation>
+    </message>
+    <message>
+        <source>Pierladegeschwindigkeit  </source>
+        <translation>Velocità di carico dei moli</translation>
+    </message>
+    <message>
+        <source>Lagerkapazität Warendepots</source>
+        <translation>Capacità dei magazzini</translation>
+    </message>
+    <message>
+        <source>Lagerkapazität Öldepots</source>
+        <translation>Capacità dei depositi di petrolio</translation>
+    </message>
+    <message>
+        <source>Lagerkapazität Ölhäfen</source>
+        <translation>Capacità dei porti petroliferi</translation>
+    </message>
+    <message>
+        <source>Hafenbaubereich</source>
+        <translation>Area edificabile del porto</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Logistica delle merci</translation>
+    </message>
+</context>
+<context>
+    <name>ItemBuildingPanel</name>
+    <message>
+        <source>Handelskammer</source>
+        <translation>Sindacato</translation>
+    </message>
+    <message>
+        <source>Rathaus</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Hafenmeisterei</source>
+        <translation>Capitaneria</translation>
+    </message>
+    <message>
+        <source>Quartier</source>
+        <translation>Rifugio</translation>
+    </message>
+    <message>
+        <source>RathausItems</source>
+        <translation>Oggetti municipio</translation>
+    </message>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Edifici con oggetti</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Inselweit</source>
+        <translation>Isola</translation>
+    </message>
+    <message>
+        <source>verwendbare Items</source>
+        <translation>oggetti utilizzabili</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramServices</name>
+    <message>
+        <source>Das Vorlagenarchiv fehlt im Programm.</source>
+        <translation>Nel programma manca l’archivio del modello.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
+        <translation>Il file «%1» non può essere eliminato.</translation>
+    </message>
+    <message>
+        <source>Programmabbruch</source>
+        <translation>Interruzione del programma</translation>
+    </message>
+    <message>
+        <source>Das Programm &lt;Quaystead&gt; läuft bereits!</source>
+        <translation>Il programma &lt;Quaystead&gt; è già in esecuzione!</translation>
+    </message>
+    <message>
+        <source>Die Anzeigeschriftart wurde geändert.</source>
+        <translation>Il carattere di visualizzazione è stato sostituito.</translation>
+    </message>
+    <message>
+        <source>Im Programmordner steht ein Ordner „%1“, der nicht gelöscht werden kann; er verhindert das Entpacken der Vorlage. Bitte den Ordner löschen oder umbenennen.</source>
+        <translation>Nella cartella del programma c’è una cartella «%1» che non può essere eliminata e che impedisce di estrarre il modello. Elimina o rinomina quella cartella.</translation>
+    </message>
+    <message>
+        <source>Das Vorlagenarchiv enthält keinen Ordner XMLG.</source>
+        <translation>L’archivio del modello non contiene la cartella XMLG.</translation>
+    </message>
+</context>
+<context>
+    <name>PublicServicePanel</name>
+    <message>
+        <source>Marktplatz AW</source>
+        <translation>Mercato VM</translation>
+    </message>
+    <message>
+        <source>Marktplatz NW</source>
+        <translation>Mercato NM</translation>
+    </message>
+    <message>
+        <source>Bazaar Afrika</source>
+        <translation>Bazar Africa</translation>
+    </message>
+    <message>
+        <source>Wirtshaus</source>
+        <translation>Osteria</translation>
+    </message>
+    <message>
+        <source>Kirche</source>
+        <translation>Chiesa</translation>
+    </message>
+    <message>
+        <source>Schule</source>
+        <translation>Scuola</translation>
+    </message>
+    <message>
+        <source>Varieté</source>
+        <translation>Teatro di varietà</translation>
+    </message>
+    <message>
+        <source>Universität</source>
+        <translation>Università</translation>
+    </message>
+    <message>
+        <source>Clubhaus</source>
+        <translation>Club privato</translation>
+    </message>
+    <message>
+        <source>Bankhaus</source>
+        <translation>Banca</translation>
+    </message>
+    <message>
+        <source>Funkturm</source>
+        <translation>Torre radio</translation>
+    </message>
+    <message>
+        <source>Palast</source>
+        <translation>Palazzo</translation>
+    </message>
+    <message>
+        <source>Kaufhaus</source>
+        <translation>Grande magazzino</translation>
+    </message>
+    <message>
+        <source>Drogerie</source>
+        <translation>Drogheria</translation>
+    </message>
+    <message>
+        <source>Einrichtungshaus</source>
+        <translation>Negozio di mobili</translation>
+    </message>
+    <message>
+        <source>Kapelle</source>
+        <translation>Cappella</translation>
+    </message>
+    <message>
+        <source>Boxkampfarena</source>
+        <translation>Arena di pugilato</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Palco della banda</translation>
+    </message>
+    <message>
+        <source>Kloster</source>
+        <translation>Monastero</translation>
+    </message>
+    <message>
+        <source>Kantine</source>
+        <translation>Mensa</translation>
+    </message>
+    <message>
+        <source>Samba Schule</source>
+        <translation>Scuola di samba</translation>
+    </message>
+    <message>
+        <source>Strand</source>
+        <translation>Spiaggia</translation>
+    </message>
+    <message>
+        <source>Kino</source>
+        <translation>Cinema</translation>
+    </message>
+    <message>
+        <source>Kraftwerke</source>
+        <translation>Centrali elettriche</translation>
+    </message>
+    <message>
+        <source>Heizofen</source>
+        <translation>Stufa</translation>
+    </message>
+    <message>
+        <source>Poststelle</source>
+        <translation>Ufficio postale</translation>
+    </message>
+    <message>
+        <source>Postamt</source>
+        <translation>Posta centrale</translation>
+    </message>
+    <message>
+        <source>Briefkasten</source>
+        <translation>Cassetta postale</translation>
+    </message>
+    <message>
+        <source>Raffinerie AW</source>
+        <translation>Raffineria VM</translation>
+    </message>
+    <message>
+        <source>Raffinerie NW</source>
+        <translation>Raffineria NM</translation>
+    </message>
+    <message>
+        <source>Speicherstadt</source>
+        <translation>Darsena</translation>
+    </message>
+    <message>
+        <source>Wasserpumpe</source>
+        <translation>Pompa idraulica</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Aree d’influenza degli edifici</translation>
+    </message>
+    <message>
+        <source>für alle Gebäude auf </source>
+        <translation>tutti gli edifici a </translation>
+    </message>
+</context>
+<context>
+    <name>core</name>
+    <message>
+        <source>Die Datei „%1“ ist nicht in gültigem UTF-8 geschrieben (Zeile %2, Spalte %3).</source>
+        <translation>Il file «%1» non è scritto in UTF-8 valido (riga %2, colonna %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ enthält ein Zeichen, das in XML nicht erlaubt ist (Zeile %2, Spalte %3).</source>
+        <translation>Il file «%1» contiene un carattere non ammesso in XML (riga %2, colonna %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist tiefer verschachtelt, als ein solches Dokument sein kann (Zeile %2, Spalte %3).</source>
+        <translation>Il file «%1» è annidato più in profondità di quanto possa esserlo un documento simile (riga %2, colonna %3).</translation>
+    </message>
+</context>
+<context>
+    <name>environment</name>
+    <message>
+        <source>Programmstartfehler</source>
+        <translation>Errore di avvio</translation>
+    </message>
+    <message>
+        <source>Das Spiel Anno 1800 kann nicht gefunden werden<byte value="xd"/>Wählen Sie aus der Liste das Hauptverzeichnis des Spiels Anno 1800 aus.<byte value="xd"/></source>
+        <translation>Impossibile trovare il gioco Anno 1800<byte value="xd"/>Scegli dall’elenco la cartella principale del gioco Anno 1800.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Das angegebene Verzeichnis ist nicht das Spieleverzeichnis.<byte value="xd"/><byte value="xd"/>Starten Sie das Programm erneut und wählen Sie<byte value="xd"/>einen anderen Pfad aus</source>
+        <translation>La cartella indicata non è la cartella del gioco.<byte value="xd"/><byte value="xd"/>Avvia di nuovo il programma e scegli<byte value="xd"/>un altro percorso</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht gesichert werden: %2</source>
+        <translation>Impossibile fare una copia di riserva di «%1»: %2</translation>
+    </message>
+    <message>
+        <source>weder Datei noch Ordner.</source>
+        <translation>né un file né una cartella.</translation>
+    </message>
+    <message>
+        <source>Der Mod-Ordner „%1“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.</source>
+        <translation>Impossibile creare la cartella delle mod «%1»: il percorso non è valido oppure la sua unità non esiste.</translation>
+    </message>
+</context>
+<context>
+    <name>gamedata</name>
+    <message>
+        <source>Die Spielarchive enthalten keine Asset-Daten (assets.xml).</source>
+        <translation>Gli archivi del gioco non contengono dati degli asset (assets.xml).</translation>
+    </message>
+    <message>
+        <source>Die Spielwerte lassen sich nicht in „%1“ speichern.</source>
+        <translation>Impossibile salvare i valori del gioco in «%1».</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ ist beschädigt: %2.</source>
+        <translation>L’archivio del gioco «%1» è danneggiato: %2.</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen.</source>
+        <translation>Impossibile aprire l’archivio del gioco «%1».</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht vollständig lesen.</source>
+        <translation>Impossibile leggere per intero l’archivio del gioco «%1».</translation>
+    </message>
+    <message>
+        <source>%1 hat widersprüchliche Größen</source>
+        <translation>%1 ha dimensioni contraddittorie</translation>
+    </message>
+    <message>
+        <source>Der Speicher reicht zum Entpacken des Spielarchivs nicht.</source>
+        <translation>La memoria non basta per estrarre l’archivio del gioco.</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht entpacken</source>
+        <translation>impossibile estrarre %1</translation>
+    </message>
+    <message>
+        <source>%1 ist entpackt größer als angegeben</source>
+        <translation>%1 estratto è più grande del dichiarato</translation>
+    </message>
+    <message>
+        <source>%1 endet vorzeitig</source>
+        <translation>%1 finisce troppo presto</translation>
+    </message>
+    <message>
+        <source>%1 ist entpackt kleiner als angegeben</source>
+        <translation>%1 estratto è più piccolo del dichiarato</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1</source>
+        <translation>l’indice del blocco %1</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“</source>
+        <translation>il file «%1»</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht lesen.</source>
+        <translation>Impossibile leggere l’archivio del gioco «%1».</translation>
+    </message>
+    <message>
+        <source>der Dateikopf ist unvollständig</source>
+        <translation>l’intestazione del file è incompleta</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein Spielarchiv im Format „Resource File V2.2“.</source>
+        <translation>Il file «%1» non è un archivio del gioco nel formato «Resource File V2.2».</translation>
+    </message>
+    <message>
+        <source>Block %1 liegt außerhalb der Datei</source>
+        <translation>il blocco %1 è fuori dal file</translation>
+    </message>
+    <message>
+        <source>die Blockkette läuft im Kreis (Block %1)</source>
+        <translation>la catena dei blocchi gira in tondo (blocco %1)</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1 hat eine falsche Größe</source>
+        <translation>l’indice del blocco %1 ha una dimensione errata</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1 liegt außerhalb der Datei</source>
+        <translation>l’indice del blocco %1 è fuori dal file</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1 hat widersprüchliche Größen</source>
+        <translation>l’indice del blocco %1 ha dimensioni contraddittorie</translation>
+    </message>
+    <message>
+        <source>die Daten von Block %1 liegen außerhalb der Datei</source>
+        <translation>i dati del blocco %1 sono fuori dal file</translation>
+    </message>
+    <message>
+        <source>die Daten von Block %1 haben widersprüchliche Größen</source>
+        <translation>i dati del blocco %1 hanno dimensioni contraddittorie</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“ in Block %2 liegt außerhalb ihres Blocks</source>
+        <translation>il file «%1» nel blocco %2 esce dal suo blocco</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“ in Block %2 liegt außerhalb der Datei</source>
+        <translation>il file «%1» nel blocco %2 è fuori dal file</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“ in Block %2 hat widersprüchliche Größen</source>
+        <translation>il file «%1» nel blocco %2 ha dimensioni contraddittorie</translation>
+    </message>
+</context>
+<context>
+    <name>model</name>
+    <message>
+        <source>Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.</source>
+        <translation>I valori non sono stati caricati completamente; non viene salvato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>modgen</name>
+    <message>
+        <source>nicht genug Speicher</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>unbekanntes Tag</source>
+        <translation>tag sconosciuto</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Verarbeitungsanweisung</source>
+        <translation>istruzione di elaborazione errata</translation>
+    </message>
+    <message>
+        <source>fehlerhafter Kommentar</source>
+        <translation>commento errato</translation>
+    </message>
+    <message>
+        <source>fehlerhafter CDATA-Abschnitt</source>
+        <translation>sezione CDATA errata</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Dokumenttyp-Deklaration</source>
+        <translation>dichiarazione del tipo di documento errata</translation>
+    </message>
+    <message>
+        <source>fehlerhafter Text</source>
+        <translation>testo errato</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes Start-Tag</source>
+        <translation>tag di apertura errato</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes Attribut</source>
+        <translation>attributo errato</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes End-Tag</source>
+        <translation>tag di chiusura errato</translation>
+    </message>
+    <message>
+        <source>End-Tag passt nicht zum Start-Tag</source>
+        <translation>il tag di chiusura non corrisponde al tag di apertura</translation>
+    </message>
+    <message>
+        <source>kein Wurzelelement</source>
+        <translation>nessun elemento radice</translation>
+    </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4).</source>
+        <translation>Il file «%1» non è un documento XML valido (%2, riga %3, colonna %4).</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
+        <translation>Al posto della cartella «%1» c’è un collegamento. Quaystead non lo segue; rimuovilo.</translation>
+    </message>
+    <message>
+        <source>Die Verknüpfung „%1“ konnte nicht gelöscht werden.</source>
+        <translation>Impossibile eliminare il collegamento «%1».</translation>
+    </message>
+    <message>
+        <source>Die Modifikation „%1“ konnte nicht entfernt werden. %2</source>
+        <translation>Impossibile rimuovere la mod «%1». %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gelöscht werden.</source>
+        <translation>Impossibile eliminare il file «%1».</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
+        <translation>Impossibile leggere le modifiche della mod.</translation>
+    </message>
+</context>
+<context>
+    <name>panel</name>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden: %2</source>
+        <translation>Impossibile creare la cartella «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Sie ist größer als %1 Bytes.</source>
+        <translation>È più grande di %1 byte.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>Impossibile scrivere il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
+        <translation>Al posto della cartella «%1» c’è un collegamento. Quaystead non lo segue; rimuovilo.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden: An seiner Stelle steht eine Datei.</source>
+        <translation>Impossibile creare la cartella «%1»: al suo posto c’è un file.</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht in „%2“ umbenannt werden: %3</source>
+        <translation>Impossibile rinominare «%1» in «%2»: %3</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners „%1“ steht kein Ordner. Quaystead ersetzt dort nichts; bitte entfernen Sie es.</source>
+        <translation>Al posto della cartella «%1» c’è qualcosa che non è una cartella. Quaystead lì non sostituisce nulla; rimuovilo.</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht mit „%2“ getauscht werden: %3</source>
+        <translation>Impossibile scambiare «%1» con «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers (Benutzerkennung %1) konnte nicht ermittelt werden.</source>
+        <translation>Impossibile determinare il nome di accesso dell’utente (ID utente %1).</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers (Benutzerkennung %1) konnte nicht ermittelt werden: %2.</source>
+        <translation>Impossibile determinare il nome di accesso dell’utente (ID utente %1): %2.</translation>
+    </message>
+    <message>
+        <source>Die Ländereinstellungen für Datum und Uhrzeit sind nicht verfügbar.</source>
+        <translation>Le impostazioni internazionali di data e ora non sono disponibili.</translation>
+    </message>
+    <message>
+        <source>Die unlesbare Registrierungsdatei „%1“ konnte nicht nach „%2“ verschoben werden: %3</source>
+        <translation>Impossibile spostare il file di registro illeggibile «%1» in «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet.</source>
+        <translation>La chiave di registro «%1» è aperta in sola lettura.</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet; der Wert „%2“ kann nicht geschrieben werden.</source>
+        <translation>La chiave di registro «%1» è aperta in sola lettura; il valore «%2» non può essere scritto.</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet; der Wert „%2“ kann nicht gelöscht werden.</source>
+        <translation>La chiave di registro «%1» è aperta in sola lettura; il valore «%2» non può essere eliminato.</translation>
+    </message>
+    <message>
+        <source>Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: Der Ordner „%1“ gehört nicht allein dem Benutzer.</source>
+        <translation>Impossibile creare il blocco contro un secondo avvio del programma: la cartella «%1» non appartiene solo all’utente.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei „%1“ gegen einen zweiten Programmstart kann nicht angelegt werden: %2</source>
+        <translation>Impossibile creare il file di blocco «%1» contro un secondo avvio del programma: %2</translation>
+    </message>
+    <message>
+        <source>Fehler %1</source>
+        <translation>Errore %1</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit konnten nicht in den Ländereinstellungen dargestellt werden: %1</source>
+        <translation>Impossibile mostrare data e ora secondo le impostazioni internazionali: %1</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers konnte nicht ermittelt werden.</source>
+        <translation>Impossibile determinare il nome di accesso dell’utente.</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers konnte nicht ermittelt werden: %1.</source>
+        <translation>Impossibile determinare il nome di accesso dell’utente: %1.</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit konnten nicht in Ortszeit umgerechnet werden: %1</source>
+        <translation>Impossibile convertire data e ora nell’ora locale: %1</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ konnte nicht angelegt werden: %2</source>
+        <translation>Impossibile creare la chiave di registro «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ im Registrierungsschlüssel „%2“ konnte nicht geschrieben werden: %3</source>
+        <translation>Impossibile scrivere il valore «%1» nella chiave di registro «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ im Registrierungsschlüssel „%2“ konnte nicht gelöscht werden: %3</source>
+        <translation>Impossibile eliminare il valore «%1» nella chiave di registro «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ benennt keinen Schlüssel.</source>
+        <translation>La chiave di registro «%1» non indica alcuna chiave.</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ konnte nicht gelöscht werden: %2</source>
+        <translation>Impossibile eliminare la chiave di registro «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: %1</source>
+        <translation>Impossibile creare il blocco contro un secondo avvio del programma: %1</translation>
+    </message>
+    <message>
+        <source>Die Versionsangaben des Programms können nicht gelesen werden: %1</source>
+        <translation>Impossibile leggere le informazioni sulla versione del programma: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::GameValuesSource</name>
+    <message>
+        <source>Spielwerte werden gelesen: %1 %</source>
+        <translation>Lettura dei valori del gioco: %1 %</translation>
+    </message>
+    <message>
+        <source>Spielwerte: %1 gelesen, gilt nach dem Speichern</source>
+        <translation>Valori del gioco: %1 letto, validi dopo il salvataggio</translation>
+    </message>
+    <message>
+        <source>Spielwerte: installiertes Spiel (%1)</source>
+        <translation>Valori del gioco: gioco installato (%1)</translation>
+    </message>
+    <message>
+        <source>Spielwerte: mitgeliefert</source>
+        <translation>Valori del gioco: inclusi in Quaystead</translation>
+    </message>
+    <message>
+        <source>Im installierten Spiel %1 bis %2 je nach Gebäude; verglichen wird mit dem ersten (GUID %3)</source>
+        <translation>Nel gioco installato da %1 a %2 secondo l’edificio; il confronto è con il primo (GUID %3)</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::InfoForm</name>
+    <message>
+        <source>Anleitung</source>
+        <translation>Istruzioni</translation>
+    </message>
+    <message>
+        <source>Die Anleitung konnte nicht gelesen werden:
+%1</source>
+        <translation>Impossibile leggere le istruzioni:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Anleitung „%1“ konnte nicht gelesen werden.</source>
+        <translation>Impossibile leggere le istruzioni «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::MainForm</name>
+    <message>
+        <source>Das Spiel ist aktiv. Änderungen an den Modifikationen zeigen erst Wirkung nach einem erneuten Spielstart.</source>
+        <translation>Il gioco è in esecuzione. Le modifiche alle mod avranno effetto solo dopo un nuovo avvio del gioco.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurücksetzen</source>
+        <translation>Ripristina tutte le impostazioni</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Diese Aktion setzt alle Einstellungen auf die <byte value="xd"/>Standardwerte des Spiels zurück.<byte value="xd"/></source>
+        <translation><byte value="xd"/>Questa azione riporta tutte le impostazioni ai <byte value="xd"/>valori predefiniti del gioco.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Einstellungen nicht gespeichert</source>
+        <translation>Impostazioni non salvate</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Es wurden gegenüber der letzten Speicherung Änderungen vorgenommen.<byte value="xd"/><byte value="xd"/>Beenden verwirft die gemachten Änderungen und beendet das Programm.<byte value="xd"/></source>
+        <translation><byte value="xd"/>Ci sono modifiche non ancora salvate.<byte value="xd"/><byte value="xd"/>Esci scarta le modifiche fatte e chiude il programma.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Ripristina tutto</translation>
+    </message>
+    <message>
+        <source>Modifikationen speichern</source>
+        <translation>Salva le modifiche</translation>
+    </message>
+    <message>
+        <source>Modifikation erzeugen</source>
+        <translation>Crea la mod</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Edifici con oggetti</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Aree d’influenza degli edifici</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Logistica delle merci</translation>
+    </message>
+    <message>
+        <source>Der Start wurde vor dem Laden abgebrochen.</source>
+        <translation>L’avvio si è interrotto prima del caricamento dei valori.</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Dokument: „%1“</source>
+        <translation>Documento difettoso: «%1»</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1.</source>
+        <translation>Non caricato: %1.</translation>
+    </message>
+    <message>
+        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Queste sezioni restano bloccate; non viene salvato nulla e non viene creata alcuna mod.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert.</source>
+        <translation>Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Non è stato salvato nulla e non è stata creata alcuna mod.</translation>
+    </message>
+    <message>
+        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
+        <translation>Il modello è stato estratto di nuovo, ma non tutti i valori sono stati caricati; non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
+        <translation>«Ripristina tutto» riporta i valori del gioco.</translation>
+    </message>
+    <message>
+        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
+        <translation>La cartella delle mod del gioco non è nota perché l’avvio si è interrotto; non è stata creata alcuna mod. Riavvia il programma.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
+        <translation>Le impostazioni non sono state ripristinate.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gelöscht. %1</source>
+        <translation>Non è stato eliminato nulla. %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
+        <translation>Impossibile eliminare la cartella «%1».</translation>
+    </message>
+    <message>
+        <source> Nicht löschbar: %1.</source>
+        <translation> Non eliminabili: %1.</translation>
+    </message>
+    <message>
+        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
+        <translation>Tutto ciò che era già stato eliminato è stato ripristinato; la cartella è com’era. %1</translation>
+    </message>
+    <message>
+        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
+        <translation>Non è stato possibile ripristinare: %1. %2</translation>
+    </message>
+    <message>
+        <source>Die Vorlage konnte nicht entpackt werden.</source>
+        <translation>Impossibile estrarre il modello.</translation>
+    </message>
+    <message>
+        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
+        <translation>La cartella del modello precedente è stata ripristinata. %1</translation>
+    </message>
+    <message>
+        <source>Prüfung der Modifikation</source>
+        <translation>Verifica della mod</translation>
+    </message>
+    <message>
+        <source>Diese Änderungen findet das Spiel nicht: %1</source>
+        <translation>Il gioco non trova queste modifiche: %1</translation>
+    </message>
+    <message>
+        <source>Trotzdem schreiben</source>
+        <translation>Scrivi comunque</translation>
+    </message>
+    <message>
+        <source>Meldungen des Spiels zur Modifikation anzeigen</source>
+        <translation>Mostra i messaggi del gioco sulla mod</translation>
+    </message>
+    <message>
+        <source>Modifikation geschrieben: ein geänderter Wert in „%1“.</source>
+        <translation>Mod scritta: un valore modificato in «%1».</translation>
+    </message>
+    <message>
+        <source>Modifikation geschrieben: %1 geänderte Werte in „%2“.</source>
+        <translation>Mod scritta: %1 valori modificati in «%2».</translation>
+    </message>
+    <message>
+        <source>Keine Änderungen: die Modifikation wurde entfernt. Das Spiel verwendet seine eigenen Werte.</source>
+        <translation>Nessuna modifica: la mod è stata rimossa. Il gioco usa i suoi valori.</translation>
+    </message>
+    <message>
+        <source>Keine Änderungen: es gibt keine Modifikation zu schreiben. Das Spiel verwendet seine eigenen Werte.</source>
+        <translation>Nessuna modifica: non c’è alcuna mod da scrivere. Il gioco usa i suoi valori.</translation>
+    </message>
+    <message>
+        <source>Eine ältere Kopie der Modifikation liegt in<byte value="xd"/>„%1“.<byte value="xd"/>Das Spiel lädt von zwei Kopien nur die mit der höheren Version und verwendet dann vielleicht deren Werte. Quaystead lässt diese Kopie unverändert; löschen Sie sie selbst, wenn das Spiel die Werte dieses Fensters verwenden soll.</source>
+        <translation>Una copia più vecchia della mod si trova in<byte value="xd"/>«%1».<byte value="xd"/>Di due copie il gioco carica solo quella con la versione più alta, e potrebbe quindi usarne i valori. Quaystead lascia questa copia com’è; eliminala tu se vuoi che il gioco usi i valori di questa finestra.</translation>
+    </message>
+    <message>
+        <source>Der Zwischenspeicher des Mod-Loaders<byte value="xd"/>„%1“<byte value="xd"/>konnte nicht gelöscht werden. Löschen Sie ihn vor dem nächsten Spielstart, damit das Spiel die Modifikation neu liest.</source>
+        <translation>Impossibile eliminare la cache del caricatore di mod<byte value="xd"/>«%1».<byte value="xd"/>Eliminala prima del prossimo avvio del gioco, così che il gioco rilegga la mod.</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen</source>
+        <translation>Caricata dal gioco</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen, 1 Warnung</source>
+        <translation>Caricata dal gioco, 1 avviso</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen, %1 Warnungen</source>
+        <translation>Caricata dal gioco, %1 avvisi</translation>
+    </message>
+    <message>
+        <source>Nicht geladen</source>
+        <translation>Non caricata</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Mod-Loaders<byte value="xd"/>„%1“<byte value="xd"/>nennt diese Modifikation nicht: das Spiel hat sie beim letzten Start nicht geladen.</source>
+        <translation>Il registro del caricatore di mod<byte value="xd"/>«%1»<byte value="xd"/>non nomina questa mod: il gioco non l’ha caricata al suo ultimo avvio.</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere Zeilen</source>
+        <translation>… e altre %1 righe</translation>
+    </message>
+    <message>
+        <source>Zeilen zu dieser Modifikation aus<byte value="xd"/>„%1“:</source>
+        <translation>Righe su questa mod da<byte value="xd"/>«%1»:</translation>
+    </message>
+    <message>
+        <source>Meldungen des Spiels</source>
+        <translation>Messaggi del gioco</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::MessageForm</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Die Zeile hat kein Attribut an Position %1.</source>
+        <translation>La riga non ha alcun attributo alla posizione %1.</translation>
+    </message>
+    <message>
+        <source>Die Zeile mit Type „%1“ hat kein Attribut an Position %2.</source>
+        <translation>La riga con Type «%1» non ha alcun attributo alla posizione %2.</translation>
+    </message>
+    <message>
+        <source>Die Zeile in der Datei „%1“ hat kein Attribut an Position %2.</source>
+        <translation>La riga nel file «%1» non ha alcun attributo alla posizione %2.</translation>
+    </message>
+    <message>
+        <source>Die Zeile mit Type „%1“ in der Datei „%2“ hat kein Attribut an Position %3.</source>
+        <translation>La riga con Type «%1» nel file «%2» non ha alcun attributo alla posizione %3.</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Zeile des Dokuments angegeben.</source>
+        <translation>Non è stata indicata alcuna riga del documento.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde nicht gefunden.</source>
+        <translation>Il file «%1» non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden.</source>
+        <translation>Impossibile leggere il file «%1».</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (Zeile %2, Spalte %3).</source>
+        <translation>Il file «%1» non è un documento XML valido (riga %2, colonna %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ enthält kein Element „Buildings“.</source>
+        <translation>Il file «%1» non contiene l’elemento «Buildings».</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
+        <translation>Impossibile salvare il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ fehlt die Zeile mit Type „%2“.</source>
+        <translation>Nel file «%1» manca la riga con Type «%2».</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ fehlt die Zeile mit Pos „%2“.</source>
+        <translation>Nel file «%1» manca la riga con Pos «%2».</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ fehlt die Zeile Nr. %2 mit Type „%3“.</source>
+        <translation>Nel file «%1» manca la riga n. %2 con Type «%3».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger boolescher Wert</source>
+        <translation>«%1» non è un valore booleano valido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+</context>
+<context>
+    <name>template</name>
+    <message>
+        <source>Die Bibliothek %1 kann nicht geladen werden: %2</source>
+        <translation>Impossibile caricare la libreria %1: %2</translation>
+    </message>
+    <message>
+        <source>Der Bibliothek %1 fehlt die Funktion %2.</source>
+        <translation>Alla libreria %1 manca la funzione %2.</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ kann nicht geöffnet werden: %2</source>
+        <translation>Impossibile aprire l’archivio «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ kann nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere l’archivio «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ enthält den Eintrag „%2“, der außerhalb des Programmordners landen würde; es wird nichts entpackt.</source>
+        <translation>L’archivio «%1» contiene la voce «%2», che finirebbe fuori dalla cartella del programma; non viene estratto nulla.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ des Archivs „%2“ ist zu groß; es wird nichts entpackt.</source>
+        <translation>La voce «%1» dell’archivio «%2» è troppo grande; non viene estratto nulla.</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ ist beschädigt.</source>
+        <translation>L’archivio «%1» è danneggiato.</translation>
+    </message>
+</context>
+</TS>

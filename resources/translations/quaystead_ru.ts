@@ -1,0 +1,965 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="de">
+<context>
+    <name>GoodsControlPanel</name>
+    <message>
+        <source>Lagerkapazität Kontore</source>
+        <translation>Вместимость контор</translation>
+    </message>
+    <message>
+        <source>Laderampen</source>
+        <translation>Погрузочные рампы</translation>
+    </message>
+    <message>
+        <source>Pierladegeschwindigkeit  </source>
+        <translation>Скорость погрузки на пирсах</translation>
+    </message>
+    <message>
+        <source>Lagerkapazität Warendepots</source>
+        <translation>Вместимость складов</translation>
+    </message>
+    <message>
+        <source>Lagerkapazität Öldepots</source>
+        <translation>Вместимость нефтехранилищ</translation>
+    </message>
+    <message>
+        <source>Lagerkapazität Ölhäfen</source>
+        <translation>Вместимость нефтяных портов</translation>
+    </message>
+    <message>
+        <source>Hafenbaubereich</source>
+        <translation>Зона застройки порта</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Логистика товаров</translation>
+    </message>
+</context>
+<context>
+    <name>ItemBuildingPanel</name>
+    <message>
+        <source>Handelskammer</source>
+        <translation>Профсоюз</translation>
+    </message>
+    <message>
+        <source>Rathaus</source>
+        <translation>Ратуша</translation>
+    </message>
+    <message>
+        <source>Hafenmeisterei</source>
+        <translation>Капитан порта</translation>
+    </message>
+    <message>
+        <source>Quartier</source>
+        <translation>Зимовье</translation>
+    </message>
+    <message>
+        <source>RathausItems</source>
+        <translation>Ратуша</translation>
+    </message>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Здания с предметами</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Inselweit</source>
+        <translation>Остров</translation>
+    </message>
+    <message>
+        <source>verwendbare Items</source>
+        <translation>допустимые предметы</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramServices</name>
+    <message>
+        <source>Das Vorlagenarchiv fehlt im Programm.</source>
+        <translation>В программе нет архива шаблона.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
+        <translation>Не удаётся удалить файл «%1».</translation>
+    </message>
+    <message>
+        <source>Programmabbruch</source>
+        <translation>Аварийное завершение</translation>
+    </message>
+    <message>
+        <source>Das Programm &lt;Quaystead&gt; läuft bereits!</source>
+        <translation>Программа &lt;Quaystead&gt; уже запущена!</translation>
+    </message>
+    <message>
+        <source>Die Anzeigeschriftart wurde geändert.</source>
+        <translation>Шрифт отображения был заменён.</translation>
+    </message>
+    <message>
+        <source>Im Programmordner steht ein Ordner „%1“, der nicht gelöscht werden kann; er verhindert das Entpacken der Vorlage. Bitte den Ordner löschen oder umbenennen.</source>
+        <translation>В папке программы есть папка «%1», которую не удаётся удалить; она мешает распаковать шаблон. Удалите или переименуйте эту папку.</translation>
+    </message>
+    <message>
+        <source>Das Vorlagenarchiv enthält keinen Ordner XMLG.</source>
+        <translation>Архив шаблона не содержит папки XMLG.</translation>
+    </message>
+</context>
+<context>
+    <name>PublicServicePanel</name>
+    <message>
+        <source>Marktplatz AW</source>
+        <translation>Рынок СС</translation>
+    </message>
+    <message>
+        <source>Marktplatz NW</source>
+        <translation>Рынок НС</translation>
+    </message>
+    <message>
+        <source>Bazaar Afrika</source>
+        <translation>Базар Африка</translation>
+    </message>
+    <message>
+        <source>Wirtshaus</source>
+        <translation>Паб</translation>
+    </message>
+    <message>
+        <source>Kirche</source>
+        <translation>Церковь</translation>
+    </message>
+    <message>
+        <source>Schule</source>
+        <translation>Школа</translation>
+    </message>
+    <message>
+        <source>Varieté</source>
+        <translation>Варьете</translation>
+    </message>
+    <message>
+        <source>Universität</source>
+        <translation>Университет</translation>
+    </message>
+    <message>
+        <source>Clubhaus</source>
+        <translation>Клуб</translation>
+    </message>
+    <message>
+        <source>Bankhaus</source>
+        <translation>Банк</translation>
+    </message>
+    <message>
+        <source>Funkturm</source>
+        <translation>Радиовышка</translation>
+    </message>
+    <message>
+        <source>Palast</source>
+        <translation>Дворец</translation>
+    </message>
+    <message>
+        <source>Kaufhaus</source>
+        <translation>Универмаг</translation>
+    </message>
+    <message>
+        <source>Drogerie</source>
+        <translation>Аптека</translation>
+    </message>
+    <message>
+        <source>Einrichtungshaus</source>
+        <translation>Мебельный магазин</translation>
+    </message>
+    <message>
+        <source>Kapelle</source>
+        <translation>Часовня</translation>
+    </message>
+    <message>
+        <source>Boxkampfarena</source>
+        <translation>Боксёрская арена</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Эстрада</translation>
+    </message>
+    <message>
+        <source>Kloster</source>
+        <translation>Монастырь</translation>
+    </message>
+    <message>
+        <source>Kantine</source>
+        <translation>Столовая</translation>
+    </message>
+    <message>
+        <source>Samba Schule</source>
+        <translation>Школа самбы</translation>
+    </message>
+    <message>
+        <source>Strand</source>
+        <translation>Пляж</translation>
+    </message>
+    <message>
+        <source>Kino</source>
+        <translation>Кинотеатр</translation>
+    </message>
+    <message>
+        <source>Kraftwerke</source>
+        <translation>Электро­станции</translation>
+    </message>
+    <message>
+        <source>Heizofen</source>
+        <translation>Обогреватель</translation>
+    </message>
+    <message>
+        <source>Poststelle</source>
+        <translation>Почтовое отделение</translation>
+    </message>
+    <message>
+        <source>Postamt</source>
+        <translation>Почтамт</translation>
+    </message>
+    <message>
+        <source>Briefkasten</source>
+        <translation>Почтовый ящик</translation>
+    </message>
+    <message>
+        <source>Raffinerie AW</source>
+        <translation>НПЗ СС</translation>
+    </message>
+    <message>
+        <source>Raffinerie NW</source>
+        <translation>НПЗ НС</translation>
+    </message>
+    <message>
+        <source>Speicherstadt</source>
+        <translation>Доки</translation>
+    </message>
+    <message>
+        <source>Wasserpumpe</source>
+        <translation>Водяной насос</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Зоны влияния зданий</translation>
+    </message>
+    <message>
+        <source>für alle Gebäude auf </source>
+        <translation>для всех зданий: </translation>
+    </message>
+</context>
+<context>
+    <name>core</name>
+    <message>
+        <source>Die Datei „%1“ ist nicht in gültigem UTF-8 geschrieben (Zeile %2, Spalte %3).</source>
+        <translation>Файл «%1» записан не в корректной кодировке UTF-8 (строка %2, столбец %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ enthält ein Zeichen, das in XML nicht erlaubt ist (Zeile %2, Spalte %3).</source>
+        <translation>Файл «%1» содержит символ, недопустимый в XML (строка %2, столбец %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist tiefer verschachtelt, als ein solches Dokument sein kann (Zeile %2, Spalte %3).</source>
+        <translation>Файл «%1» вложен глубже, чем может быть такой документ (строка %2, столбец %3).</translation>
+    </message>
+</context>
+<context>
+    <name>environment</name>
+    <message>
+        <source>Programmstartfehler</source>
+        <translation>Ошибка запуска</translation>
+    </message>
+    <message>
+        <source>Das Spiel Anno 1800 kann nicht gefunden werden<byte value="xd"/>Wählen Sie aus der Liste das Hauptverzeichnis des Spiels Anno 1800 aus.<byte value="xd"/></source>
+        <translation>Не удаётся найти игру Anno 1800<byte value="xd"/>Выберите в списке главную папку игры Anno 1800.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Das angegebene Verzeichnis ist nicht das Spieleverzeichnis.<byte value="xd"/><byte value="xd"/>Starten Sie das Programm erneut und wählen Sie<byte value="xd"/>einen anderen Pfad aus</source>
+        <translation>Указанная папка не является папкой игры.<byte value="xd"/><byte value="xd"/>Запустите программу снова и выберите<byte value="xd"/>другой путь</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht gesichert werden: %2</source>
+        <translation>Не удаётся сохранить резервную копию «%1»: %2</translation>
+    </message>
+    <message>
+        <source>weder Datei noch Ordner.</source>
+        <translation>ни файл, ни папка.</translation>
+    </message>
+    <message>
+        <source>Der Mod-Ordner „%1“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.</source>
+        <translation>Не удаётся создать папку модов «%1»: путь неверен или его диска не существует.</translation>
+    </message>
+</context>
+<context>
+    <name>gamedata</name>
+    <message>
+        <source>Die Spielarchive enthalten keine Asset-Daten (assets.xml).</source>
+        <translation>Архивы игры не содержат данных ассетов (assets.xml).</translation>
+    </message>
+    <message>
+        <source>Die Spielwerte lassen sich nicht in „%1“ speichern.</source>
+        <translation>Не удаётся сохранить значения игры в «%1».</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ ist beschädigt: %2.</source>
+        <translation>Архив игры «%1» повреждён: %2.</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen.</source>
+        <translation>Не удаётся открыть архив игры «%1».</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht vollständig lesen.</source>
+        <translation>Не удаётся полностью прочитать архив игры «%1».</translation>
+    </message>
+    <message>
+        <source>%1 hat widersprüchliche Größen</source>
+        <translation>у %1 противоречивые размеры</translation>
+    </message>
+    <message>
+        <source>Der Speicher reicht zum Entpacken des Spielarchivs nicht.</source>
+        <translation>Не хватает памяти для распаковки архива игры.</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht entpacken</source>
+        <translation>не удаётся распаковать %1</translation>
+    </message>
+    <message>
+        <source>%1 ist entpackt größer als angegeben</source>
+        <translation>%1 после распаковки больше указанного</translation>
+    </message>
+    <message>
+        <source>%1 endet vorzeitig</source>
+        <translation>%1 обрывается раньше времени</translation>
+    </message>
+    <message>
+        <source>%1 ist entpackt kleiner als angegeben</source>
+        <translation>%1 после распаковки меньше указанного</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1</source>
+        <translation>оглавление блока %1</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“</source>
+        <translation>файл «%1»</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht lesen.</source>
+        <translation>Не удаётся прочитать архив игры «%1».</translation>
+    </message>
+    <message>
+        <source>der Dateikopf ist unvollständig</source>
+        <translation>заголовок файла неполон</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein Spielarchiv im Format „Resource File V2.2“.</source>
+        <translation>Файл «%1» не является архивом игры в формате «Resource File V2.2».</translation>
+    </message>
+    <message>
+        <source>Block %1 liegt außerhalb der Datei</source>
+        <translation>блок %1 лежит за пределами файла</translation>
+    </message>
+    <message>
+        <source>die Blockkette läuft im Kreis (Block %1)</source>
+        <translation>цепочка блоков замкнута в круг (блок %1)</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1 hat eine falsche Größe</source>
+        <translation>у оглавления блока %1 неверный размер</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1 liegt außerhalb der Datei</source>
+        <translation>оглавление блока %1 лежит за пределами файла</translation>
+    </message>
+    <message>
+        <source>das Verzeichnis von Block %1 hat widersprüchliche Größen</source>
+        <translation>у оглавления блока %1 противоречивые размеры</translation>
+    </message>
+    <message>
+        <source>die Daten von Block %1 liegen außerhalb der Datei</source>
+        <translation>данные блока %1 лежат за пределами файла</translation>
+    </message>
+    <message>
+        <source>die Daten von Block %1 haben widersprüchliche Größen</source>
+        <translation>у данных блока %1 противоречивые размеры</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“ in Block %2 liegt außerhalb ihres Blocks</source>
+        <translation>файл «%1» в блоке %2 выходит за пределы своего блока</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“ in Block %2 liegt außerhalb der Datei</source>
+        <translation>файл «%1» в блоке %2 лежит за пределами файла</translation>
+    </message>
+    <message>
+        <source>die Datei „%1“ in Block %2 hat widersprüchliche Größen</source>
+        <translation>у файла «%1» в блоке %2 противоречивые размеры</translation>
+    </message>
+</context>
+<context>
+    <name>model</name>
+    <message>
+        <source>Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.</source>
+        <translation>Значения загружены не полностью; ничего не сохраняется.</translation>
+    </message>
+</context>
+<context>
+    <name>modgen</name>
+    <message>
+        <source>nicht genug Speicher</source>
+        <translation>не хватает памяти</translation>
+    </message>
+    <message>
+        <source>unbekanntes Tag</source>
+        <translation>неизвестный тег</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Verarbeitungsanweisung</source>
+        <translation>ошибочная инструкция обработки</translation>
+    </message>
+    <message>
+        <source>fehlerhafter Kommentar</source>
+        <translation>ошибочный комментарий</translation>
+    </message>
+    <message>
+        <source>fehlerhafter CDATA-Abschnitt</source>
+        <translation>ошибочная секция CDATA</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Dokumenttyp-Deklaration</source>
+        <translation>ошибочное объявление типа документа</translation>
+    </message>
+    <message>
+        <source>fehlerhafter Text</source>
+        <translation>ошибочный текст</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes Start-Tag</source>
+        <translation>ошибочный открывающий тег</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes Attribut</source>
+        <translation>ошибочный атрибут</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes End-Tag</source>
+        <translation>ошибочный закрывающий тег</translation>
+    </message>
+    <message>
+        <source>End-Tag passt nicht zum Start-Tag</source>
+        <translation>закрывающий тег не соответствует открывающему</translation>
+    </message>
+    <message>
+        <source>kein Wurzelelement</source>
+        <translation>нет корневого элемента</translation>
+    </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4).</source>
+        <translation>Файл «%1» не является корректным XML-документом (%2, строка %3, столбец %4).</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
+        <translation>На месте папки «%1» находится ссылка. Quaystead не переходит по ней; удалите её, пожалуйста.</translation>
+    </message>
+    <message>
+        <source>Die Verknüpfung „%1“ konnte nicht gelöscht werden.</source>
+        <translation>Не удалось удалить ссылку «%1».</translation>
+    </message>
+    <message>
+        <source>Die Modifikation „%1“ konnte nicht entfernt werden. %2</source>
+        <translation>Не удалось удалить модификацию «%1». %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gelöscht werden.</source>
+        <translation>Не удалось удалить файл «%1».</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
+        <translation>Не удаётся прочитать изменения модификации.</translation>
+    </message>
+</context>
+<context>
+    <name>panel</name>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden: %2</source>
+        <translation>Не удалось создать папку «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
+        <translation>Не удаётся прочитать файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Sie ist größer als %1 Bytes.</source>
+        <translation>Его размер больше %1 байт.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>Не удалось записать файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
+        <translation>На месте папки «%1» находится ссылка. Quaystead не переходит по ней; удалите её, пожалуйста.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden: An seiner Stelle steht eine Datei.</source>
+        <translation>Не удалось создать папку «%1»: на её месте находится файл.</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht in „%2“ umbenannt werden: %3</source>
+        <translation>Не удалось переименовать «%1» в «%2»: %3</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners „%1“ steht kein Ordner. Quaystead ersetzt dort nichts; bitte entfernen Sie es.</source>
+        <translation>На месте папки «%1» находится не папка. Quaystead ничего там не заменяет; удалите это, пожалуйста.</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht mit „%2“ getauscht werden: %3</source>
+        <translation>Не удалось поменять местами «%1» и «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers (Benutzerkennung %1) konnte nicht ermittelt werden.</source>
+        <translation>Не удалось определить имя входа пользователя (идентификатор %1).</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers (Benutzerkennung %1) konnte nicht ermittelt werden: %2.</source>
+        <translation>Не удалось определить имя входа пользователя (идентификатор %1): %2.</translation>
+    </message>
+    <message>
+        <source>Die Ländereinstellungen für Datum und Uhrzeit sind nicht verfügbar.</source>
+        <translation>Региональные настройки даты и времени недоступны.</translation>
+    </message>
+    <message>
+        <source>Die unlesbare Registrierungsdatei „%1“ konnte nicht nach „%2“ verschoben werden: %3</source>
+        <translation>Не удалось переместить нечитаемый файл реестра «%1» в «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet.</source>
+        <translation>Раздел реестра «%1» открыт только для чтения.</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet; der Wert „%2“ kann nicht geschrieben werden.</source>
+        <translation>Раздел реестра «%1» открыт только для чтения; значение «%2» не может быть записано.</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ ist nur zum Lesen geöffnet; der Wert „%2“ kann nicht gelöscht werden.</source>
+        <translation>Раздел реестра «%1» открыт только для чтения; значение «%2» не может быть удалено.</translation>
+    </message>
+    <message>
+        <source>Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: Der Ordner „%1“ gehört nicht allein dem Benutzer.</source>
+        <translation>Не удаётся создать блокировку от повторного запуска программы: папка «%1» принадлежит не только пользователю.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei „%1“ gegen einen zweiten Programmstart kann nicht angelegt werden: %2</source>
+        <translation>Не удаётся создать файл блокировки «%1» от повторного запуска программы: %2</translation>
+    </message>
+    <message>
+        <source>Fehler %1</source>
+        <translation>Ошибка %1</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit konnten nicht in den Ländereinstellungen dargestellt werden: %1</source>
+        <translation>Не удалось представить дату и время в региональных настройках: %1</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers konnte nicht ermittelt werden.</source>
+        <translation>Не удалось определить имя входа пользователя.</translation>
+    </message>
+    <message>
+        <source>Der Anmeldename des Benutzers konnte nicht ermittelt werden: %1.</source>
+        <translation>Не удалось определить имя входа пользователя: %1.</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit konnten nicht in Ortszeit umgerechnet werden: %1</source>
+        <translation>Не удалось перевести дату и время в местное время: %1</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ konnte nicht angelegt werden: %2</source>
+        <translation>Не удалось создать раздел реестра «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ im Registrierungsschlüssel „%2“ konnte nicht geschrieben werden: %3</source>
+        <translation>Не удалось записать значение «%1» в разделе реестра «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ im Registrierungsschlüssel „%2“ konnte nicht gelöscht werden: %3</source>
+        <translation>Не удалось удалить значение «%1» в разделе реестра «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ benennt keinen Schlüssel.</source>
+        <translation>Раздел реестра «%1» не указывает ни на какой раздел.</translation>
+    </message>
+    <message>
+        <source>Der Registrierungsschlüssel „%1“ konnte nicht gelöscht werden: %2</source>
+        <translation>Не удалось удалить раздел реестра «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden: %1</source>
+        <translation>Не удаётся создать блокировку от повторного запуска программы: %1</translation>
+    </message>
+    <message>
+        <source>Die Versionsangaben des Programms können nicht gelesen werden: %1</source>
+        <translation>Не удаётся прочитать сведения о версии программы: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::GameValuesSource</name>
+    <message>
+        <source>Spielwerte werden gelesen: %1 %</source>
+        <translation>Чтение значений игры: %1 %</translation>
+    </message>
+    <message>
+        <source>Spielwerte: %1 gelesen, gilt nach dem Speichern</source>
+        <translation>Значения игры: %1 прочитан, действует после сохранения</translation>
+    </message>
+    <message>
+        <source>Spielwerte: installiertes Spiel (%1)</source>
+        <translation>Значения игры: установленная игра (%1)</translation>
+    </message>
+    <message>
+        <source>Spielwerte: mitgeliefert</source>
+        <translation>Значения игры: встроенные</translation>
+    </message>
+    <message>
+        <source>Im installierten Spiel %1 bis %2 je nach Gebäude; verglichen wird mit dem ersten (GUID %3)</source>
+        <translation>В установленной игре от %1 до %2 в зависимости от здания; сравнение с первым (GUID %3)</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::InfoForm</name>
+    <message>
+        <source>Anleitung</source>
+        <translation>Руководство</translation>
+    </message>
+    <message>
+        <source>Die Anleitung konnte nicht gelesen werden:
+%1</source>
+        <translation>Не удалось прочитать руководство:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Anleitung „%1“ konnte nicht gelesen werden.</source>
+        <translation>Не удалось прочитать руководство «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::MainForm</name>
+    <message>
+        <source>Das Spiel ist aktiv. Änderungen an den Modifikationen zeigen erst Wirkung nach einem erneuten Spielstart.</source>
+        <translation>Игра запущена. Изменения модификаций вступят в силу только после нового запуска игры.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurücksetzen</source>
+        <translation>Сбросить все настройки</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Diese Aktion setzt alle Einstellungen auf die <byte value="xd"/>Standardwerte des Spiels zurück.<byte value="xd"/></source>
+        <translation><byte value="xd"/>Это действие возвращает все настройки к <byte value="xd"/>стандартным значениям игры.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Einstellungen nicht gespeichert</source>
+        <translation>Настройки не сохранены</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Es wurden gegenüber der letzten Speicherung Änderungen vorgenommen.<byte value="xd"/><byte value="xd"/>Beenden verwirft die gemachten Änderungen und beendet das Programm.<byte value="xd"/></source>
+        <translation><byte value="xd"/>После последнего сохранения были внесены изменения.<byte value="xd"/><byte value="xd"/>Выход отменяет сделанные изменения и закрывает программу.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Сбросить всё</translation>
+    </message>
+    <message>
+        <source>Modifikationen speichern</source>
+        <translation>Сохранить изменения</translation>
+    </message>
+    <message>
+        <source>Modifikation erzeugen</source>
+        <translation>Создать модификацию</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Здания с предметами</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Зоны влияния зданий</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Логистика товаров</translation>
+    </message>
+    <message>
+        <source>Der Start wurde vor dem Laden abgebrochen.</source>
+        <translation>Запуск был прерван до загрузки значений.</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Dokument: „%1“</source>
+        <translation>Ошибочный документ: «%1»</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1.</source>
+        <translation>Не загружено: %1.</translation>
+    </message>
+    <message>
+        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Эти разделы остаются заблокированными; ничего не сохраняется и модификация не создаётся.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert.</source>
+        <translation>Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Ничего не сохранено, модификация не создана.</translation>
+    </message>
+    <message>
+        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
+        <translation>Шаблон распакован заново, но не все значения удалось загрузить; ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
+        <translation>«Сбросить всё» возвращает значения игры.</translation>
+    </message>
+    <message>
+        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
+        <translation>Папка модов игры неизвестна, так как запуск был прерван; модификация не создана. Перезапустите программу.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
+        <translation>Настройки не были сброшены.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gelöscht. %1</source>
+        <translation>Ничего не удалено. %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
+        <translation>Не удалось удалить папку «%1».</translation>
+    </message>
+    <message>
+        <source> Nicht löschbar: %1.</source>
+        <translation> Не удаётся удалить: %1.</translation>
+    </message>
+    <message>
+        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
+        <translation>Всё уже удалённое восстановлено; папка такая же, как прежде. %1</translation>
+    </message>
+    <message>
+        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
+        <translation>Не удалось восстановить: %1. %2</translation>
+    </message>
+    <message>
+        <source>Die Vorlage konnte nicht entpackt werden.</source>
+        <translation>Не удалось распаковать шаблон.</translation>
+    </message>
+    <message>
+        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
+        <translation>Прежняя папка шаблона восстановлена. %1</translation>
+    </message>
+    <message>
+        <source>Prüfung der Modifikation</source>
+        <translation>Проверка модификации</translation>
+    </message>
+    <message>
+        <source>Diese Änderungen findet das Spiel nicht: %1</source>
+        <translation>Игра не найдёт эти изменения: %1</translation>
+    </message>
+    <message>
+        <source>Trotzdem schreiben</source>
+        <translation>Всё равно записать</translation>
+    </message>
+    <message>
+        <source>Meldungen des Spiels zur Modifikation anzeigen</source>
+        <translation>Показать сообщения игры о модификации</translation>
+    </message>
+    <message>
+        <source>Modifikation geschrieben: ein geänderter Wert in „%1“.</source>
+        <translation>Модификация записана: одно изменённое значение в «%1».</translation>
+    </message>
+    <message>
+        <source>Modifikation geschrieben: %1 geänderte Werte in „%2“.</source>
+        <translation>Модификация записана в «%2»; изменённых значений: %1.</translation>
+    </message>
+    <message>
+        <source>Keine Änderungen: die Modifikation wurde entfernt. Das Spiel verwendet seine eigenen Werte.</source>
+        <translation>Изменений нет: модификация удалена. Игра использует свои значения.</translation>
+    </message>
+    <message>
+        <source>Keine Änderungen: es gibt keine Modifikation zu schreiben. Das Spiel verwendet seine eigenen Werte.</source>
+        <translation>Изменений нет: записывать нечего. Игра использует свои значения.</translation>
+    </message>
+    <message>
+        <source>Eine ältere Kopie der Modifikation liegt in<byte value="xd"/>„%1“.<byte value="xd"/>Das Spiel lädt von zwei Kopien nur die mit der höheren Version und verwendet dann vielleicht deren Werte. Quaystead lässt diese Kopie unverändert; löschen Sie sie selbst, wenn das Spiel die Werte dieses Fensters verwenden soll.</source>
+        <translation>Более старая копия модификации лежит в<byte value="xd"/>«%1».<byte value="xd"/>Из двух копий игра загружает только копию с более высокой версией и тогда, возможно, использует её значения. Quaystead оставляет эту копию без изменений; удалите её сами, если игра должна использовать значения этого окна.</translation>
+    </message>
+    <message>
+        <source>Der Zwischenspeicher des Mod-Loaders<byte value="xd"/>„%1“<byte value="xd"/>konnte nicht gelöscht werden. Löschen Sie ihn vor dem nächsten Spielstart, damit das Spiel die Modifikation neu liest.</source>
+        <translation>Не удалось удалить кэш загрузчика модов<byte value="xd"/>«%1».<byte value="xd"/>Удалите его до следующего запуска игры, чтобы игра заново прочитала модификацию.</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen</source>
+        <translation>Загружена игрой</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen, 1 Warnung</source>
+        <translation>Загружена игрой, 1 предупреждение</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen, %1 Warnungen</source>
+        <translation>Загружена игрой, предупреждений: %1</translation>
+    </message>
+    <message>
+        <source>Nicht geladen</source>
+        <translation>Не загружена</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Mod-Loaders<byte value="xd"/>„%1“<byte value="xd"/>nennt diese Modifikation nicht: das Spiel hat sie beim letzten Start nicht geladen.</source>
+        <translation>Журнал загрузчика модов<byte value="xd"/>«%1»<byte value="xd"/>не упоминает эту модификацию: игра не загрузила её при последнем запуске.</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere Zeilen</source>
+        <translation>… и ещё строк: %1</translation>
+    </message>
+    <message>
+        <source>Zeilen zu dieser Modifikation aus<byte value="xd"/>„%1“:</source>
+        <translation>Строки об этой модификации из<byte value="xd"/>«%1»:</translation>
+    </message>
+    <message>
+        <source>Meldungen des Spiels</source>
+        <translation>Сообщения игры</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Язык</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::MessageForm</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Die Zeile hat kein Attribut an Position %1.</source>
+        <translation>У строки нет атрибута в позиции %1.</translation>
+    </message>
+    <message>
+        <source>Die Zeile mit Type „%1“ hat kein Attribut an Position %2.</source>
+        <translation>У строки с Type «%1» нет атрибута в позиции %2.</translation>
+    </message>
+    <message>
+        <source>Die Zeile in der Datei „%1“ hat kein Attribut an Position %2.</source>
+        <translation>У строки в файле «%1» нет атрибута в позиции %2.</translation>
+    </message>
+    <message>
+        <source>Die Zeile mit Type „%1“ in der Datei „%2“ hat kein Attribut an Position %3.</source>
+        <translation>У строки с Type «%1» в файле «%2» нет атрибута в позиции %3.</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Zeile des Dokuments angegeben.</source>
+        <translation>Не указана ни одна строка документа.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde nicht gefunden.</source>
+        <translation>Файл «%1» не найден.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden.</source>
+        <translation>Не удаётся прочитать файл «%1».</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (Zeile %2, Spalte %3).</source>
+        <translation>Файл «%1» не является корректным XML-документом (строка %2, столбец %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ enthält kein Element „Buildings“.</source>
+        <translation>Файл «%1» не содержит элемента «Buildings».</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
+        <translation>Не удалось сохранить файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ fehlt die Zeile mit Type „%2“.</source>
+        <translation>В файле «%1» нет строки с Type «%2».</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ fehlt die Zeile mit Pos „%2“.</source>
+        <translation>В файле «%1» нет строки с Pos «%2».</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ fehlt die Zeile Nr. %2 mit Type „%3“.</source>
+        <translation>В файле «%1» нет строки № %2 с Type «%3».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger boolescher Wert</source>
+        <translation>«%1» не является корректным логическим значением</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>«%1» не является корректным целым числом</translation>
+    </message>
+</context>
+<context>
+    <name>template</name>
+    <message>
+        <source>Die Bibliothek %1 kann nicht geladen werden: %2</source>
+        <translation>Не удаётся загрузить библиотеку %1: %2</translation>
+    </message>
+    <message>
+        <source>Der Bibliothek %1 fehlt die Funktion %2.</source>
+        <translation>В библиотеке %1 нет функции %2.</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ kann nicht geöffnet werden: %2</source>
+        <translation>Не удаётся открыть архив «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ kann nicht gelesen werden: %2</source>
+        <translation>Не удаётся прочитать архив «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ enthält den Eintrag „%2“, der außerhalb des Programmordners landen würde; es wird nichts entpackt.</source>
+        <translation>Архив «%1» содержит запись «%2», которая оказалась бы за пределами папки программы; ничего не распаковывается.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ des Archivs „%2“ ist zu groß; es wird nichts entpackt.</source>
+        <translation>Запись «%1» архива «%2» слишком велика; ничего не распаковывается.</translation>
+    </message>
+    <message>
+        <source>Das Archiv „%1“ ist beschädigt.</source>
+        <translation>Архив «%1» повреждён.</translation>
+    </message>
+</context>
+</TS>
