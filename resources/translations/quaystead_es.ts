@@ -294,10 +294,6 @@
         <translation>Los archivos del juego no contienen datos de assets (assets.xml).</translation>
     </message>
     <message>
-        <source>Die Spielwerte lassen sich nicht in „%1“ speichern.</source>
-        <translation>No se pueden guardar los valores del juego en «%1».</translation>
-    </message>
-    <message>
         <source>Das Spielarchiv „%1“ ist beschädigt: %2.</source>
         <translation>El archivo del juego «%1» está dañado: %2.</translation>
     </message>
@@ -393,12 +389,36 @@
         <source>die Datei „%1“ in Block %2 hat widersprüchliche Größen</source>
         <translation>el archivo «%1» del bloque %2 tiene tamaños contradictorios</translation>
     </message>
+    <message>
+        <source>Die Spielwerte lassen sich nicht in „%1“ speichern. %2</source>
+        <translation>No se pueden guardar los valores del juego en «%1». %2</translation>
+    </message>
 </context>
 <context>
     <name>model</name>
     <message>
         <source>Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.</source>
         <translation>Los valores no se han cargado por completo; no se guarda nada.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist für %2 keine ganze Zahl.</source>
+        <translation>«%1» no es un número entero para %2.</translation>
+    </message>
+    <message>
+        <source>%1 muss zwischen %2 und %3 liegen, nicht %4.</source>
+        <translation>%1 debe estar entre %2 y %3, no %4.</translation>
+    </message>
+    <message>
+        <source>%1 ist „yes“ oder „no“, nicht „%2“.</source>
+        <translation>%1 es «yes» o «no», no «%2».</translation>
+    </message>
+    <message>
+        <source>„%1“ in %2 ist keines der Itemgebäude %3.</source>
+        <translation>«%1» en %2 no es ninguno de los edificios de objetos %3.</translation>
+    </message>
+    <message>
+        <source>Einen Wert „%1“ gibt es nicht.</source>
+        <translation>No existe ningún valor «%1».</translation>
     </message>
 </context>
 <context>

@@ -294,10 +294,6 @@
         <translation>Les archives du jeu ne contiennent pas de données d’assets (assets.xml).</translation>
     </message>
     <message>
-        <source>Die Spielwerte lassen sich nicht in „%1“ speichern.</source>
-        <translation>Les valeurs du jeu ne peuvent pas être enregistrées dans «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
         <source>Das Spielarchiv „%1“ ist beschädigt: %2.</source>
         <translation>L’archive du jeu «&#xa0;%1&#xa0;» est endommagée&#xa0;: %2.</translation>
     </message>
@@ -393,12 +389,36 @@
         <source>die Datei „%1“ in Block %2 hat widersprüchliche Größen</source>
         <translation>le fichier «&#xa0;%1&#xa0;» du bloc %2 a des tailles contradictoires</translation>
     </message>
+    <message>
+        <source>Die Spielwerte lassen sich nicht in „%1“ speichern. %2</source>
+        <translation>Les valeurs du jeu ne peuvent pas être enregistrées dans «&#xa0;%1&#xa0;». %2</translation>
+    </message>
 </context>
 <context>
     <name>model</name>
     <message>
         <source>Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.</source>
         <translation>Les valeurs n’ont pas été chargées entièrement&#xa0;; rien n’est enregistré.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist für %2 keine ganze Zahl.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier pour %2.</translation>
+    </message>
+    <message>
+        <source>%1 muss zwischen %2 und %3 liegen, nicht %4.</source>
+        <translation>%1 doit être compris entre %2 et %3, pas %4.</translation>
+    </message>
+    <message>
+        <source>%1 ist „yes“ oder „no“, nicht „%2“.</source>
+        <translation>%1 vaut «&#xa0;yes&#xa0;» ou «&#xa0;no&#xa0;», pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>„%1“ in %2 ist keines der Itemgebäude %3.</source>
+        <translation>«&#xa0;%1&#xa0;» dans %2 n’est aucun des bâtiments à objets %3.</translation>
+    </message>
+    <message>
+        <source>Einen Wert „%1“ gibt es nicht.</source>
+        <translation>Il n’existe pas de valeur «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -294,10 +294,6 @@
         <translation>Archiwa gry nie zawierają danych zasobów (assets.xml).</translation>
     </message>
     <message>
-        <source>Die Spielwerte lassen sich nicht in „%1“ speichern.</source>
-        <translation>Nie można zapisać wartości gry w „%1”.</translation>
-    </message>
-    <message>
         <source>Das Spielarchiv „%1“ ist beschädigt: %2.</source>
         <translation>Archiwum gry „%1” jest uszkodzone: %2.</translation>
     </message>
@@ -393,12 +389,36 @@
         <source>die Datei „%1“ in Block %2 hat widersprüchliche Größen</source>
         <translation>plik „%1” w bloku %2 ma sprzeczne rozmiary</translation>
     </message>
+    <message>
+        <source>Die Spielwerte lassen sich nicht in „%1“ speichern. %2</source>
+        <translation>Nie można zapisać wartości gry w „%1”. %2</translation>
+    </message>
 </context>
 <context>
     <name>model</name>
     <message>
         <source>Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.</source>
         <translation>Wartości nie zostały wczytane w całości; nic nie zostanie zapisane.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist für %2 keine ganze Zahl.</source>
+        <translation>„%1” nie jest liczbą całkowitą dla %2.</translation>
+    </message>
+    <message>
+        <source>%1 muss zwischen %2 und %3 liegen, nicht %4.</source>
+        <translation>%1 musi leżeć między %2 a %3, nie %4.</translation>
+    </message>
+    <message>
+        <source>%1 ist „yes“ oder „no“, nicht „%2“.</source>
+        <translation>%1 to „yes” albo „no”, nie „%2”.</translation>
+    </message>
+    <message>
+        <source>„%1“ in %2 ist keines der Itemgebäude %3.</source>
+        <translation>„%1” w %2 nie jest żadnym z budynków z przedmiotami %3.</translation>
+    </message>
+    <message>
+        <source>Einen Wert „%1“ gibt es nicht.</source>
+        <translation>Nie ma wartości „%1”.</translation>
     </message>
 </context>
 <context>

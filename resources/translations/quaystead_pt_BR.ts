@@ -294,10 +294,6 @@
         <translation>Os arquivos do jogo não contêm dados de assets (assets.xml).</translation>
     </message>
     <message>
-        <source>Die Spielwerte lassen sich nicht in „%1“ speichern.</source>
-        <translation>Os valores do jogo não podem ser salvos em “%1”.</translation>
-    </message>
-    <message>
         <source>Das Spielarchiv „%1“ ist beschädigt: %2.</source>
         <translation>O arquivo do jogo “%1” está danificado: %2.</translation>
     </message>
@@ -393,12 +389,36 @@
         <source>die Datei „%1“ in Block %2 hat widersprüchliche Größen</source>
         <translation>o arquivo “%1” no bloco %2 tem tamanhos contraditórios</translation>
     </message>
+    <message>
+        <source>Die Spielwerte lassen sich nicht in „%1“ speichern. %2</source>
+        <translation>Os valores do jogo não podem ser salvos em “%1”. %2</translation>
+    </message>
 </context>
 <context>
     <name>model</name>
     <message>
         <source>Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.</source>
         <translation>Os valores não foram carregados por completo; nada é salvo.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist für %2 keine ganze Zahl.</source>
+        <translation>“%1” não é um número inteiro para %2.</translation>
+    </message>
+    <message>
+        <source>%1 muss zwischen %2 und %3 liegen, nicht %4.</source>
+        <translation>%1 deve ficar entre %2 e %3, não %4.</translation>
+    </message>
+    <message>
+        <source>%1 ist „yes“ oder „no“, nicht „%2“.</source>
+        <translation>%1 é “yes” ou “no”, não “%2”.</translation>
+    </message>
+    <message>
+        <source>„%1“ in %2 ist keines der Itemgebäude %3.</source>
+        <translation>“%1” em %2 não é nenhum dos edifícios de itens %3.</translation>
+    </message>
+    <message>
+        <source>Einen Wert „%1“ gibt es nicht.</source>
+        <translation>Não existe o valor “%1”.</translation>
     </message>
 </context>
 <context>

@@ -294,10 +294,6 @@
         <translation>Архивы игры не содержат данных ассетов (assets.xml).</translation>
     </message>
     <message>
-        <source>Die Spielwerte lassen sich nicht in „%1“ speichern.</source>
-        <translation>Не удаётся сохранить значения игры в «%1».</translation>
-    </message>
-    <message>
         <source>Das Spielarchiv „%1“ ist beschädigt: %2.</source>
         <translation>Архив игры «%1» повреждён: %2.</translation>
     </message>
@@ -393,12 +389,36 @@
         <source>die Datei „%1“ in Block %2 hat widersprüchliche Größen</source>
         <translation>у файла «%1» в блоке %2 противоречивые размеры</translation>
     </message>
+    <message>
+        <source>Die Spielwerte lassen sich nicht in „%1“ speichern. %2</source>
+        <translation>Не удаётся сохранить значения игры в «%1». %2</translation>
+    </message>
 </context>
 <context>
     <name>model</name>
     <message>
         <source>Die Werte wurden nicht vollständig geladen; es wird nichts gespeichert.</source>
         <translation>Значения загружены не полностью; ничего не сохраняется.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist für %2 keine ganze Zahl.</source>
+        <translation>«%1» — не целое число для %2.</translation>
+    </message>
+    <message>
+        <source>%1 muss zwischen %2 und %3 liegen, nicht %4.</source>
+        <translation>%1 должно быть от %2 до %3, а не %4.</translation>
+    </message>
+    <message>
+        <source>%1 ist „yes“ oder „no“, nicht „%2“.</source>
+        <translation>%1 — это «yes» или «no», а не «%2».</translation>
+    </message>
+    <message>
+        <source>„%1“ in %2 ist keines der Itemgebäude %3.</source>
+        <translation>«%1» в %2 не является ни одним из зданий с предметами %3.</translation>
+    </message>
+    <message>
+        <source>Einen Wert „%1“ gibt es nicht.</source>
+        <translation>Значения «%1» не существует.</translation>
     </message>
 </context>
 <context>
