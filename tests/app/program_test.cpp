@@ -131,9 +131,13 @@ TEST_F(ProgramTest, TheWindowSpeaksTheSystemsLanguageUnlessTheRecordHoldsTheChoi
   };
   for (const Case& test :
        {Case{"de_AT.UTF-8", "", "Modifikation erzeugen"}, Case{"de_CH.UTF-8", "", "Modifikation erzeugen"},
-        Case{"en_US.UTF-8", "", "Create modification"}, Case{"fr_FR.UTF-8", "", "Create modification"},
-        Case{"de_DE.UTF-8", "en", "Create modification"},
-        Case{"en_GB.UTF-8", "de", "Modifikation erzeugen"}}) {
+        Case{"en_US.UTF-8", "", "Create modification"}, Case{"fr_FR.UTF-8", "", "Créer la modification"},
+        Case{"it_IT.UTF-8", "", "Crea la mod"}, Case{"es_MX.UTF-8", "", "Crear mod"},
+        Case{"pl_PL.UTF-8", "", "Utwórz modyfikację"}, Case{"ru_RU.UTF-8", "", "Создать модификацию"},
+        Case{"pt_BR.UTF-8", "", "Criar modificação"}, Case{"nl_NL.UTF-8", "", "Create modification"},
+        Case{"de_DE.UTF-8", "en", "Create modification"}, Case{"en_GB.UTF-8", "de", "Modifikation erzeugen"},
+        Case{"de_DE.UTF-8", "pt_BR", "Criar modificação"},
+        Case{"ru_RU.UTF-8", "fr", "Créer la modification"}}) {
     std::string record =
         "<Registry><Key hive=\"HKEY_CURRENT_USER\" "
         "path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">"
