@@ -261,6 +261,61 @@
     </message>
 </context>
 <context>
+    <name>editor</name>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Edificios de objetos</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Áreas de influencia de edificios</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Logística de mercancías</translation>
+    </message>
+    <message>
+        <source>Der Start wurde vor dem Laden abgebrochen.</source>
+        <translation>El inicio se interrumpió antes de cargar los valores.</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Dokument: „%1“</source>
+        <translation>Documento defectuoso: «%1»</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1.</source>
+        <translation>No cargado: %1.</translation>
+    </message>
+    <message>
+        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Estas secciones siguen bloqueadas; no se guarda nada ni se crea ningún mod.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert.</source>
+        <translation>No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>No se ha guardado nada ni se ha creado ningún mod.</translation>
+    </message>
+    <message>
+        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
+        <translation>La plantilla se ha descomprimido de nuevo, pero no se han podido cargar todos los valores; no se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
+        <translation>«Restablecer todo» recupera los valores del juego.</translation>
+    </message>
+    <message>
+        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
+        <translation>No se conoce la carpeta de mods del juego porque el inicio se interrumpió; no se ha creado ningún mod. Vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Das Spiel Anno 1800 wurde nicht gefunden: weder der Eintrag des Programms noch die Schlüssel des Spiels oder die Verzeichnisse der Spieleplattformen nennen seinen Ordner. Bitte das Programm einmal mit Fenster starten und den Ordner wählen oder GameLocation im Eintrag setzen.</source>
+        <translation>No se ha encontrado Anno 1800: ni la entrada del programa ni las claves del juego ni las carpetas de las plataformas de juegos indican su carpeta. Inicie el programa una vez con su ventana y elija la carpeta, o establezca GameLocation en la entrada.</translation>
+    </message>
+</context>
+<context>
     <name>environment</name>
     <message>
         <source>Programmstartfehler</source>
@@ -719,54 +774,6 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Itemgebäude</source>
-        <translation>Edificios de objetos</translation>
-    </message>
-    <message>
-        <source>Gebäude Einflussbereiche</source>
-        <translation>Áreas de influencia de edificios</translation>
-    </message>
-    <message>
-        <source>Warensteuerung</source>
-        <translation>Logística de mercancías</translation>
-    </message>
-    <message>
-        <source>Der Start wurde vor dem Laden abgebrochen.</source>
-        <translation>El inicio se interrumpió antes de cargar los valores.</translation>
-    </message>
-    <message>
-        <source>Fehlerhaftes Dokument: „%1“</source>
-        <translation>Documento defectuoso: «%1»</translation>
-    </message>
-    <message>
-        <source>Nicht geladen: %1.</source>
-        <translation>No cargado: %1.</translation>
-    </message>
-    <message>
-        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
-        <translation>Estas secciones siguen bloqueadas; no se guarda nada ni se crea ningún mod.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gespeichert.</source>
-        <translation>No se ha guardado nada.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
-        <translation>No se ha guardado nada ni se ha creado ningún mod.</translation>
-    </message>
-    <message>
-        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
-        <translation>La plantilla se ha descomprimido de nuevo, pero no se han podido cargar todos los valores; no se ha guardado nada.</translation>
-    </message>
-    <message>
-        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
-        <translation>«Restablecer todo» recupera los valores del juego.</translation>
-    </message>
-    <message>
-        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
-        <translation>No se conoce la carpeta de mods del juego porque el inicio se interrumpió; no se ha creado ningún mod. Vuelva a iniciar el programa.</translation>
     </message>
     <message>
         <source>Die Einstellungen wurden nicht zurückgesetzt.</source>

@@ -261,6 +261,61 @@
     </message>
 </context>
 <context>
+    <name>editor</name>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Bâtiments à objets</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Zones d’influence des bâtiments</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Logistique des marchandises</translation>
+    </message>
+    <message>
+        <source>Der Start wurde vor dem Laden abgebrochen.</source>
+        <translation>Le démarrage s’est arrêté avant le chargement des valeurs.</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Dokument: „%1“</source>
+        <translation>Document défectueux&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1.</source>
+        <translation>Non chargé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Ces sections restent verrouillées&#xa0;; rien n’est enregistré et aucune modification n’est créée.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert.</source>
+        <translation>Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Rien n’a été enregistré et aucune modification n’a été créée.</translation>
+    </message>
+    <message>
+        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
+        <translation>Le modèle a été décompressé à nouveau, mais toutes les valeurs n’ont pas pu être chargées&#xa0;; rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
+        <translation>«&#xa0;Tout réinitialiser&#xa0;» rétablit les valeurs du jeu.</translation>
+    </message>
+    <message>
+        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
+        <translation>Le dossier des mods du jeu est inconnu, car le démarrage s’est arrêté&#xa0;; aucune modification n’a été créée. Veuillez relancer le programme.</translation>
+    </message>
+    <message>
+        <source>Das Spiel Anno 1800 wurde nicht gefunden: weder der Eintrag des Programms noch die Schlüssel des Spiels oder die Verzeichnisse der Spieleplattformen nennen seinen Ordner. Bitte das Programm einmal mit Fenster starten und den Ordner wählen oder GameLocation im Eintrag setzen.</source>
+        <translation>Anno 1800 est introuvable&#xa0;: ni l’entrée du programme, ni les clés du jeu, ni les dossiers des plateformes de jeu n’indiquent son dossier. Veuillez lancer une fois le programme avec sa fenêtre et choisir le dossier, ou définir GameLocation dans l’entrée.</translation>
+    </message>
+</context>
+<context>
     <name>environment</name>
     <message>
         <source>Programmstartfehler</source>
@@ -719,54 +774,6 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Itemgebäude</source>
-        <translation>Bâtiments à objets</translation>
-    </message>
-    <message>
-        <source>Gebäude Einflussbereiche</source>
-        <translation>Zones d’influence des bâtiments</translation>
-    </message>
-    <message>
-        <source>Warensteuerung</source>
-        <translation>Logistique des marchandises</translation>
-    </message>
-    <message>
-        <source>Der Start wurde vor dem Laden abgebrochen.</source>
-        <translation>Le démarrage s’est arrêté avant le chargement des valeurs.</translation>
-    </message>
-    <message>
-        <source>Fehlerhaftes Dokument: „%1“</source>
-        <translation>Document défectueux&#xa0;: «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Nicht geladen: %1.</source>
-        <translation>Non chargé&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
-        <translation>Ces sections restent verrouillées&#xa0;; rien n’est enregistré et aucune modification n’est créée.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gespeichert.</source>
-        <translation>Rien n’a été enregistré.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
-        <translation>Rien n’a été enregistré et aucune modification n’a été créée.</translation>
-    </message>
-    <message>
-        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
-        <translation>Le modèle a été décompressé à nouveau, mais toutes les valeurs n’ont pas pu être chargées&#xa0;; rien n’a été enregistré.</translation>
-    </message>
-    <message>
-        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
-        <translation>«&#xa0;Tout réinitialiser&#xa0;» rétablit les valeurs du jeu.</translation>
-    </message>
-    <message>
-        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
-        <translation>Le dossier des mods du jeu est inconnu, car le démarrage s’est arrêté&#xa0;; aucune modification n’a été créée. Veuillez relancer le programme.</translation>
     </message>
     <message>
         <source>Die Einstellungen wurden nicht zurückgesetzt.</source>

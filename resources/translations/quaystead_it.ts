@@ -261,6 +261,61 @@
     </message>
 </context>
 <context>
+    <name>editor</name>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Edifici con oggetti</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Aree d’influenza degli edifici</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Logistica delle merci</translation>
+    </message>
+    <message>
+        <source>Der Start wurde vor dem Laden abgebrochen.</source>
+        <translation>L’avvio si è interrotto prima del caricamento dei valori.</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Dokument: „%1“</source>
+        <translation>Documento difettoso: «%1»</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1.</source>
+        <translation>Non caricato: %1.</translation>
+    </message>
+    <message>
+        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Queste sezioni restano bloccate; non viene salvato nulla e non viene creata alcuna mod.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert.</source>
+        <translation>Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Non è stato salvato nulla e non è stata creata alcuna mod.</translation>
+    </message>
+    <message>
+        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
+        <translation>Il modello è stato estratto di nuovo, ma non tutti i valori sono stati caricati; non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
+        <translation>«Ripristina tutto» riporta i valori del gioco.</translation>
+    </message>
+    <message>
+        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
+        <translation>La cartella delle mod del gioco non è nota perché l’avvio si è interrotto; non è stata creata alcuna mod. Riavvia il programma.</translation>
+    </message>
+    <message>
+        <source>Das Spiel Anno 1800 wurde nicht gefunden: weder der Eintrag des Programms noch die Schlüssel des Spiels oder die Verzeichnisse der Spieleplattformen nennen seinen Ordner. Bitte das Programm einmal mit Fenster starten und den Ordner wählen oder GameLocation im Eintrag setzen.</source>
+        <translation>Anno 1800 non è stato trovato: né la voce del programma né le chiavi del gioco né le cartelle delle piattaforme di gioco indicano la sua cartella. Avvia una volta il programma con la finestra e scegli la cartella, oppure imposta GameLocation nella voce.</translation>
+    </message>
+</context>
+<context>
     <name>environment</name>
     <message>
         <source>Programmstartfehler</source>
@@ -719,54 +774,6 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Itemgebäude</source>
-        <translation>Edifici con oggetti</translation>
-    </message>
-    <message>
-        <source>Gebäude Einflussbereiche</source>
-        <translation>Aree d’influenza degli edifici</translation>
-    </message>
-    <message>
-        <source>Warensteuerung</source>
-        <translation>Logistica delle merci</translation>
-    </message>
-    <message>
-        <source>Der Start wurde vor dem Laden abgebrochen.</source>
-        <translation>L’avvio si è interrotto prima del caricamento dei valori.</translation>
-    </message>
-    <message>
-        <source>Fehlerhaftes Dokument: „%1“</source>
-        <translation>Documento difettoso: «%1»</translation>
-    </message>
-    <message>
-        <source>Nicht geladen: %1.</source>
-        <translation>Non caricato: %1.</translation>
-    </message>
-    <message>
-        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
-        <translation>Queste sezioni restano bloccate; non viene salvato nulla e non viene creata alcuna mod.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gespeichert.</source>
-        <translation>Non è stato salvato nulla.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
-        <translation>Non è stato salvato nulla e non è stata creata alcuna mod.</translation>
-    </message>
-    <message>
-        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
-        <translation>Il modello è stato estratto di nuovo, ma non tutti i valori sono stati caricati; non è stato salvato nulla.</translation>
-    </message>
-    <message>
-        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
-        <translation>«Ripristina tutto» riporta i valori del gioco.</translation>
-    </message>
-    <message>
-        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
-        <translation>La cartella delle mod del gioco non è nota perché l’avvio si è interrotto; non è stata creata alcuna mod. Riavvia il programma.</translation>
     </message>
     <message>
         <source>Die Einstellungen wurden nicht zurückgesetzt.</source>

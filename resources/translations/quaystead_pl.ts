@@ -261,6 +261,61 @@
     </message>
 </context>
 <context>
+    <name>editor</name>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Budynki z przedmiotami</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Zasięg wpływu budynków</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Logistyka towarów</translation>
+    </message>
+    <message>
+        <source>Der Start wurde vor dem Laden abgebrochen.</source>
+        <translation>Uruchamianie przerwano przed wczytaniem wartości.</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Dokument: „%1“</source>
+        <translation>Błędny dokument: „%1”</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1.</source>
+        <translation>Nie wczytano: %1.</translation>
+    </message>
+    <message>
+        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Te sekcje pozostają zablokowane; nic nie zostanie zapisane ani nie powstanie żadna modyfikacja.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert.</source>
+        <translation>Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Niczego nie zapisano i nie utworzono modyfikacji.</translation>
+    </message>
+    <message>
+        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
+        <translation>Szablon rozpakowano ponownie, ale nie wszystkie wartości dało się wczytać; niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
+        <translation>„Przywróć wszystko” przywraca wartości gry.</translation>
+    </message>
+    <message>
+        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
+        <translation>Folder modów gry jest nieznany, bo uruchamianie przerwano; nie utworzono modyfikacji. Uruchom program ponownie.</translation>
+    </message>
+    <message>
+        <source>Das Spiel Anno 1800 wurde nicht gefunden: weder der Eintrag des Programms noch die Schlüssel des Spiels oder die Verzeichnisse der Spieleplattformen nennen seinen Ordner. Bitte das Programm einmal mit Fenster starten und den Ordner wählen oder GameLocation im Eintrag setzen.</source>
+        <translation>Nie znaleziono Anno 1800: ani wpis programu, ani klucze gry, ani foldery platform z grami nie wskazują jego folderu. Uruchom raz program z oknem i wybierz folder albo ustaw GameLocation we wpisie.</translation>
+    </message>
+</context>
+<context>
     <name>environment</name>
     <message>
         <source>Programmstartfehler</source>
@@ -719,54 +774,6 @@
     <message>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Itemgebäude</source>
-        <translation>Budynki z przedmiotami</translation>
-    </message>
-    <message>
-        <source>Gebäude Einflussbereiche</source>
-        <translation>Zasięg wpływu budynków</translation>
-    </message>
-    <message>
-        <source>Warensteuerung</source>
-        <translation>Logistyka towarów</translation>
-    </message>
-    <message>
-        <source>Der Start wurde vor dem Laden abgebrochen.</source>
-        <translation>Uruchamianie przerwano przed wczytaniem wartości.</translation>
-    </message>
-    <message>
-        <source>Fehlerhaftes Dokument: „%1“</source>
-        <translation>Błędny dokument: „%1”</translation>
-    </message>
-    <message>
-        <source>Nicht geladen: %1.</source>
-        <translation>Nie wczytano: %1.</translation>
-    </message>
-    <message>
-        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
-        <translation>Te sekcje pozostają zablokowane; nic nie zostanie zapisane ani nie powstanie żadna modyfikacja.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gespeichert.</source>
-        <translation>Niczego nie zapisano.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
-        <translation>Niczego nie zapisano i nie utworzono modyfikacji.</translation>
-    </message>
-    <message>
-        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
-        <translation>Szablon rozpakowano ponownie, ale nie wszystkie wartości dało się wczytać; niczego nie zapisano.</translation>
-    </message>
-    <message>
-        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
-        <translation>„Przywróć wszystko” przywraca wartości gry.</translation>
-    </message>
-    <message>
-        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
-        <translation>Folder modów gry jest nieznany, bo uruchamianie przerwano; nie utworzono modyfikacji. Uruchom program ponownie.</translation>
     </message>
     <message>
         <source>Die Einstellungen wurden nicht zurückgesetzt.</source>

@@ -261,6 +261,61 @@
     </message>
 </context>
 <context>
+    <name>editor</name>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Edifícios de itens</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Áreas de influência dos edifícios</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Logística de mercadorias</translation>
+    </message>
+    <message>
+        <source>Der Start wurde vor dem Laden abgebrochen.</source>
+        <translation>A inicialização foi interrompida antes de carregar os valores.</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Dokument: „%1“</source>
+        <translation>Documento com erro: “%1”</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1.</source>
+        <translation>Não carregado: %1.</translation>
+    </message>
+    <message>
+        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Estas seções continuam bloqueadas; nada é salvo e nenhuma modificação é criada.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert.</source>
+        <translation>Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Nada foi salvo e nenhuma modificação foi criada.</translation>
+    </message>
+    <message>
+        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
+        <translation>O modelo foi extraído de novo, mas nem todos os valores puderam ser carregados; nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
+        <translation>“Redefinir tudo” restaura os valores do jogo.</translation>
+    </message>
+    <message>
+        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
+        <translation>A pasta de mods do jogo não é conhecida porque a inicialização foi interrompida; nenhuma modificação foi criada. Inicie o programa de novo.</translation>
+    </message>
+    <message>
+        <source>Das Spiel Anno 1800 wurde nicht gefunden: weder der Eintrag des Programms noch die Schlüssel des Spiels oder die Verzeichnisse der Spieleplattformen nennen seinen Ordner. Bitte das Programm einmal mit Fenster starten und den Ordner wählen oder GameLocation im Eintrag setzen.</source>
+        <translation>O Anno 1800 não foi encontrado: nem o registro do programa, nem as chaves do jogo, nem as pastas das plataformas de jogos indicam a pasta dele. Inicie o programa uma vez com a janela e escolha a pasta, ou defina GameLocation no registro.</translation>
+    </message>
+</context>
+<context>
     <name>environment</name>
     <message>
         <source>Programmstartfehler</source>
@@ -719,54 +774,6 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Itemgebäude</source>
-        <translation>Edifícios de itens</translation>
-    </message>
-    <message>
-        <source>Gebäude Einflussbereiche</source>
-        <translation>Áreas de influência dos edifícios</translation>
-    </message>
-    <message>
-        <source>Warensteuerung</source>
-        <translation>Logística de mercadorias</translation>
-    </message>
-    <message>
-        <source>Der Start wurde vor dem Laden abgebrochen.</source>
-        <translation>A inicialização foi interrompida antes de carregar os valores.</translation>
-    </message>
-    <message>
-        <source>Fehlerhaftes Dokument: „%1“</source>
-        <translation>Documento com erro: “%1”</translation>
-    </message>
-    <message>
-        <source>Nicht geladen: %1.</source>
-        <translation>Não carregado: %1.</translation>
-    </message>
-    <message>
-        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
-        <translation>Estas seções continuam bloqueadas; nada é salvo e nenhuma modificação é criada.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gespeichert.</source>
-        <translation>Nada foi salvo.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
-        <translation>Nada foi salvo e nenhuma modificação foi criada.</translation>
-    </message>
-    <message>
-        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
-        <translation>O modelo foi extraído de novo, mas nem todos os valores puderam ser carregados; nada foi salvo.</translation>
-    </message>
-    <message>
-        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
-        <translation>“Redefinir tudo” restaura os valores do jogo.</translation>
-    </message>
-    <message>
-        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
-        <translation>A pasta de mods do jogo não é conhecida porque a inicialização foi interrompida; nenhuma modificação foi criada. Inicie o programa de novo.</translation>
     </message>
     <message>
         <source>Die Einstellungen wurden nicht zurückgesetzt.</source>

@@ -261,6 +261,61 @@
     </message>
 </context>
 <context>
+    <name>editor</name>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Здания с предметами</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Зоны влияния зданий</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Логистика товаров</translation>
+    </message>
+    <message>
+        <source>Der Start wurde vor dem Laden abgebrochen.</source>
+        <translation>Запуск был прерван до загрузки значений.</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes Dokument: „%1“</source>
+        <translation>Ошибочный документ: «%1»</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1.</source>
+        <translation>Не загружено: %1.</translation>
+    </message>
+    <message>
+        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Эти разделы остаются заблокированными; ничего не сохраняется и модификация не создаётся.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert.</source>
+        <translation>Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
+        <translation>Ничего не сохранено, модификация не создана.</translation>
+    </message>
+    <message>
+        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
+        <translation>Шаблон распакован заново, но не все значения удалось загрузить; ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
+        <translation>«Сбросить всё» возвращает значения игры.</translation>
+    </message>
+    <message>
+        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
+        <translation>Папка модов игры неизвестна, так как запуск был прерван; модификация не создана. Перезапустите программу.</translation>
+    </message>
+    <message>
+        <source>Das Spiel Anno 1800 wurde nicht gefunden: weder der Eintrag des Programms noch die Schlüssel des Spiels oder die Verzeichnisse der Spieleplattformen nennen seinen Ordner. Bitte das Programm einmal mit Fenster starten und den Ordner wählen oder GameLocation im Eintrag setzen.</source>
+        <translation>Anno 1800 не найдена: ни запись программы, ни ключи игры, ни папки игровых платформ не указывают её папку. Запустите программу один раз с окном и выберите папку или задайте GameLocation в записи.</translation>
+    </message>
+</context>
+<context>
     <name>environment</name>
     <message>
         <source>Programmstartfehler</source>
@@ -719,54 +774,6 @@
     <message>
         <source>Abbrechen</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Itemgebäude</source>
-        <translation>Здания с предметами</translation>
-    </message>
-    <message>
-        <source>Gebäude Einflussbereiche</source>
-        <translation>Зоны влияния зданий</translation>
-    </message>
-    <message>
-        <source>Warensteuerung</source>
-        <translation>Логистика товаров</translation>
-    </message>
-    <message>
-        <source>Der Start wurde vor dem Laden abgebrochen.</source>
-        <translation>Запуск был прерван до загрузки значений.</translation>
-    </message>
-    <message>
-        <source>Fehlerhaftes Dokument: „%1“</source>
-        <translation>Ошибочный документ: «%1»</translation>
-    </message>
-    <message>
-        <source>Nicht geladen: %1.</source>
-        <translation>Не загружено: %1.</translation>
-    </message>
-    <message>
-        <source>Diese Bereiche bleiben gesperrt; es wird nichts gespeichert und keine Modifikation erzeugt.</source>
-        <translation>Эти разделы остаются заблокированными; ничего не сохраняется и модификация не создаётся.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gespeichert.</source>
-        <translation>Ничего не сохранено.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gespeichert und keine Modifikation erzeugt.</source>
-        <translation>Ничего не сохранено, модификация не создана.</translation>
-    </message>
-    <message>
-        <source>Die Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich laden; es wurde nichts gespeichert.</source>
-        <translation>Шаблон распакован заново, но не все значения удалось загрузить; ничего не сохранено.</translation>
-    </message>
-    <message>
-        <source>„Alles zurücksetzen“ stellt die Werte des Spiels wieder her.</source>
-        <translation>«Сбросить всё» возвращает значения игры.</translation>
-    </message>
-    <message>
-        <source>Der Mods-Ordner des Spiels ist nicht bekannt, weil der Start abgebrochen wurde; es wurde keine Modifikation erzeugt. Bitte das Programm neu starten.</source>
-        <translation>Папка модов игры неизвестна, так как запуск был прерван; модификация не создана. Перезапустите программу.</translation>
     </message>
     <message>
         <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
