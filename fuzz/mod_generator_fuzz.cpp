@@ -78,7 +78,7 @@ std::optional<std::string> Generate(const std::string& userName, const std::stri
   } catch (const Error&) {
     return std::nullopt;  // a document the loader refuses: refused with a message, as it should be
   }
-  return platform::ReadFileBytes(AssetFolderPath(ModFolderPath(root / "mods")) / "assets.xml");
+  return platform::ReadFileBytes(AssetFolderPath(ModFolderPath(root / "mods")) / "assets.xml", 1u << 30);
 }
 
 }  // namespace

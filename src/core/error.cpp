@@ -1,6 +1,7 @@
 #include "core/error.h"
 
 #include <cstdlib>
+#include <new>
 #include <typeinfo>
 
 #if defined(__GNUC__)
@@ -10,6 +11,9 @@
 namespace quaystead {
 
 std::string ErrorTypeName(const std::exception& error) {
+  // Running out of memory is told in words alone (MessageOf): a library's type name means nothing to a
+  // player.
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) return {};
   std::string name = typeid(error).name();
 #if defined(__GNUC__)
   int status = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -34,15 +35,20 @@ struct Error : std::runtime_error {
   std::string reason;
 };
 
-// The failure's message in its source form: a quaystead::Error's own, any other exception's text as it
-// stands.
+// The failure's message in its source form: a quaystead::Error's own, running out of memory in the player's
+// words, any other exception's text as it stands.
 inline Message MessageOf(const std::exception& failure) {
   if (const auto* error = dynamic_cast<const Error*>(&failure)) return error->text;
+  if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) {
+    return Message(TranslatableText("core",
+                                    "Der Arbeitsspeicher reicht dafür nicht aus. Bitte schließen Sie andere "
+                                    "Programme und versuchen Sie es noch einmal."));
+  }
   return Message(std::string(failure.what()));
 }
 
-// The type name of an error, without namespaces ("Error" for quaystead::Error): the program's abort box shows
-// it directly before the message.
+// The type name of an error, without namespaces ("Error" for quaystead::Error; nothing for running out of
+// memory, which its message tells in words): the program's abort box shows it directly before the message.
 std::string ErrorTypeName(const std::exception& error);
 
 }  // namespace quaystead

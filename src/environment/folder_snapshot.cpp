@@ -19,6 +19,13 @@ bool Exists(const fs::path& path) {
 
 }  // namespace
 
+namespace {
+
+// The template folder's files are kilobytes; a larger one is not the program's to keep in memory.
+constexpr std::size_t kLargestKeptFile = 64u << 20;
+
+}  // namespace
+
 FolderSnapshot FolderSnapshot::Take(const fs::path& folder) {
   FolderSnapshot snapshot;
   snapshot.folder_ = folder;
@@ -35,7 +42,7 @@ FolderSnapshot FolderSnapshot::Take(const fs::path& folder) {
     } else if (fs::is_directory(status)) {
       snapshot.entries_.push_back({entry, Kind::kFolder, {}});
     } else if (fs::is_regular_file(status)) {
-      snapshot.entries_.push_back({entry, Kind::kFile, platform::ReadFileBytes(entry)});
+      snapshot.entries_.push_back({entry, Kind::kFile, platform::ReadFileBytes(entry, kLargestKeptFile)});
     } else {
       throw unreadable(entry, Message(TranslatableText("environment", "weder Datei noch Ordner.")));
     }

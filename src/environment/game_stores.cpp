@@ -59,7 +59,7 @@ std::optional<std::string> ReadStoreFile(const fs::path& file) {
   std::error_code ignored;
   if (!fs::exists(file, ignored)) return std::nullopt;
   try {
-    return platform::ReadSmallFile(file, kLargestStoreFile);
+    return platform::ReadFileBytes(file, kLargestStoreFile);
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <system_error>
 #include <utility>
+
+#include "core/error.h"
+#include "platform/platform.h"
 
 namespace quaystead::environment {
 
@@ -189,19 +191,19 @@ ModLoaderVerdict ReadModLoaderVerdict(const std::filesystem::path& logFile,
   const auto modWritten = std::filesystem::last_write_time(modInfo, error);
   if (error || logWritten <= modWritten) return {};
 
-  std::ifstream log(logFile, std::ios::binary);
-  if (!log) return {};
   ModLoaderLogScanner scanner(modNames);
-  std::array<char, 64 * 1024> buffer{};
-  std::uintmax_t read = 0;
-  while (read < kLongestLog && log) {
-    const auto wanted =
-        static_cast<std::streamsize>(std::min<std::uintmax_t>(buffer.size(), kLongestLog - read));
-    log.read(buffer.data(), wanted);
-    const std::streamsize count = log.gcount();
-    if (count <= 0) break;
-    scanner.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)));
-    read += static_cast<std::uintmax_t>(count);
+  try {
+    const platform::FileReader log(logFile);
+    const std::uint64_t end = std::min<std::uint64_t>(log.Size(), kLongestLog);
+    std::array<char, 64 * 1024> buffer{};
+    for (std::uint64_t read = 0; read < end;) {
+      const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), end - read));
+      log.ReadAt(read, buffer.data(), count);
+      scanner.Feed(std::string_view(buffer.data(), count));
+      read += count;
+    }
+  } catch (const Error&) {
+    return {};
   }
   return scanner.Finish();
 }

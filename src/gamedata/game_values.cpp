@@ -16,6 +16,7 @@
 
 #include "core/error.h"
 #include "core/text.h"
+#include "core/xml_text.h"
 #include "platform/platform.h"
 
 namespace quaystead::gamedata {
@@ -459,9 +460,30 @@ void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<Ar
   }
 }
 
+namespace {
+
+// The cache holds a few hundred answers and the plan's rows, a few hundred kilobytes; its elements stand
+// three levels deep (GameValues, Plan, Row, Place).
+constexpr std::size_t kLargestCache = 16u << 20;
+constexpr int kDeepestCacheNesting = 8;
+
+}  // namespace
+
 std::optional<GameValuesCache> ReadGameValuesCache(const std::filesystem::path& file) {
+  std::error_code missing;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing))) return std::nullopt;
+  // A cache that cannot be read, is no regular file, too large, nested too deep or holds a character XML
+  // forbids is no cache: the values are read from the archives again and a new cache replaces it.
+  std::string text;
+  try {
+    text = platform::ReadFileBytes(file, kLargestCache);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+  if (FindXmlDocumentFault(text, kDeepestCacheNesting)) return std::nullopt;
   pugi::xml_document document;
-  if (!document.load_file(file.c_str())) return std::nullopt;
+  if (!document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
+    return std::nullopt;
   const pugi::xml_node root = document.child("GameValues");
   if (!root) return std::nullopt;
   GameValuesCache cache;

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <utility>
 
 #include "core/error.h"
 #include "core/text.h"
+#include "platform/platform.h"
 
 namespace quaystead::gamedata {
 namespace {
@@ -46,31 +46,31 @@ bool InflatedSizePossible(std::uint64_t storedSize, std::uint64_t size) {
   return size / kMaxInflateRatio <= storedSize;
 }
 
-std::ifstream OpenArchive(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw Error(TranslatableText("gamedata", "Das Spielarchiv „%1“ lässt sich nicht öffnen."),
-                {PathToUtf8(path)});
-  return in;
+// Opened without waiting and only as a regular file: a pipe or a device in an archive's place is refused.
+std::unique_ptr<platform::FileReader> OpenArchive(const std::filesystem::path& path) {
+  try {
+    return std::make_unique<platform::FileReader>(path);
+  } catch (const Error& error) {
+    throw Error(TranslatableText("gamedata", "Das Spielarchiv „%1“ lässt sich nicht öffnen. %2"),
+                {PathToUtf8(path), error.text});
+  }
 }
 
-void ReadAt(std::ifstream& in, const std::filesystem::path& path, std::uint64_t offset, char* into,
-            std::size_t size) {
-  in.clear();
-  in.seekg(static_cast<std::streamoff>(offset));
-  in.read(into, static_cast<std::streamsize>(size));
-  if (static_cast<std::size_t>(in.gcount()) != size) {
+void ReadAt(const platform::FileReader& in, const std::filesystem::path& path, std::uint64_t offset,
+            char* into, std::size_t size) {
+  if (!Inside(offset, size, in.Size())) {
     throw Error(TranslatableText("gamedata", "Das Spielarchiv „%1“ lässt sich nicht vollständig lesen."),
                 {PathToUtf8(path)});
   }
+  in.ReadAt(offset, into, size);
 }
 
 // One stored piece (a directory, a file, a memory-resident blob) restored to `size` bytes, as far as the
 // caller's buffer reaches each time.
 class PieceReader {
  public:
-  PieceReader(std::ifstream& in, const std::filesystem::path& path, Message what, std::uint64_t offset,
-              std::uint64_t storedSize, std::uint32_t flags, std::uint64_t size)
+  PieceReader(const platform::FileReader& in, const std::filesystem::path& path, Message what,
+              std::uint64_t offset, std::uint64_t storedSize, std::uint32_t flags, std::uint64_t size)
       : in_(in),
         path_(path),
         what_(std::move(what)),
@@ -146,7 +146,7 @@ class PieceReader {
   [[noreturn]] void Fault(SourceText fault) const { Malformed(path_, Message(fault, {what_})); }
 
  private:
-  std::ifstream& in_;
+  const platform::FileReader& in_;
   const std::filesystem::path& path_;
   Message what_;
   std::uint64_t offset_;
@@ -224,13 +224,9 @@ void ApplyKeystream(char* data, std::size_t size, std::uint32_t& state) {
 }
 
 RdaArchive::RdaArchive(std::filesystem::path archive) : path_(std::move(archive)) {
-  std::ifstream in = OpenArchive(path_);
-  in.seekg(0, std::ios::end);
-  const std::streamoff end = in.tellg();
-  if (end < 0)
-    throw Error(TranslatableText("gamedata", "Das Spielarchiv „%1“ lässt sich nicht lesen."),
-                {PathToUtf8(path_)});
-  fileSize_ = static_cast<std::uint64_t>(end);
+  const std::unique_ptr<platform::FileReader> opened = OpenArchive(path_);
+  const platform::FileReader& in = *opened;
+  fileSize_ = in.Size();
   if (fileSize_ < kArchiveHeaderSize)
     Malformed(path_, Message(TranslatableText("gamedata", "der Dateikopf ist unvollständig")));
 
@@ -363,8 +359,8 @@ class RdaFileReader::Piece {
   Piece(const RdaArchive& archive, const RdaFile& file, std::uint64_t offset, std::uint64_t storedSize,
         std::uint64_t size)
       : in(OpenArchive(archive.Path())),
-        reader(in, archive.Path(), FileNamed(file.path), offset, storedSize, file.flags, size) {}
-  std::ifstream in;
+        reader(*in, archive.Path(), FileNamed(file.path), offset, storedSize, file.flags, size) {}
+  std::unique_ptr<platform::FileReader> in;
   PieceReader reader;
 };
 

@@ -136,8 +136,11 @@ std::string IndentedXml(const std::string& source, const std::filesystem::path& 
 
 }  // namespace
 
+// A mod's assets.xml with every value changed is about 100 kilobytes, its picture a few.
+constexpr std::size_t kLargestModFile = 64u << 20;
+
 void ReformatXmlFile(const std::filesystem::path& file) {
-  platform::WriteFileBytes(file, IndentedXml(platform::ReadFileBytes(file), file));
+  platform::WriteFileBytes(file, IndentedXml(platform::ReadFileBytes(file, kLargestModFile), file));
 }
 
 std::string Base64Text(std::string_view bytes) {
@@ -167,7 +170,7 @@ std::string Base64Text(std::string_view bytes) {
 }
 
 std::string FileToBase64(const std::filesystem::path& file) {
-  return Base64Text(platform::ReadFileBytes(file));
+  return Base64Text(platform::ReadFileBytes(file, kLargestModFile));
 }
 
 std::string ModInfoText(std::string_view imageBase64) {
@@ -253,7 +256,7 @@ void DeleteRealFolder(const std::filesystem::path& folder) {
 namespace {
 
 // Manifests of other mods are read only this far: a manifest with its picture is well below it.
-constexpr std::uintmax_t kLargestManifest = 16u << 20;
+constexpr std::size_t kLargestManifest = 16u << 20;
 
 bool IsLinkOrFolder(const std::filesystem::path& path) {
   std::error_code error;
@@ -383,10 +386,8 @@ std::vector<std::filesystem::path> OtherModCopies(const std::filesystem::path& d
     bool ours = std::string_view(reinterpret_cast<const char*>(name.data()), name.size()) == kModFolderName;
     if (!ours) {
       const std::filesystem::path manifest = entry.path() / "modinfo.json";
-      const std::uintmax_t size = std::filesystem::file_size(manifest, error);
-      if (error || size > kLargestManifest) continue;
       try {
-        ours = ModIdOfManifest(platform::ReadFileBytes(manifest)) == kModId;
+        ours = ModIdOfManifest(platform::ReadFileBytes(manifest, kLargestManifest)) == kModId;
       } catch (const Error&) {
         continue;  // a manifest that cannot be read names no mod
       }

@@ -33,13 +33,33 @@ void CreateFolders(const std::filesystem::path& folder);
 // removed as a link; a missing path is nothing to do.
 void DeleteFolderTree(const std::filesystem::path& folder) noexcept;
 
-// The whole content of the file as bytes; an Error when it cannot be read.
-std::string ReadFileBytes(const std::filesystem::path& file);
+// The whole content of a file; every file the program reads whole is read here. The file may be anything a
+// player or another program put there: it is opened without waiting (a pipe would wait for a writer) and
+// read only when it is a regular file (Windows: a disk file), through a link as well. An Error naming the
+// file when it cannot be read, when it is no regular file, or when it holds more than `limit` bytes (the
+// limit is named in the message).
+std::string ReadFileBytes(const std::filesystem::path& file, std::size_t limit);
 
-// The whole content of a file that others wrote and that may be anything: an Error when it cannot be read,
-// when it is no regular file (a pipe or a device would block or never end) or when it holds more than
-// `limit` bytes.
-std::string ReadSmallFile(const std::filesystem::path& file, std::size_t limit);
+// A large file opened for reading pieces of it at any place (the game's archives), opened and checked as
+// ReadFileBytes does; an Error naming the file when it cannot be opened or is no regular file.
+class FileReader {
+ public:
+  explicit FileReader(const std::filesystem::path& file);
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  // The file's size when it was opened.
+  std::uint64_t Size() const { return size_; }
+  // Exactly `count` bytes from `offset` on; an Error naming the file when the file ends before or the system
+  // fails.
+  void ReadAt(std::uint64_t offset, char* into, std::size_t count) const;
+
+ private:
+  std::filesystem::path file_;
+  std::uint64_t size_ = 0;
+  std::intptr_t handle_ = -1;
+};
 
 // Replaces the file with exactly these bytes; every file the program writes is written here. The bytes go
 // into a new file beside it, created afresh (never through a link planted under that name), that is then

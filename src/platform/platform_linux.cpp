@@ -155,24 +155,62 @@ std::string ReadToEnd(int descriptor, const std::filesystem::path& file, std::si
 
 }  // namespace
 
-std::string ReadFileBytes(const std::filesystem::path& file) {
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) ThrowReadError(file, SystemErrorText(errno));
-  return ReadToEnd(descriptor, file, static_cast<std::size_t>(-1));
+namespace {
+
+Message NotRegularText() {
+  return Message(TranslatableText("platform", "Sie ist keine gewöhnliche Datei."));
 }
 
-std::string ReadSmallFile(const std::filesystem::path& file, std::size_t limit) {
-  // O_NONBLOCK: opening a pipe must not wait for a writer; a regular file reads as usual with it.
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+// Opens a regular file for reading, through a link too. What the path names is looked at before it is opened,
+// so that no device is opened at all, and the open file once more, in case it was exchanged in between.
+// O_NONBLOCK: a pipe put there in that moment must not wait for a writer; a regular file reads as usual.
+int OpenRegularFile(const std::filesystem::path& file, struct stat& status) {
+  if (::stat(file.c_str(), &status) != 0) ThrowReadError(file, SystemErrorText(errno));
+  if (!S_ISREG(status.st_mode)) ThrowReadError(file, NotRegularText());
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (descriptor < 0) ThrowReadError(file, SystemErrorText(errno));
-  struct stat status {};
-  const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-  if (!regular || static_cast<std::size_t>(status.st_size) > limit) {
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(descriptor);
-    ThrowReadError(file, regular ? TooLargeText(limit)
-                                 : Message(TranslatableText("platform", "Sie ist keine gewöhnliche Datei.")));
+    ThrowReadError(file, NotRegularText());
+  }
+  return descriptor;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::filesystem::path& file, std::size_t limit) {
+  struct stat status {};
+  const int descriptor = OpenRegularFile(file, status);
+  if (static_cast<std::uint64_t>(status.st_size) > limit) {
+    ::close(descriptor);
+    ThrowReadError(file, TooLargeText(limit));
   }
   return ReadToEnd(descriptor, file, limit);
+}
+
+FileReader::FileReader(const std::filesystem::path& file) : file_(file) {
+  struct stat status {};
+  handle_ = OpenRegularFile(file, status);
+  size_ = static_cast<std::uint64_t>(status.st_size);
+}
+
+FileReader::~FileReader() {
+  ::close(static_cast<int>(handle_));
+}
+
+void FileReader::ReadAt(std::uint64_t offset, char* into, std::size_t count) const {
+  while (count > 0) {
+    const ssize_t got = ::pread(static_cast<int>(handle_), into, count, static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowReadError(file_, SystemErrorText(errno));
+    if (got == 0) {
+      ThrowReadError(file_, Message(TranslatableText("platform", "Sie endet vor Byte %1."),
+                                    {std::to_string(offset + count)}));
+    }
+    into += got;
+    offset += static_cast<std::uint64_t>(got);
+    count -= static_cast<std::size_t>(got);
+  }
 }
 
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
@@ -491,6 +529,8 @@ enum class RegistryFileState { Missing, Read, Broken };
 // Loads the registry file into `document`; a missing or broken file leaves it empty.
 // The registry file is three levels deep (`Registry`, `Key`, `Value`); a deeper one is no such file.
 constexpr int kDeepestRegistryNesting = 8;
+// A record of a few values with the game's keys beside it is a few kilobytes.
+constexpr std::size_t kLargestRegistryFile = 4u << 20;
 
 RegistryFileState LoadRegistryFile(pugi::xml_document& document) {
   const std::filesystem::path file = RegistryFilePath();
@@ -499,7 +539,7 @@ RegistryFileState LoadRegistryFile(pugi::xml_document& document) {
     return RegistryFileState::Missing;
   std::string text;
   try {
-    text = ReadFileBytes(file);
+    text = ReadFileBytes(file, kLargestRegistryFile);
   } catch (const Error&) {
     return RegistryFileState::Broken;
   }

@@ -219,23 +219,63 @@ std::string ReadToEnd(HANDLE handle, const std::filesystem::path& file, std::siz
 
 }  // namespace
 
-std::string ReadFileBytes(const std::filesystem::path& file) {
-  const UniqueHandle handle = OpenForReading(file);
-  return ReadToEnd(handle.get(), file, static_cast<std::size_t>(-1));
-}
+namespace {
 
-std::string ReadSmallFile(const std::filesystem::path& file, std::size_t limit) {
-  const UniqueHandle handle = OpenForReading(file);
-  // A pipe or a device could block or never end.
+// Opens a disk file for reading, through a link too; a pipe, a device or a folder is refused. A pipe's
+// instance is opened without waiting: CreateFileW fails at once when the pipe is busy.
+UniqueHandle OpenRegularFile(const std::filesystem::path& file) {
+  UniqueHandle handle = OpenForReading(file);
   const DWORD attributes = TargetAttributes(file);
   if (::GetFileType(handle.get()) != FILE_TYPE_DISK ||
       (attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
     ThrowReadError(file, Message(TranslatableText("platform", "Sie ist keine gewöhnliche Datei.")));
   }
+  return handle;
+}
+
+std::uint64_t FileSize(HANDLE handle, const std::filesystem::path& file) {
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(handle.get(), &size)) ThrowReadError(file, SystemErrorText(::GetLastError()));
-  if (static_cast<unsigned long long>(size.QuadPart) > limit) ThrowReadError(file, TooLargeText(limit));
+  if (!::GetFileSizeEx(handle, &size)) ThrowReadError(file, SystemErrorText(::GetLastError()));
+  return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::filesystem::path& file, std::size_t limit) {
+  const UniqueHandle handle = OpenRegularFile(file);
+  if (FileSize(handle.get(), file) > limit) ThrowReadError(file, TooLargeText(limit));
   return ReadToEnd(handle.get(), file, limit);
+}
+
+FileReader::FileReader(const std::filesystem::path& file) : file_(file) {
+  UniqueHandle handle = OpenRegularFile(file);
+  size_ = FileSize(handle.get(), file);
+  handle_ = reinterpret_cast<std::intptr_t>(handle.release());
+}
+
+FileReader::~FileReader() {
+  ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+void FileReader::ReadAt(std::uint64_t offset, char* into, std::size_t count) const {
+  while (count > 0) {
+    OVERLAPPED place{};
+    place.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+    place.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
+    DWORD got = 0;
+    if (!::ReadFile(reinterpret_cast<HANDLE>(handle_), into, chunk, &got, &place)) {
+      const DWORD error = ::GetLastError();
+      if (error != ERROR_HANDLE_EOF) ThrowReadError(file_, SystemErrorText(error));
+    }
+    if (got == 0) {
+      ThrowReadError(file_, Message(TranslatableText("platform", "Sie endet vor Byte %1."),
+                                    {std::to_string(offset + count)}));
+    }
+    into += got;
+    offset += got;
+    count -= got;
+  }
 }
 
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {

@@ -77,17 +77,16 @@ BuildingsDocument LoadBuildingsDocument(const std::filesystem::path& file) {
   BuildingsDocument document;
   document.file = file;
   std::error_code ignored;
-  if (!std::filesystem::is_regular_file(file, ignored)) {
+  // Anything else there (a folder, a pipe, a device) is refused by the reader, with its own message.
+  if (!std::filesystem::exists(file, ignored)) {
     throw DocumentError(file, Message(TranslatableText("settings", "Die Datei „%1“ wurde nicht gefunden."),
                                       {PathToUtf8(file)}));
   }
   std::string text;
   try {
-    text = platform::ReadFileBytes(file);
+    text = platform::ReadFileBytes(file, kLargestSettingsDocument);
   } catch (const Error& failure) {
-    throw DocumentError(file,
-                        Message(TranslatableText("settings", "Die Datei „%1“ kann nicht gelesen werden."),
-                                {PathToUtf8(file)}));
+    throw DocumentError(file, failure.text);
   }
   // A hostile document is refused before it is parsed: one nested thousands of levels deep would cost
   // seconds and gigabytes, and a character XML forbids would reach the mod.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ struct DocumentError : Error {
 // A settings or original document is two levels deep (`Buildings`, `Building`); one deeper than this is
 // refused.
 inline constexpr int kDeepestSettingsNesting = 8;
+// The shipped documents are a few kilobytes; one larger than this is no settings document.
+inline constexpr std::size_t kLargestSettingsDocument = 4u << 20;
 
 // Loads the document; a DocumentError with a German message naming the file (and line and column) when it is
 // missing or unreadable, not well-formed, not valid UTF-8, holds a character XML 1.0 forbids (also as a

@@ -1,7 +1,5 @@
 #include "ui/info_form.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -19,7 +17,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "core/error.h"
 #include "core/text.h"
+#include "platform/platform.h"
 #include "ui/image_collection.h"
 #include "ui/panel_widgets.h"
 #include "ui/translation.h"
@@ -46,10 +46,14 @@ QString PathText(const std::filesystem::path& path) {
 
 // The help text as the box shows it; false when the file cannot be read.
 bool ReadHelpText(const std::filesystem::path& file, QString& text) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return false;
-  std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (stream.bad()) return false;
+  // The help texts are a few kilobytes.
+  constexpr std::size_t kLargestHelpText = 1u << 20;
+  std::string bytes;
+  try {
+    bytes = platform::ReadFileBytes(file, kLargestHelpText);
+  } catch (const Error&) {
+    return false;
+  }
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
   text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -51,5 +51,12 @@ TEST(Message, AnErrorKeepsItsSourceFormAndSaysItsGermanText) {
   EXPECT_EQ(GermanText(MessageOf(error)), error.what());
 }
 
+// Running out of memory reaches the player in words, never as "std::bad_alloc".
+TEST(MessageOf, TellsOfMissingMemoryInThePlayersWords) {
+  const std::string text = GermanText(MessageOf(std::bad_alloc()));
+  EXPECT_THAT(text, ::testing::StartsWith("Der Arbeitsspeicher reicht dafür nicht aus."));
+  EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("bad_alloc")));
+}
+
 }  // namespace
 }  // namespace quaystead

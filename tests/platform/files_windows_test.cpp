@@ -5,8 +5,10 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/error.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "windows_test_support.h"
 
@@ -69,7 +71,7 @@ TEST_F(FilesTest, WriteFileBytesReplacesTheFileAndLeavesNoPartialFileBehind) {
   MakeFile(file, "old content that is longer than the new one");
   const std::string bytes = std::string("<ModOps>\r\n\0\xC3\xA4</ModOps>\r\n", 23);
   WriteFileBytes(file, bytes);
-  EXPECT_EQ(ReadFileBytes(file), bytes);
+  EXPECT_EQ(ReadFileBytes(file, 1024), bytes);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
 }
 
@@ -85,25 +87,57 @@ TEST_F(FilesTest, FailedWriteLeavesTheFolderAsItWas) {
 
 TEST_F(FilesTest, ReadFileBytesOfAMissingFileIsAnErrorNamingIt) {
   try {
-    ReadFileBytes(Path(L"BuildingsShort.xml"));
+    ReadFileBytes(Path(L"BuildingsShort.xml"), 1024);
     ADD_FAILURE() << "no error";
   } catch (const Error& error) {
     EXPECT_NE(std::string(error.what()).find("BuildingsShort.xml"), std::string::npos) << error.what();
   }
 }
 
-TEST_F(FilesTest, ReadSmallFileReadsARegularFileAndRefusesFoldersDevicesAndLargerFiles) {
-  MakeFile(Path(L"Manifests\\C0FFEE.item"), "{\"InstallLocation\": \"C:\\\\Spiele\"}");
-  EXPECT_EQ(ReadSmallFile(Path(L"Manifests\\C0FFEE.item"), 64), "{\"InstallLocation\": \"C:\\\\Spiele\"}");
+// A disk file is read, whole or in pieces; a folder (or a junction to one), a device and a pipe are refused
+// with a message that names them, without waiting for the pipe's other end; a file larger than the limit too.
+TEST_F(FilesTest, ReadFileBytesReadsDiskFilesAndRefusesFoldersDevicesPipesAndLargerFiles) {
+  const fs::path item = Path(L"Manifests\\C0FFEE.item");
+  MakeFile(item, "{\"InstallLocation\": \"C:\\\\Spiele\"}");
+  EXPECT_EQ(ReadFileBytes(item, 64), "{\"InstallLocation\": \"C:\\\\Spiele\"}");
+  const FileReader reader(item);
+  std::string piece(7, '\0');
+  reader.ReadAt(2, piece.data(), piece.size());
+  EXPECT_EQ(piece, "Install");
+  EXPECT_THROW(reader.ReadAt(30, piece.data(), piece.size()), Error);
   try {
-    ReadSmallFile(Path(L"Manifests\\C0FFEE.item"), 10);
+    ReadFileBytes(item, 10);
     ADD_FAILURE() << "no error";
   } catch (const Error& error) {
     EXPECT_NE(std::string(error.what()).find("größer als 10 Bytes"), std::string::npos) << error.what();
   }
-  EXPECT_THROW(ReadSmallFile(Path(L"Manifests"), 64), Error);
-  EXPECT_THROW(ReadSmallFile(L"NUL", 64), Error);
-  EXPECT_THROW(ReadSmallFile(Path(L"missing.item"), 64), Error);
+  // A pipe with a server waiting for a client: opening it would connect, reading would wait forever.
+  const std::wstring pipeName = L"\\\\.\\pipe\\quaystead-files-test";
+  const HANDLE server = ::CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                           PIPE_UNLIMITED_INSTANCES, 512, 512, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  std::vector<fs::path> refused = {Path(L"Manifests"), L"NUL", fs::path(pipeName)};
+  const std::wstring junction = L"cmd /c mklink /J \"" + Path(L"Verbindung").wstring() + L"\" \"" +
+                                Path(L"Manifests").wstring() + L"\" >NUL";
+  if (_wsystem(junction.c_str()) == 0 && IsLink(Path(L"Verbindung"))) refused.push_back(Path(L"Verbindung"));
+  for (const fs::path& file : refused) {
+    SCOPED_TRACE(file.string());
+    for (const bool whole : {true, false}) {
+      try {
+        if (whole) {
+          ReadFileBytes(file, 64);
+        } else {
+          const FileReader opened(file);
+        }
+        ADD_FAILURE() << "no error";
+      } catch (const Error& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find(PathToUtf8(file)), std::string::npos) << text;
+      }
+    }
+  }
+  ::CloseHandle(server);
+  EXPECT_THROW(ReadFileBytes(Path(L"missing.item"), 64), Error);
 }
 
 TEST(EnvironmentTest, VariablesTellUnsetFromEmptyAndTheKnownFoldersExist) {

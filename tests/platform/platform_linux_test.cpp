@@ -159,25 +159,74 @@ TEST(WriteFileBytes, ReplacesTheFileAndLeavesNoPartialFileBehind) {
   EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);
 }
 
-TEST(ReadSmallFile, ReadsARegularFileAndRefusesPipesFoldersDevicesAndLargerFiles) {
+// What a player or another program may have put where the program reads a file: a link or a hard link to a
+// file is read through; a pipe (which would block a plain open forever), a device, a folder, a file larger
+// than the limit (a sparse one, so that the test costs no disk) or nothing at all is refused with a message
+// that names the file and why.
+TEST(ReadFileBytes, ReadsRegularFilesThroughLinksAndRefusesEverythingElseByName) {
   TemporaryFolder temporary;
   const fs::path root = temporary.path();
   WriteBytes(root / "small.vdf", "abc");
-  EXPECT_EQ(platform::ReadSmallFile(root / "small.vdf", 3), "abc");
+  fs::create_symlink(root / "small.vdf", root / "link.vdf");
+  fs::create_hard_link(root / "small.vdf", root / "hard.vdf");
+  ASSERT_EQ(::mkfifo((root / "pipe.vdf").c_str(), 0600), 0);
+  fs::create_symlink(root / "pipe.vdf", root / "link-to-pipe.vdf");
+  fs::create_directory(root / "folder.vdf");
+  WriteBytes(root / "sparse.vdf", "");
+  fs::resize_file(root / "sparse.vdf", std::uintmax_t{2} << 30);
+  struct Case {
+    fs::path file;
+    std::string expected;  // the content, or the reason after the file's name
+    bool refused;
+  };
+  const std::string notRegular = "Sie ist keine gewöhnliche Datei.";
+  for (const Case& test : {
+           Case{root / "small.vdf", "abc", false},
+           Case{root / "link.vdf", "abc", false},
+           Case{root / "hard.vdf", "abc", false},
+           Case{root / "pipe.vdf", notRegular, true},
+           Case{root / "link-to-pipe.vdf", notRegular, true},
+           Case{"/dev/zero", notRegular, true},
+           Case{"/dev/tty", notRegular, true},
+           Case{root / "folder.vdf", notRegular, true},
+           Case{root / "sparse.vdf", "Sie ist größer als 1048576 Bytes.", true},
+           Case{root / "missing.vdf", "No such file or directory", true},
+       }) {
+    SCOPED_TRACE(test.file.string());
+    const std::string refusal = "Die Datei „" + test.file.string() + "“ kann nicht gelesen werden: ";
+    try {
+      EXPECT_EQ(platform::ReadFileBytes(test.file, 1u << 20), test.expected);
+      EXPECT_FALSE(test.refused) << "no error";
+    } catch (const Error& error) {
+      EXPECT_TRUE(test.refused);
+      EXPECT_EQ(error.what(), refusal + test.expected);
+    }
+    // The reader of pieces opens what the whole reader opens; it has no limit of its own.
+    try {
+      const platform::FileReader reader(test.file);
+      EXPECT_TRUE(!test.refused || test.file.filename() == "sparse.vdf") << "no error";
+      if (!test.refused) {
+        std::string bytes(reader.Size(), '\0');
+        reader.ReadAt(0, bytes.data(), bytes.size());
+        EXPECT_EQ(bytes, test.expected);
+      }
+    } catch (const Error& error) {
+      EXPECT_TRUE(test.refused);
+      EXPECT_EQ(error.what(), refusal + test.expected);
+    }
+  }
+  // Only a limit as large as the file reads the whole of it.
   try {
-    platform::ReadSmallFile(root / "small.vdf", 2);
+    platform::ReadFileBytes(root / "small.vdf", 2);
     ADD_FAILURE() << "no error";
   } catch (const Error& error) {
     EXPECT_STREQ(error.what(), ("Die Datei „" + (root / "small.vdf").string() +
                                 "“ kann nicht gelesen werden: Sie ist größer als 2 Bytes.")
                                    .c_str());
   }
-  // A pipe without a writer would block a plain read forever.
-  ASSERT_EQ(::mkfifo((root / "pipe.vdf").c_str(), 0600), 0);
-  EXPECT_THROW(platform::ReadSmallFile(root / "pipe.vdf", 100), Error);
-  EXPECT_THROW(platform::ReadSmallFile("/dev/zero", 100), Error);
-  EXPECT_THROW(platform::ReadSmallFile(root, 100), Error);
-  EXPECT_THROW(platform::ReadSmallFile(root / "missing.vdf", 100), Error);
+  const platform::FileReader reader(root / "small.vdf");
+  char byte = 0;
+  EXPECT_THROW(reader.ReadAt(3, &byte, 1), Error);
 }
 
 TEST(EnvironmentVariable, TellsUnsetFromEmpty) {
