@@ -259,6 +259,10 @@
         <source>Die Datei „%1“ ist tiefer verschachtelt, als ein solches Dokument sein kann (Zeile %2, Spalte %3).</source>
         <translation>El archivo «%1» está anidado a más profundidad de la que puede tener un documento así (línea %2, columna %3).</translation>
     </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht dafür nicht aus. Bitte schließen Sie andere Programme und versuchen Sie es noch einmal.</source>
+        <translation>No hay memoria suficiente para ello. Cierre otros programas e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -353,10 +357,6 @@
         <translation>El archivo del juego «%1» está dañado: %2.</translation>
     </message>
     <message>
-        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen.</source>
-        <translation>No se puede abrir el archivo del juego «%1».</translation>
-    </message>
-    <message>
         <source>Das Spielarchiv „%1“ lässt sich nicht vollständig lesen.</source>
         <translation>No se puede leer por completo el archivo del juego «%1».</translation>
     </message>
@@ -391,10 +391,6 @@
     <message>
         <source>die Datei „%1“</source>
         <translation>el archivo «%1»</translation>
-    </message>
-    <message>
-        <source>Das Spielarchiv „%1“ lässt sich nicht lesen.</source>
-        <translation>No se puede leer el archivo del juego «%1».</translation>
     </message>
     <message>
         <source>der Dateikopf ist unvollständig</source>
@@ -447,6 +443,10 @@
     <message>
         <source>Die Spielwerte lassen sich nicht in „%1“ speichern. %2</source>
         <translation>No se pueden guardar los valores del juego en «%1». %2</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen. %2</source>
+        <translation>No se puede abrir el archivo del juego «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -688,6 +688,10 @@
         <source>Die Versionsangaben des Programms können nicht gelesen werden: %1</source>
         <translation>No se puede leer la información de versión del programa: %1</translation>
     </message>
+    <message>
+        <source>Sie endet vor Byte %1.</source>
+        <translation>Termina antes del byte %1.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::GameValuesSource</name>
@@ -920,10 +924,6 @@
     <message>
         <source>Die Datei „%1“ wurde nicht gefunden.</source>
         <translation>No se ha encontrado el archivo «%1».</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ kann nicht gelesen werden.</source>
-        <translation>No se puede leer el archivo «%1».</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist kein gültiges XML-Dokument (Zeile %2, Spalte %3).</source>

@@ -259,6 +259,10 @@
         <source>Die Datei „%1“ ist tiefer verschachtelt, als ein solches Dokument sein kann (Zeile %2, Spalte %3).</source>
         <translation>Il file «%1» è annidato più in profondità di quanto possa esserlo un documento simile (riga %2, colonna %3).</translation>
     </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht dafür nicht aus. Bitte schließen Sie andere Programme und versuchen Sie es noch einmal.</source>
+        <translation>La memoria non è sufficiente. Chiudere altri programmi e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -353,10 +357,6 @@
         <translation>L’archivio del gioco «%1» è danneggiato: %2.</translation>
     </message>
     <message>
-        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen.</source>
-        <translation>Impossibile aprire l’archivio del gioco «%1».</translation>
-    </message>
-    <message>
         <source>Das Spielarchiv „%1“ lässt sich nicht vollständig lesen.</source>
         <translation>Impossibile leggere per intero l’archivio del gioco «%1».</translation>
     </message>
@@ -391,10 +391,6 @@
     <message>
         <source>die Datei „%1“</source>
         <translation>il file «%1»</translation>
-    </message>
-    <message>
-        <source>Das Spielarchiv „%1“ lässt sich nicht lesen.</source>
-        <translation>Impossibile leggere l’archivio del gioco «%1».</translation>
     </message>
     <message>
         <source>der Dateikopf ist unvollständig</source>
@@ -447,6 +443,10 @@
     <message>
         <source>Die Spielwerte lassen sich nicht in „%1“ speichern. %2</source>
         <translation>Impossibile salvare i valori del gioco in «%1». %2</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen. %2</source>
+        <translation>Impossibile aprire l’archivio del gioco “%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -688,6 +688,10 @@
         <source>Die Versionsangaben des Programms können nicht gelesen werden: %1</source>
         <translation>Impossibile leggere le informazioni sulla versione del programma: %1</translation>
     </message>
+    <message>
+        <source>Sie endet vor Byte %1.</source>
+        <translation>Termina prima del byte %1.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::GameValuesSource</name>
@@ -920,10 +924,6 @@
     <message>
         <source>Die Datei „%1“ wurde nicht gefunden.</source>
         <translation>Il file «%1» non è stato trovato.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ kann nicht gelesen werden.</source>
-        <translation>Impossibile leggere il file «%1».</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist kein gültiges XML-Dokument (Zeile %2, Spalte %3).</source>

@@ -259,6 +259,10 @@
         <source>Die Datei „%1“ ist tiefer verschachtelt, als ein solches Dokument sein kann (Zeile %2, Spalte %3).</source>
         <translation>Plik „%1” jest zagnieżdżony głębiej, niż może być taki dokument (wiersz %2, kolumna %3).</translation>
     </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht dafür nicht aus. Bitte schließen Sie andere Programme und versuchen Sie es noch einmal.</source>
+        <translation>Za mało pamięci. Zamknij inne programy i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -353,10 +357,6 @@
         <translation>Archiwum gry „%1” jest uszkodzone: %2.</translation>
     </message>
     <message>
-        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen.</source>
-        <translation>Nie można otworzyć archiwum gry „%1”.</translation>
-    </message>
-    <message>
         <source>Das Spielarchiv „%1“ lässt sich nicht vollständig lesen.</source>
         <translation>Nie można w całości odczytać archiwum gry „%1”.</translation>
     </message>
@@ -391,10 +391,6 @@
     <message>
         <source>die Datei „%1“</source>
         <translation>plik „%1”</translation>
-    </message>
-    <message>
-        <source>Das Spielarchiv „%1“ lässt sich nicht lesen.</source>
-        <translation>Nie można odczytać archiwum gry „%1”.</translation>
     </message>
     <message>
         <source>der Dateikopf ist unvollständig</source>
@@ -447,6 +443,10 @@
     <message>
         <source>Die Spielwerte lassen sich nicht in „%1“ speichern. %2</source>
         <translation>Nie można zapisać wartości gry w „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen. %2</source>
+        <translation>Nie można otworzyć archiwum gry „%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -688,6 +688,10 @@
         <source>Die Versionsangaben des Programms können nicht gelesen werden: %1</source>
         <translation>Nie można odczytać informacji o wersji programu: %1</translation>
     </message>
+    <message>
+        <source>Sie endet vor Byte %1.</source>
+        <translation>Kończy się przed bajtem %1.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::GameValuesSource</name>
@@ -920,10 +924,6 @@
     <message>
         <source>Die Datei „%1“ wurde nicht gefunden.</source>
         <translation>Nie znaleziono pliku „%1”.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ kann nicht gelesen werden.</source>
-        <translation>Nie można odczytać pliku „%1”.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist kein gültiges XML-Dokument (Zeile %2, Spalte %3).</source>

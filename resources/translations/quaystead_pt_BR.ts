@@ -259,6 +259,10 @@
         <source>Die Datei „%1“ ist tiefer verschachtelt, als ein solches Dokument sein kann (Zeile %2, Spalte %3).</source>
         <translation>O arquivo “%1” está aninhado mais fundo do que um documento assim pode estar (linha %2, coluna %3).</translation>
     </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht dafür nicht aus. Bitte schließen Sie andere Programme und versuchen Sie es noch einmal.</source>
+        <translation>Não há memória suficiente para isso. Feche outros programas e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -353,10 +357,6 @@
         <translation>O arquivo do jogo “%1” está danificado: %2.</translation>
     </message>
     <message>
-        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen.</source>
-        <translation>O arquivo do jogo “%1” não pode ser aberto.</translation>
-    </message>
-    <message>
         <source>Das Spielarchiv „%1“ lässt sich nicht vollständig lesen.</source>
         <translation>O arquivo do jogo “%1” não pode ser lido por completo.</translation>
     </message>
@@ -391,10 +391,6 @@
     <message>
         <source>die Datei „%1“</source>
         <translation>o arquivo “%1”</translation>
-    </message>
-    <message>
-        <source>Das Spielarchiv „%1“ lässt sich nicht lesen.</source>
-        <translation>O arquivo do jogo “%1” não pode ser lido.</translation>
     </message>
     <message>
         <source>der Dateikopf ist unvollständig</source>
@@ -447,6 +443,10 @@
     <message>
         <source>Die Spielwerte lassen sich nicht in „%1“ speichern. %2</source>
         <translation>Os valores do jogo não podem ser salvos em “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen. %2</source>
+        <translation>Não é possível abrir o arquivo do jogo “%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -688,6 +688,10 @@
         <source>Die Versionsangaben des Programms können nicht gelesen werden: %1</source>
         <translation>As informações de versão do programa não podem ser lidas: %1</translation>
     </message>
+    <message>
+        <source>Sie endet vor Byte %1.</source>
+        <translation>Ele termina antes do byte %1.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::GameValuesSource</name>
@@ -920,10 +924,6 @@
     <message>
         <source>Die Datei „%1“ wurde nicht gefunden.</source>
         <translation>O arquivo “%1” não foi encontrado.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ kann nicht gelesen werden.</source>
-        <translation>O arquivo “%1” não pode ser lido.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist kein gültiges XML-Dokument (Zeile %2, Spalte %3).</source>

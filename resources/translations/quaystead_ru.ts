@@ -259,6 +259,10 @@
         <source>Die Datei „%1“ ist tiefer verschachtelt, als ein solches Dokument sein kann (Zeile %2, Spalte %3).</source>
         <translation>Файл «%1» вложен глубже, чем может быть такой документ (строка %2, столбец %3).</translation>
     </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht dafür nicht aus. Bitte schließen Sie andere Programme und versuchen Sie es noch einmal.</source>
+        <translation>Недостаточно памяти. Закройте другие программы и попробуйте ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -353,10 +357,6 @@
         <translation>Архив игры «%1» повреждён: %2.</translation>
     </message>
     <message>
-        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen.</source>
-        <translation>Не удаётся открыть архив игры «%1».</translation>
-    </message>
-    <message>
         <source>Das Spielarchiv „%1“ lässt sich nicht vollständig lesen.</source>
         <translation>Не удаётся полностью прочитать архив игры «%1».</translation>
     </message>
@@ -391,10 +391,6 @@
     <message>
         <source>die Datei „%1“</source>
         <translation>файл «%1»</translation>
-    </message>
-    <message>
-        <source>Das Spielarchiv „%1“ lässt sich nicht lesen.</source>
-        <translation>Не удаётся прочитать архив игры «%1».</translation>
     </message>
     <message>
         <source>der Dateikopf ist unvollständig</source>
@@ -447,6 +443,10 @@
     <message>
         <source>Die Spielwerte lassen sich nicht in „%1“ speichern. %2</source>
         <translation>Не удаётся сохранить значения игры в «%1». %2</translation>
+    </message>
+    <message>
+        <source>Das Spielarchiv „%1“ lässt sich nicht öffnen. %2</source>
+        <translation>Не удаётся открыть архив игры «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -688,6 +688,10 @@
         <source>Die Versionsangaben des Programms können nicht gelesen werden: %1</source>
         <translation>Не удаётся прочитать сведения о версии программы: %1</translation>
     </message>
+    <message>
+        <source>Sie endet vor Byte %1.</source>
+        <translation>Он заканчивается перед байтом %1.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::GameValuesSource</name>
@@ -920,10 +924,6 @@
     <message>
         <source>Die Datei „%1“ wurde nicht gefunden.</source>
         <translation>Файл «%1» не найден.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ kann nicht gelesen werden.</source>
-        <translation>Не удаётся прочитать файл «%1».</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist kein gültiges XML-Dokument (Zeile %2, Spalte %3).</source>
