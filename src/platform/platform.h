@@ -64,7 +64,9 @@ class FileReader {
 // Replaces the file with exactly these bytes; every file the program writes is written here. The bytes go
 // into a new file beside it, created afresh (never through a link planted under that name), that is then
 // renamed over the old one: a write that fails leaves an earlier file as it was, and a link in the file's
-// place is replaced, never written through. An Error when that fails.
+// place is replaced, never written through. Durable: the new file is on the disk before the rename, and the
+// rename after it (Linux flushes both; Windows writes through), so a power cut leaves the old file or the new
+// one. An Error when that fails.
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
 
 // Deletes one file (a link itself); false when it cannot, true when it is gone or was never there.
@@ -78,8 +80,8 @@ bool IsLink(const std::filesystem::path& path);
 // and so is anything there that is no folder. `base` itself is taken as it is.
 void CreateRealFolders(const std::filesystem::path& base, const std::filesystem::path& relative);
 
-// Renames the file or folder `from` to `to` on the same drive, replacing a file (or a link) `to`. An Error
-// when that fails.
+// Renames the file or folder `from` to `to` on the same drive, replacing a file (or a link) `to`; the rename
+// is on the disk when it returns. An Error when that fails.
 void RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Puts the folder `replacement` in the place of the real folder `target`; what was at `target` is at

@@ -213,6 +213,21 @@ void FileReader::ReadAt(std::uint64_t offset, char* into, std::size_t count) con
   }
 }
 
+namespace {
+
+// Puts the folder's entries (a rename into it, a new or a removed name) on the disk. A folder that cannot be
+// opened or synced (a file system without it) is left to the system: the change itself is already made.
+void SyncFolderOf(const std::filesystem::path& entry) noexcept {
+  std::filesystem::path folder = entry.parent_path();
+  if (folder.empty()) folder = ".";
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+}  // namespace
+
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   const auto fail = [&file](int error) {
     throw Error(TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
@@ -251,6 +266,14 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
     }
     written += static_cast<size_t>(count);
   }
+  // On the disk before the rename, and the folder's new entry after it: a power cut leaves the old file or
+  // the new one, never a new name with nothing in it.
+  if (::fsync(descriptor) != 0 && errno != EINVAL) {
+    const int error = errno;
+    ::close(descriptor);
+    ::unlink(partial.c_str());
+    fail(error);
+  }
   if (::close(descriptor) != 0) {
     const int error = errno;
     ::unlink(partial.c_str());
@@ -262,6 +285,7 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
     ::unlink(partial.c_str());
     fail(error);
   }
+  SyncFolderOf(file);
 }
 
 bool RemoveFile(const std::filesystem::path& file) noexcept {
@@ -322,6 +346,8 @@ void RenameEntry(const std::filesystem::path& from, const std::filesystem::path&
     throw Error(TranslatableText("platform", "„%1“ konnte nicht in „%2“ umbenannt werden: %3"),
                 {PathToUtf8(from), PathToUtf8(to), SystemErrorText(errno)});
   }
+  SyncFolderOf(to);
+  if (from.parent_path() != to.parent_path()) SyncFolderOf(from);
 }
 
 void SwapInFolder(const std::filesystem::path& replacement, const std::filesystem::path& target) {
@@ -343,7 +369,11 @@ void SwapInFolder(const std::filesystem::path& replacement, const std::filesyste
                 {PathToUtf8(target)});
   }
   FileSystemStep("exchange", target);
-  if (::renameat2(AT_FDCWD, replacement.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return;
+  if (::renameat2(AT_FDCWD, replacement.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    SyncFolderOf(target);
+    if (replacement.parent_path() != target.parent_path()) SyncFolderOf(replacement);
+    return;
+  }
   const int error = errno;
   if (error != EINVAL && error != ENOSYS && error != ENOTSUP) {
     throw Error(TranslatableText("platform", "„%1“ konnte nicht mit „%2“ getauscht werden: %3"),
