@@ -554,6 +554,14 @@
         <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
         <translation>No se pueden leer los cambios del mod.</translation>
     </message>
+    <message>
+        <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>
+        <translation>El texto no es un documento XML con el elemento ModOps.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
+        <translation>El archivo «%1» del mod está dañado: %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>
@@ -890,6 +898,10 @@
     <message>
         <source>Sprache</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Koop-Code: %1</source>
+        <translation>Código cooperativo: %1</translation>
     </message>
 </context>
 <context>

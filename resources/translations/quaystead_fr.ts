@@ -554,6 +554,14 @@
         <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
         <translation>Les changements de la modification sont illisibles.</translation>
     </message>
+    <message>
+        <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>
+        <translation>Le texte n&apos;est pas un document XML avec l&apos;élément ModOps.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» du mod est endommagé : %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>
@@ -890,6 +898,10 @@
     <message>
         <source>Sprache</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Koop-Code: %1</source>
+        <translation>Code coop : %1</translation>
     </message>
 </context>
 <context>

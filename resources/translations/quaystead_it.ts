@@ -554,6 +554,14 @@
         <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
         <translation>Impossibile leggere le modifiche della mod.</translation>
     </message>
+    <message>
+        <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>
+        <translation>Il testo non è un documento XML con l&apos;elemento ModOps.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
+        <translation>Il file «%1» della mod è danneggiato: %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>
@@ -890,6 +898,10 @@
     <message>
         <source>Sprache</source>
         <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Koop-Code: %1</source>
+        <translation>Codice co-op: %1</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,14 @@
         <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
         <translation>Nie można odczytać zmian modyfikacji.</translation>
     </message>
+    <message>
+        <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>
+        <translation>Tekst nie jest dokumentem XML z elementem ModOps.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
+        <translation>Plik modyfikacji „%1” jest uszkodzony: %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>
@@ -890,6 +898,10 @@
     <message>
         <source>Sprache</source>
         <translation>Język</translation>
+    </message>
+    <message>
+        <source>Koop-Code: %1</source>
+        <translation>Kod co-op: %1</translation>
     </message>
 </context>
 <context>

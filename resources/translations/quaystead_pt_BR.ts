@@ -554,6 +554,14 @@
         <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
         <translation>Não é possível ler as alterações do mod.</translation>
     </message>
+    <message>
+        <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>
+        <translation>O texto não é um documento XML com o elemento ModOps.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
+        <translation>O arquivo “%1” do mod está danificado: %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>
@@ -890,6 +898,10 @@
     <message>
         <source>Sprache</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Koop-Code: %1</source>
+        <translation>Código co-op: %1</translation>
     </message>
 </context>
 <context>

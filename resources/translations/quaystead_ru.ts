@@ -554,6 +554,14 @@
         <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
         <translation>Не удаётся прочитать изменения модификации.</translation>
     </message>
+    <message>
+        <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>
+        <translation>Текст не является XML-документом с элементом ModOps.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
+        <translation>Файл мода «%1» повреждён: %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>
@@ -890,6 +898,10 @@
     <message>
         <source>Sprache</source>
         <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Koop-Code: %1</source>
+        <translation>Код для кооператива: %1</translation>
     </message>
 </context>
 <context>

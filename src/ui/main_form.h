@@ -197,6 +197,7 @@ class MainForm : public QWidget {
   QLabel* modResult_ = nullptr;
   ClickableImage* modVerdict_ = nullptr;
   std::optional<ModGenerationResult> shownResult_;  // what ModResultLabel tells of
+  QString shownFingerprint_;  // the co-op code of the mod written, when it could be read
   environment::ModLoaderVerdict verdict_;
   bool gameWasRunning_ = false;
   QTimer* prozessTimer_ = nullptr;

@@ -12,6 +12,7 @@
 
 #include "core/text.h"
 #include "environment/mod_loader_log.h"
+#include "modgen/mod_fingerprint.h"
 #include "modgen/mod_generator.h"
 #include "ui/clickable_image.h"
 #include "ui/image_collection.h"
@@ -116,6 +117,14 @@ QString ResultSummary(const ModGenerationResult& result) {
 
 void MainForm::ShowCreateResult(const ModGenerationResult& result) {
   shownResult_ = result;
+  shownFingerprint_.clear();
+  if (result.outcome == ModGenerationResult::Outcome::Written) {
+    try {
+      shownFingerprint_ = QString::fromStdString(ModFingerprint(result.modFolder).value_or(std::string()));
+    } catch (const std::exception&) {
+      // The mod is written; only its code cannot be told.
+    }
+  }
   ShowResultLine();
   const QString summary = ResultSummary(result);
 
@@ -148,7 +157,11 @@ void MainForm::HideResultLine() {
 void MainForm::ShowResultLine() {
   if (modResult_ == nullptr) return;  // a language change while the window is being made
   modResult_->setVisible(shownResult_.has_value());
-  modResult_->setText(shownResult_ ? ResultSummary(*shownResult_) : QString());
+  QString line = shownResult_ ? ResultSummary(*shownResult_) : QString();
+  // Players of one game compare it to be sure they run the same mod.
+  if (shownResult_ && !shownFingerprint_.isEmpty())
+    line += QLatin1Char(' ') + tr("Koop-Code: %1").arg(shownFingerprint_);
+  modResult_->setText(line);
 }
 
 void MainForm::UpdateModVerdict() {

@@ -17,6 +17,7 @@
 #include "environment/mod_loader_log_samples.h"
 #include "language_choice.h"
 #include "main_form_fixture.h"
+#include "modgen/mod_fingerprint.h"
 
 namespace quaystead {
 namespace {
@@ -82,8 +83,11 @@ TEST_F(ModStateWindowTest, CreateSaysWhatWasWrittenAndWhereUntilTheNextAction) {
   CreateWithTownHallAt18();
   EXPECT_THAT(answers.asked, IsEmpty());
   EXPECT_TRUE(ResultLine()->isVisibleTo(window_.get()));
+  // The co-op code is the written mod's.
+  const std::string code = ModFingerprint(ModFolder()).value_or("none");
   EXPECT_EQ(ResultLine()->text(), "Modifikation geschrieben: ein geänderter Wert in „" +
-                                      QString::fromStdString(ModFolder().string()) + "“.");
+                                      QString::fromStdString(ModFolder().string()) +
+                                      "“. Koop-Code: " + QString::fromStdString(code));
   EXPECT_EQ(ResultLine()->textFormat(), Qt::PlainText);
 
   ClickControl("SaveBtn");
@@ -282,6 +286,8 @@ TEST_F(VerdictAtStartUp, ShowsAtOnceSpeaksTheChosenLanguageAndGoesWithTheNextCre
   EXPECT_FALSE(VerdictShown());
   ASSERT_TRUE(ChooseLanguage(*window_, Language::kEnglish));
   EXPECT_THAT(ResultLine()->text().toStdString(), ::testing::StartsWith("Mod written: one changed value in"));
+  EXPECT_THAT(ResultLine()->text().toStdString(),
+              ::testing::EndsWith("Co-op code: " + ModFingerprint(ModFolder()).value_or("none")));
   ASSERT_TRUE(ChooseLanguage(*window_, Language::kGerman));
 }
 
