@@ -448,6 +448,10 @@
         <source>Das Spielarchiv „%1“ lässt sich nicht öffnen. %2</source>
         <translation>The game archive “%1” cannot be opened. %2</translation>
     </message>
+    <message>
+        <source>Die Spieltexte „%1“ sind beschädigt.</source>
+        <translation>The game’s texts “%1” are damaged.</translation>
+    </message>
 </context>
 <context>
     <name>model</name>

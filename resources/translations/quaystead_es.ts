@@ -448,6 +448,10 @@
         <source>Das Spielarchiv „%1“ lässt sich nicht öffnen. %2</source>
         <translation>No se puede abrir el archivo del juego «%1». %2</translation>
     </message>
+    <message>
+        <source>Die Spieltexte „%1“ sind beschädigt.</source>
+        <translation>Los textos del juego «%1» están dañados.</translation>
+    </message>
 </context>
 <context>
     <name>model</name>

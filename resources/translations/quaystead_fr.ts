@@ -448,6 +448,10 @@
         <source>Das Spielarchiv „%1“ lässt sich nicht öffnen. %2</source>
         <translation>L’archive du jeu « %1 » ne peut pas être ouverte. %2</translation>
     </message>
+    <message>
+        <source>Die Spieltexte „%1“ sind beschädigt.</source>
+        <translation>Les textes du jeu «&#xa0;%1&#xa0;» sont endommagés.</translation>
+    </message>
 </context>
 <context>
     <name>model</name>

@@ -448,6 +448,10 @@
         <source>Das Spielarchiv „%1“ lässt sich nicht öffnen. %2</source>
         <translation>Impossibile aprire l’archivio del gioco “%1”. %2</translation>
     </message>
+    <message>
+        <source>Die Spieltexte „%1“ sind beschädigt.</source>
+        <translation>I testi del gioco «%1» sono danneggiati.</translation>
+    </message>
 </context>
 <context>
     <name>model</name>

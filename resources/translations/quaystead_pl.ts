@@ -448,6 +448,10 @@
         <source>Das Spielarchiv „%1“ lässt sich nicht öffnen. %2</source>
         <translation>Nie można otworzyć archiwum gry „%1”. %2</translation>
     </message>
+    <message>
+        <source>Die Spieltexte „%1“ sind beschädigt.</source>
+        <translation>Teksty gry „%1” są uszkodzone.</translation>
+    </message>
 </context>
 <context>
     <name>model</name>

@@ -448,6 +448,10 @@
         <source>Das Spielarchiv „%1“ lässt sich nicht öffnen. %2</source>
         <translation>Não é possível abrir o arquivo do jogo “%1”. %2</translation>
     </message>
+    <message>
+        <source>Die Spieltexte „%1“ sind beschädigt.</source>
+        <translation>Os textos do jogo “%1” estão danificados.</translation>
+    </message>
 </context>
 <context>
     <name>model</name>

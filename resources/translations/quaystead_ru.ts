@@ -448,6 +448,10 @@
         <source>Das Spielarchiv „%1“ lässt sich nicht öffnen. %2</source>
         <translation>Не удаётся открыть архив игры «%1». %2</translation>
     </message>
+    <message>
+        <source>Die Spieltexte „%1“ sind beschädigt.</source>
+        <translation>Тексты игры «%1» повреждены.</translation>
+    </message>
 </context>
 <context>
     <name>model</name>

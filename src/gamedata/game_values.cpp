@@ -445,6 +445,20 @@ void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<Ar
   } else {
     for (const auto& [query, given] : values.answers) answer(query, given);
   }
+  for (const auto& [language, names] : values.names.names) {
+    pugi::xml_node node = root.append_child("Names");
+    node.append_attribute("Language") = language.c_str();
+    for (const auto& [guid, name] : names) {
+      pugi::xml_node entry = node.append_child("Name");
+      entry.append_attribute("GUID") = guid.c_str();
+      entry.text() = name.c_str();
+    }
+  }
+  for (const auto& [language, where] : values.names.damaged) {
+    pugi::xml_node node = root.append_child("DamagedTexts");
+    node.append_attribute("Language") = language.c_str();
+    node.append_attribute("File") = where.c_str();
+  }
   std::ostringstream text;
   document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
   // The platform's writer puts it beside the cache and renames it over it, never through a link: a cache is
@@ -505,6 +519,13 @@ std::optional<GameValuesCache> ReadGameValuesCache(const std::filesystem::path& 
         values.answers.end(), AssetQuery{node.attribute("GUID").value(), node.attribute("Path").value()},
         std::move(answer));
   }
+  for (const pugi::xml_node node : root.children("Names")) {
+    std::map<std::string, std::string>& names = values.names.names[node.attribute("Language").value()];
+    for (const pugi::xml_node entry : node.children("Name"))
+      names.insert_or_assign(entry.attribute("GUID").value(), entry.text().get());
+  }
+  for (const pugi::xml_node node : root.children("DamagedTexts"))
+    values.names.damaged.insert_or_assign(node.attribute("Language").value(), node.attribute("File").value());
   if (const pugi::xml_node node = root.child("Plan")) {
     QueryPlan plan;
     plan.key = node.attribute("key").value();

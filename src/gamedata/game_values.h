@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gamedata/game_archives.h"
+#include "gamedata/game_texts.h"
 
 namespace quaystead::gamedata {
 
@@ -46,6 +47,8 @@ struct GameValues {
   std::string source;               // the archive the assets came from, "data33.rda"
   std::vector<std::string> assets;  // the queried GUIDs that exist, sorted
   std::map<AssetQuery, AssetAnswer, QueryOrder> answers;
+  // The game's names of the buildings in the window's languages (ExtractGameNames), kept with the values.
+  GameNames names;
 
   bool HasAsset(std::string_view guid) const;
   const AssetAnswer* Find(std::string_view guid, std::string_view path) const;
