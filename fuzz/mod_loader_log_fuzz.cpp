@@ -1,6 +1,6 @@
 // The mod loader's log reader on any bytes, fed in pieces whose sizes the input's first byte chooses: the
-// verdict must not depend on how the log was cut into pieces, and the kept lines stay within their bounds,
-// valid UTF-8 without control characters.
+// verdict must not depend on how the log was cut into pieces, an error about the mod always means it was not
+// loaded, and the kept lines stay within their bounds, valid UTF-8 without control characters.
 
 #include <string>
 #include <vector>
@@ -13,11 +13,11 @@ namespace {
 using quaystead::environment::ModLoaderLogScanner;
 using quaystead::environment::ModLoaderVerdict;
 
-const std::vector<std::string> kNames = {"[ZZZ Quaystead] Ranges and Capacities",
-                                         "Quaystead Ranges and Capacities", "[Quaystead] Values"};
+const quaystead::environment::ModInTheLog kMod = {"[ZZZ Quaystead] Ranges and Capacities",
+                                                  "Quaystead Ranges and Capacities", "[Quaystead] Values"};
 
 ModLoaderVerdict Scan(std::string_view log, std::size_t piece) {
-  ModLoaderLogScanner scanner(kNames);
+  ModLoaderLogScanner scanner(kMod);
   for (std::size_t at = 0; at < log.size(); at += piece) scanner.Feed(log.substr(at, piece));
   return scanner.Finish();
 }
@@ -43,11 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view log = quaystead::fuzz::Bytes(data + 1, size - 1);
   const ModLoaderVerdict whole = Scan(log, log.size() + 1);
   const ModLoaderVerdict pieces = Scan(log, piece);
-  if (whole.state != pieces.state || whole.warnings != pieces.warnings || whole.lines != pieces.lines ||
-      whole.linesLeftOut != pieces.linesLeftOut) {
+  if (whole.state != pieces.state || whole.warnings != pieces.warnings || whole.errors != pieces.errors ||
+      whole.lines != pieces.lines || whole.linesLeftOut != pieces.linesLeftOut) {
     quaystead::fuzz::Finding("the verdict depends on the pieces the log came in");
   }
   if (whole.lines.size() > ModLoaderVerdict::kKeptLines) quaystead::fuzz::Finding("too many lines kept");
+  // An error about the mod's file means none of its operations was applied, whatever else the log says.
+  if (whole.errors > 0 && whole.state != ModLoaderVerdict::State::NotLoaded)
+    quaystead::fuzz::Finding("errors about the mod and yet a verdict other than not loaded");
   for (const std::string& line : whole.lines) {
     // The cut adds "…" (three bytes) after at most kKeptLineLength bytes.
     if (line.size() > ModLoaderVerdict::kKeptLineLength + 3)

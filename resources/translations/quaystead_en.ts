@@ -907,6 +907,18 @@
         <source>Koop-Code: %1</source>
         <translation>Co-op code: %1</translation>
     </message>
+    <message>
+        <source>Nicht geladen: 1 Fehler</source>
+        <translation>Not loaded: 1 error</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1 Fehler</source>
+        <translation>Not loaded: %1 errors</translation>
+    </message>
+    <message>
+        <source>Vom Spieler abgeschaltet</source>
+        <translation>Switched off by the player</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

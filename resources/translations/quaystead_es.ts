@@ -907,6 +907,18 @@
         <source>Koop-Code: %1</source>
         <translation>Código cooperativo: %1</translation>
     </message>
+    <message>
+        <source>Nicht geladen: 1 Fehler</source>
+        <translation>No cargado: 1 error</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1 Fehler</source>
+        <translation>No cargado: %1 errores</translation>
+    </message>
+    <message>
+        <source>Vom Spieler abgeschaltet</source>
+        <translation>Desactivado por el jugador</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

@@ -907,6 +907,18 @@
         <source>Koop-Code: %1</source>
         <translation>Code coop : %1</translation>
     </message>
+    <message>
+        <source>Nicht geladen: 1 Fehler</source>
+        <translation>Non chargée&#xa0;: 1 erreur</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1 Fehler</source>
+        <translation>Non chargée&#xa0;: %1 erreurs</translation>
+    </message>
+    <message>
+        <source>Vom Spieler abgeschaltet</source>
+        <translation>Désactivée par le joueur</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

@@ -907,6 +907,18 @@
         <source>Koop-Code: %1</source>
         <translation>Codice co-op: %1</translation>
     </message>
+    <message>
+        <source>Nicht geladen: 1 Fehler</source>
+        <translation>Non caricata: 1 errore</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1 Fehler</source>
+        <translation>Non caricata: %1 errori</translation>
+    </message>
+    <message>
+        <source>Vom Spieler abgeschaltet</source>
+        <translation>Disattivata dal giocatore</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

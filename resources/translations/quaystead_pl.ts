@@ -907,6 +907,18 @@
         <source>Koop-Code: %1</source>
         <translation>Kod co-op: %1</translation>
     </message>
+    <message>
+        <source>Nicht geladen: 1 Fehler</source>
+        <translation>Nie wczytano: 1 błąd</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1 Fehler</source>
+        <translation>Nie wczytano, błędy: %1</translation>
+    </message>
+    <message>
+        <source>Vom Spieler abgeschaltet</source>
+        <translation>Wyłączona przez gracza</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

@@ -907,6 +907,18 @@
         <source>Koop-Code: %1</source>
         <translation>Código co-op: %1</translation>
     </message>
+    <message>
+        <source>Nicht geladen: 1 Fehler</source>
+        <translation>Não carregado: 1 erro</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1 Fehler</source>
+        <translation>Não carregado: %1 erros</translation>
+    </message>
+    <message>
+        <source>Vom Spieler abgeschaltet</source>
+        <translation>Desativado pelo jogador</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

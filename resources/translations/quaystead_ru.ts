@@ -907,6 +907,18 @@
         <source>Koop-Code: %1</source>
         <translation>Код для кооператива: %1</translation>
     </message>
+    <message>
+        <source>Nicht geladen: 1 Fehler</source>
+        <translation>Не загружена: 1 ошибка</translation>
+    </message>
+    <message>
+        <source>Nicht geladen: %1 Fehler</source>
+        <translation>Не загружена, ошибок: %1</translation>
+    </message>
+    <message>
+        <source>Vom Spieler abgeschaltet</source>
+        <translation>Отключена игроком</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

@@ -86,7 +86,7 @@ bool Contains(const std::vector<Message>& messages, const Message& message) {
 }
 
 // The names under which the loader's log speaks of the mod.
-std::vector<std::string> ModNamesInTheLog() {
+environment::ModInTheLog ModNamesInTheLog() {
   return {std::string(kModFolderName), std::string(kModId), std::string(kModLoaderName)};
 }
 
@@ -290,8 +290,8 @@ bool Editor::ModPresent() const {
 
 environment::ModLoaderVerdict Editor::ReadVerdict() const {
   if (state_.documentsFolder.empty()) return {};
-  return environment::ReadModLoaderVerdict(environment::ModLoaderLogPath(state_.documentsFolder),
-                                           ModFolder() / "modinfo.json", ModNamesInTheLog());
+  return environment::ReadModLoaderVerdict(environment::ModLoaderLogPath(state_.documentsFolder), ModFolder(),
+                                           ModNamesInTheLog());
 }
 
 }  // namespace quaystead

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/error.h"
+#include "environment/mod_manifest.h"
 #include "platform/platform.h"
 
 namespace quaystead::environment {
@@ -31,6 +32,22 @@ Level LevelOf(std::string_view name) {
 
 bool StartsWith(std::string_view text, std::string_view start) {
   return text.substr(0, start.size()) == start;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// The messages with which the public loader says that a file of the mod was not applied at all, whatever
+// level it gives them.
+bool IsErrorMessage(std::string_view text) {
+  for (const std::string_view message :
+       {"Doesn't contain ModOps root node", "Failed to parse", "Failed to open"}) {
+    if (text.find(message) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 // "[...]" at the front of the text, at most `longest` characters between the brackets: its inside, and the
@@ -102,8 +119,7 @@ std::string Displayable(std::string_view line, std::size_t longest) {
 
 }  // namespace
 
-ModLoaderLogScanner::ModLoaderLogScanner(std::vector<std::string> modNames) : modNames_(std::move(modNames)) {
-  std::erase_if(modNames_, [](const std::string& name) { return name.empty(); });
+ModLoaderLogScanner::ModLoaderLogScanner(ModInTheLog mod) : mod_(std::move(mod)) {
   line_.reserve(1024);
 }
 
@@ -130,16 +146,42 @@ ModLoaderVerdict ModLoaderLogScanner::Finish() {
   lineCut_ = false;
   ModLoaderVerdict verdict = verdict_;
   const bool mentioned = !verdict.lines.empty() || verdict.linesLeftOut > 0;
-  if (ourModLoaded_) {
-    verdict.state = ModLoaderVerdict::State::Loaded;
-  } else if (anyModLoaded_) {
-    verdict.state = ModLoaderVerdict::State::NotLoaded;
+  using State = ModLoaderVerdict::State;
+  if (verdict.errors > 0) {
+    // The mod has one file of operations: an error about it means none of them was applied.
+    verdict.state = State::NotLoaded;
+  } else if (ourModLoaded_) {
+    verdict.state = State::Loaded;
+  } else if (ourFolderDisabled_) {
+    verdict.state = State::DisabledByPlayer;
+  } else if (anyModListed_ || noModsFound_) {
+    verdict.state = State::NotLoaded;
   } else if (mentioned) {
     // No line says which mods were loaded (the loader may word it differently): warnings about the mod's
-    // operations mean it was applied, an error that it was not.
-    verdict.state = ourErrors_ ? ModLoaderVerdict::State::NotLoaded : ModLoaderVerdict::State::Loaded;
+    // operations mean it was applied.
+    verdict.state = State::Loaded;
   }
   return verdict;
+}
+
+// The folder as a log names it, alone or as the last part of a path: the mod's own, or with the "-" of a
+// folder the player switched off.
+bool ModLoaderLogScanner::IsOurFolder(std::string_view folder, bool disabled) const {
+  folder = Trimmed(folder);
+  const std::size_t separator = folder.find_last_of("\\/");
+  if (separator != std::string_view::npos) folder.remove_prefix(separator + 1);
+  if (disabled) {
+    if (!StartsWith(folder, "-")) return false;
+    folder.remove_prefix(1);
+  }
+  return !mod_.folderName.empty() && folder == mod_.folderName;
+}
+
+bool ModLoaderLogScanner::HoldsOurName(std::string_view text) const {
+  for (const std::string* name : {&mod_.folderName, &mod_.modId, &mod_.loaderName}) {
+    if (!name->empty() && text.find(*name) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 void ModLoaderLogScanner::ScanLine(std::string_view line) {
@@ -156,17 +198,46 @@ void ModLoaderLogScanner::ScanLine(std::string_view line) {
   const Level level = LevelOf(levelName);
   const std::string_view text = line;
 
-  const bool concernsUs = std::any_of(modNames_.begin(), modNames_.end(), [text](const std::string& name) {
-    return text.find(name) != std::string_view::npos;
-  });
-  if (level == Level::Info &&
-      (StartsWith(text, "Load ") || StartsWith(text, "Loading ") || StartsWith(text, "Loaded "))) {
-    anyModLoaded_ = true;
-    ourModLoaded_ = ourModLoaded_ || concernsUs;
+  bool ours = false;
+  bool counts = true;  // a warning or error of the line counts for the mod
+  if (constexpr std::string_view kLoading = "Loading mod "; StartsWith(text, kLoading)) {
+    anyModListed_ = true;
+    ours = IsOurFolder(text.substr(kLoading.size()), false);
+    ourModLoaded_ = ourModLoaded_ || ours;
+  } else if (constexpr std::string_view kDisabled = "Disabled mod "; StartsWith(text, kDisabled)) {
+    anyModListed_ = true;
+    const std::string_view folder = text.substr(kDisabled.size());
+    const bool switchedOff = IsOurFolder(folder, true);
+    ourFolderDisabled_ = ourFolderDisabled_ || switchedOff;
+    ours = switchedOff || IsOurFolder(folder, false);
+  } else if (StartsWith(text, "No mods found")) {
+    // Says why the mod was not loaded; no fault of the mod's.
+    noModsFound_ = true;
+    ours = true;
+    counts = false;
+  } else if (level == Level::Info &&
+             (StartsWith(text, "Load ") || StartsWith(text, "Loading ") || StartsWith(text, "Loaded "))) {
+    anyModListed_ = true;
+    ours = HoldsOurName(text);
+    ourModLoaded_ = ourModLoaded_ || ours;
+  } else if (StartsWith(text, "modinfo.json of ")) {
+    ours = HoldsOurName(text);
+  } else if (const std::size_t colon = text.find(": "); colon != std::string_view::npos) {
+    // Only the subject names the mod the line is about; the message may quote any other mod's name.
+    const std::string_view subject = Trimmed(text.substr(0, colon));
+    ours = IsOurFolder(subject, false) || IsOurFolder(subject, true) || subject == mod_.modId ||
+           subject == mod_.loaderName;
+  } else {
+    ours = HoldsOurName(text);
   }
-  if (!concernsUs) return;
-  if (level == Level::Warning || level == Level::Error) ++verdict_.warnings;
-  if (level == Level::Error) ourErrors_ = true;
+  if (!ours) return;
+  if (counts) {
+    if (level == Level::Error || IsErrorMessage(text)) {
+      ++verdict_.errors;
+    } else if (level == Level::Warning) {
+      ++verdict_.warnings;
+    }
+  }
   if (verdict_.lines.size() < ModLoaderVerdict::kKeptLines) {
     verdict_.lines.push_back(Displayable(whole, ModLoaderVerdict::kKeptLineLength));
   } else {
@@ -179,19 +250,23 @@ std::filesystem::path ModLoaderLogPath(const std::filesystem::path& documentsFol
 }
 
 ModLoaderVerdict ReadModLoaderVerdict(const std::filesystem::path& logFile,
-                                      const std::filesystem::path& modInfo,
-                                      const std::vector<std::string>& modNames) {
+                                      const std::filesystem::path& modFolder, const ModInTheLog& mod) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(logFile, error) ||
-      !std::filesystem::is_regular_file(modInfo, error)) {
-    return {};
+  std::filesystem::path switchedOff = modFolder.parent_path() / "-";
+  switchedOff += modFolder.filename();
+  const bool switchedOffIsOurs = ModIdOfModFolder(switchedOff) == mod.modId && !mod.modId.empty();
+  std::filesystem::path modInfo = modFolder / "modinfo.json";
+  if (!std::filesystem::is_regular_file(modInfo, error)) {
+    if (!switchedOffIsOurs) return {};
+    modInfo = switchedOff / "modinfo.json";
   }
+  if (!std::filesystem::is_regular_file(logFile, error)) return {};
   const auto logWritten = std::filesystem::last_write_time(logFile, error);
   if (error) return {};
   const auto modWritten = std::filesystem::last_write_time(modInfo, error);
   if (error || logWritten <= modWritten) return {};
 
-  ModLoaderLogScanner scanner(modNames);
+  ModLoaderLogScanner scanner(mod);
   try {
     const platform::FileReader log(logFile);
     const std::uint64_t end = std::min<std::uint64_t>(log.Size(), kLongestLog);
@@ -205,7 +280,12 @@ ModLoaderVerdict ReadModLoaderVerdict(const std::filesystem::path& logFile,
   } catch (const Error&) {
     return {};
   }
-  return scanner.Finish();
+  ModLoaderVerdict verdict = scanner.Finish();
+  // A folder of that name that is not this mod's is another mod, and this one was not among those listed.
+  if (verdict.state == ModLoaderVerdict::State::DisabledByPlayer && !switchedOffIsOurs) {
+    verdict.state = ModLoaderVerdict::State::NotLoaded;
+  }
+  return verdict;
 }
 
 }  // namespace quaystead::environment

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <system_error>
 
@@ -11,6 +10,7 @@
 #include "core/crlf_writer.h"
 #include "core/error.h"
 #include "core/text.h"
+#include "environment/mod_manifest.h"
 #include "platform/platform.h"
 #include "settings/template_files.h"
 
@@ -255,9 +255,6 @@ void DeleteRealFolder(const std::filesystem::path& folder) {
 
 namespace {
 
-// Manifests of other mods are read only this far: a manifest with its picture is well below it.
-constexpr std::size_t kLargestManifest = 16u << 20;
-
 bool IsLinkOrFolder(const std::filesystem::path& path) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
@@ -309,69 +306,6 @@ bool RemoveModFolder(const std::filesystem::path& modsFolder) {
   return true;
 }
 
-namespace {
-
-// Keeps only the top-level ModID while the parser walks the whole text: a hostile manifest cannot make it
-// build a large document in memory.
-class ModIdReader : public nlohmann::json_sax<nlohmann::json> {
- public:
-  std::string modId;
-
-  bool null() override { return Value(); }
-  bool boolean(bool) override { return Value(); }
-  bool number_integer(number_integer_t) override { return Value(); }
-  bool number_unsigned(number_unsigned_t) override { return Value(); }
-  bool number_float(number_float_t, const string_t&) override { return Value(); }
-  bool string(string_t& text) override {
-    if (depth_ == 1 && atModId_) modId = text;
-    return Value();
-  }
-  bool binary(binary_t&) override { return Value(); }
-  bool start_object(std::size_t) override { return Open(true); }
-  bool end_object() override { return Close(); }
-  bool start_array(std::size_t) override { return Open(false); }
-  bool end_array() override { return Close(); }
-  bool key(string_t& name) override {
-    atModId_ = depth_ == 1 && name == "ModID";
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    modId.clear();
-    return false;
-  }
-  bool wasObject() const { return rootWasObject_; }
-
- private:
-  bool Value() {
-    atModId_ = false;
-    return true;
-  }
-  bool Open(bool object) {
-    if (depth_ == 0) rootWasObject_ = object;
-    ++depth_;
-    atModId_ = false;
-    return true;
-  }
-  bool Close() {
-    --depth_;
-    return true;
-  }
-
-  int depth_ = 0;
-  bool atModId_ = false;
-  bool rootWasObject_ = false;
-};
-
-}  // namespace
-
-std::string ModIdOfManifest(std::string_view manifest) {
-  ModIdReader reader;
-  // The loader accepts comments in a manifest.
-  const bool parsed =
-      nlohmann::json::sax_parse(manifest, &reader, nlohmann::json::input_format_t::json, true, true);
-  return parsed && reader.wasObject() ? reader.modId : std::string();
-}
-
 std::vector<std::filesystem::path> OtherModCopies(const std::filesystem::path& documentsModsFolder,
                                                   const std::filesystem::path& modFolder) {
   std::vector<std::filesystem::path> copies;
@@ -384,14 +318,7 @@ std::vector<std::filesystem::path> OtherModCopies(const std::filesystem::path& d
     std::error_code error;
     if (!entry.is_directory(error)) continue;
     bool ours = std::string_view(reinterpret_cast<const char*>(name.data()), name.size()) == kModFolderName;
-    if (!ours) {
-      const std::filesystem::path manifest = entry.path() / "modinfo.json";
-      try {
-        ours = ModIdOfManifest(platform::ReadFileBytes(manifest, kLargestManifest)) == kModId;
-      } catch (const Error&) {
-        continue;  // a manifest that cannot be read names no mod
-      }
-    }
+    if (!ours) ours = environment::ModIdOfModFolder(entry.path()) == kModId;
     if (ours && !SameFolder(entry.path(), modFolder)) copies.push_back(entry.path());
   }
   std::sort(copies.begin(), copies.end());

@@ -112,9 +112,6 @@ bool RemoveModFolder(const std::filesystem::path& modsFolder);
 std::vector<std::filesystem::path> OtherModCopies(const std::filesystem::path& documentsModsFolder,
                                                   const std::filesystem::path& modFolder);
 
-// The ModID of a modinfo.json text, empty when the text is no JSON object or has no string ModID.
-std::string ModIdOfManifest(std::string_view manifest);
-
 // The six header comment lines at the top of assets.xml: a frame line of 124 characters, the text lines
 // (padded with spaces to 119 characters, then "* -->"; a longer text gets no spaces), a frame line. The login
 // name is trimmed of blanks and control characters, and both texts are made safe for a comment.

@@ -188,8 +188,17 @@ void MainForm::ShowModVerdict() {
       }
       break;
     case State::NotLoaded:
-      modVerdict_->setText(tr("Nicht geladen"));
+      if (verdict_.errors == 0) {
+        modVerdict_->setText(tr("Nicht geladen"));
+      } else {
+        modVerdict_->setText(verdict_.errors == 1 ? tr("Nicht geladen: 1 Fehler")
+                                                  : tr("Nicht geladen: %1 Fehler").arg(verdict_.errors));
+      }
       SetTextColour(*modVerdict_, QColor(128, 0, 0));
+      break;
+    case State::DisabledByPlayer:
+      modVerdict_->setText(tr("Vom Spieler abgeschaltet"));
+      SetTextColour(*modVerdict_, QColor(90, 90, 90));
       break;
   }
   modVerdict_->setVisible(!gameWasRunning_ && verdict_.state != State::Unknown);

@@ -18,6 +18,7 @@
 #include "language_choice.h"
 #include "main_form_fixture.h"
 #include "modgen/mod_fingerprint.h"
+#include "modgen/mod_generator.h"
 
 namespace quaystead {
 namespace {
@@ -290,6 +291,69 @@ TEST_F(VerdictAtStartUp, ShowsAtOnceSpeaksTheChosenLanguageAndGoesWithTheNextCre
               ::testing::EndsWith("Co-op code: " + ModFingerprint(ModFolder()).value_or("none")));
   ASSERT_TRUE(ChooseLanguage(*window_, Language::kGerman));
 }
+
+// The verdict's texts in both languages, read at start-up from a log of the public loader.
+struct VerdictText {
+  const char* name;
+  std::string log;
+  bool switchedOff;  // the mod's folder stands there as "-[ZZZ Quaystead] Ranges and Capacities"
+  const char* german;
+  const char* english;
+  const char* clickShows;
+};
+
+void PrintTo(const VerdictText& verdictText, std::ostream* out) {
+  *out << verdictText.name;
+}
+
+const VerdictText kVerdictTexts[] = {
+    {"one_error", std::string(kLoadingOurs) + kOurOpenFailure, false, "Nicht geladen: 1 Fehler",
+     "Not loaded: 1 error", "Failed to open"},
+    {"two_errors_and_a_warning",
+     std::string(kLoadingOurs) + kOurFolderWarning + kOurNoModOpsRoot + kOurParseFailure, false,
+     "Nicht geladen: 2 Fehler", "Not loaded: 2 errors", "Failed to parse"},
+    {"switched_off_by_the_player", std::string(kLoadingOther) + kDisabledOurs, true,
+     "Vom Spieler abgeschaltet", "Switched off by the player",
+     "Disabled mod -[ZZZ Quaystead] Ranges and Capacities"},
+    {"no_mods_found", kNoModsFound, false, "Nicht geladen", "Not loaded", "No mods found in"},
+    {"another_mods_error_quoting_our_folder", std::string(kLoadingOurs) + kOtherErrorNamingOurs, false,
+     "Vom Spiel geladen", "Loaded by the game", "Loading mod [ZZZ Quaystead] Ranges and Capacities"},
+    {"a_warning_about_our_folder", std::string(kLoadingOurs) + kOurFolderWarning, false,
+     "Vom Spiel geladen, 1 Warnung", "Loaded by the game, 1 warning", "No matching node for Path"},
+};
+
+class VerdictTexts : public ModStateWindowTest, public ::testing::WithParamInterface<VerdictText> {
+ protected:
+  void BeforeWindow() override {
+    ModStateWindowTest::BeforeWindow();
+    const std::string folder = std::string(GetParam().switchedOff ? "-" : "") + std::string(kModFolderName);
+    const fs::path modInfo = Game() / "mods" / folder / "modinfo.json";
+    WriteFile(modInfo, "{\"ModID\": \"Quaystead Ranges and Capacities\"}");
+    WriteFile(Log(), GetParam().log);
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(modInfo, now - std::chrono::minutes(2));
+    fs::last_write_time(Log(), now - std::chrono::minutes(1));
+  }
+};
+
+TEST_P(VerdictTexts, SayWhatTheLoaderDidInTheChosenLanguage) {
+  ASSERT_TRUE(VerdictShown());
+  EXPECT_EQ(Verdict()->text(), GetParam().german);
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kEnglish));
+  EXPECT_EQ(Verdict()->text(), GetParam().english);
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kGerman));
+  EXPECT_EQ(Verdict()->text(), GetParam().german);
+
+  ModalAnswers answers({"OKBtn"});
+  QTest::mouseClick(Verdict(), Qt::LeftButton);
+  EXPECT_THAT(answers.asked, ElementsAre("Meldungen des Spiels"));
+  EXPECT_THAT(messageForm_->message().toStdString(), HasSubstr(GetParam().clickShows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, VerdictTexts, ::testing::ValuesIn(kVerdictTexts),
+                         [](const ::testing::TestParamInfo<VerdictText>& case_info) {
+                           return case_info.param.name;
+                         });
 
 }  // namespace
 }  // namespace quaystead

@@ -30,6 +30,32 @@ inline constexpr char kOurWarning[] =
     "[2026-12-20 18:01:03.001] [warning] [Quaystead] Values: No matching node for Path "
     "\"//Asset[Values/Standard/GUID='1010372']/Values/ItemContainer\" (data/config/export/main/asset/"
     "assets.xml:40)\r\n";
+// The public loader's own forms: a mod is named by its folder.
+inline constexpr char kLoadingOurs[] =
+    "[2026-12-20 18:01:02.340] [info] Loading mod [ZZZ Quaystead] Ranges and Capacities\r\n";
+inline constexpr char kLoadingOther[] = "[2026-12-20 18:01:02.310] [info] Loading mod InstantShipBuild\r\n";
+inline constexpr char kDisabledOurs[] =
+    "[2026-12-20 18:01:02.320] [info] Disabled mod -[ZZZ Quaystead] Ranges and Capacities\r\n";
+inline constexpr char kNoModsFound[] =
+    "[2026-12-20 18:01:02.300] [info] No mods found in C:\\Users\\spieler\\Documents\\Anno 1800\\mods\r\n";
+inline constexpr char kOurFolderWarning[] =
+    "[2026-12-20 18:01:03.010] [warning] [ZZZ Quaystead] Ranges and Capacities: No matching node for Path "
+    "\"//Asset[Values/Standard/GUID='1010372']/Values/ItemContainer\" (data/config/export/main/asset/"
+    "assets.xml:40)\r\n";
+inline constexpr char kOurNoModOpsRoot[] =
+    "[2026-12-20 18:01:03.020] [error] [ZZZ Quaystead] Ranges and Capacities: Doesn't contain ModOps root "
+    "node "
+    "(data/config/export/main/asset/assets.xml:0)\r\n";
+inline constexpr char kOurParseFailure[] =
+    "[2026-12-20 18:01:03.030] [error] [ZZZ Quaystead] Ranges and Capacities: data/config/export/main/asset/"
+    "assets.xml Failed to parse: Error parsing end element tag\r\n";
+inline constexpr char kOurOpenFailure[] =
+    "[2026-12-20 18:01:03.040] [error] [ZZZ Quaystead] Ranges and Capacities: Failed to open "
+    "data/config/export/main/asset/assets.xml\r\n";
+// Another mod's error that quotes our folder's name inside its own message.
+inline constexpr char kOtherErrorNamingOurs[] =
+    "[2026-12-20 18:01:03.050] [error] InstantShipBuild: Failed to open C:\\Games\\Anno 1800\\mods\\"
+    "[ZZZ Quaystead] Ranges and Capacities\\data\\x.xml\r\n";
 inline constexpr char kOtherWarning[] =
     "[2026-12-20 18:01:03.002] [warning] [Misc] Buildable Residences: No matching node for Path \"//x\"\r\n";
 

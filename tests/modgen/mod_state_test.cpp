@@ -281,23 +281,5 @@ TEST(OtherModCopies, ThePlayersModsFolderBeingTheGamesIsNoCopy) {
   EXPECT_TRUE(fs::exists(folders.assetsFile()));
 }
 
-TEST(ModIdOfManifest, ReadsOnlyTheTopLevelStringModId) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"{\"ModID\": \"A\"}", "A"},
-      {"/* c */ {\"Other\": {\"ModID\": \"inner\"}, \"ModID\": \"outer\"} // end", "outer"},
-      {"{\"Other\": {\"ModID\": \"inner\"}}", ""},
-      {"{\"ModID\": 7}", ""},
-      {"[{\"ModID\": \"A\"}]", ""},
-      {"{\"ModID\": \"A\"", ""},
-      {"{\"ModID\": \"A\"} trailing", ""},
-      {"{\"ModID\": \"\\u00c4rger\"}", "Ärger"},
-      {std::string(100000, '['), ""},
-      {"", ""},
-  };
-  for (const auto& [manifest, expected] : cases) {
-    EXPECT_EQ(ModIdOfManifest(manifest), expected) << manifest.substr(0, 60);
-  }
-}
-
 }  // namespace
 }  // namespace quaystead::test

@@ -130,9 +130,11 @@ std::vector<ReadPlace> ReadPlaces(const fs::path& root) {
   const fs::path cacheSource = root / "cache-source" / "GameValues.xml";
   fs::create_directories(cacheSource.parent_path());
   gamedata::SaveGameValuesCache(cacheSource, {{"data33.rda", 1, 2}}, values);
-  const fs::path modInfo = root / "mods" / "modinfo.json";
+  const fs::path modFolder = root / "mods" / std::string(kModFolderName);
+  const fs::path modInfo = modFolder / "modinfo.json";
   WriteBytes(modInfo, "{}");
-  const std::vector<std::string> ourNames = {std::string(kModFolderName)};
+  const environment::ModInTheLog ourNames = {std::string(kModFolderName), std::string(kModId),
+                                             std::string(kModLoaderName)};
   const std::string log = "[2026-12-20 18:01:02.345] [info] Load [Quaystead] Values from C:\\mods\\" +
                           std::string(kModFolderName) + "\r\n";
   return {
@@ -164,13 +166,13 @@ std::vector<ReadPlace> ReadPlaces(const fs::path& root) {
        },
        false},
       {"loader log", root / "log" / "mod-loader.log", log,
-       [modInfo, ourNames](const fs::path& file) {
+       [modFolder, modInfo, ourNames](const fs::path& file) {
          if (fs::exists(file)) {
            std::error_code ignored;
            fs::last_write_time(modInfo, fs::file_time_type::clock::now() - std::chrono::hours(1), ignored);
          }
          return "lines: " +
-                std::to_string(environment::ReadModLoaderVerdict(file, modInfo, ourNames).lines.size());
+                std::to_string(environment::ReadModLoaderVerdict(file, modFolder, ourNames).lines.size());
        },
        false},
       {"registry file", root / "config" / "Quaystead" / "registry.xml",
