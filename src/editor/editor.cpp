@@ -10,6 +10,7 @@
 #include "environment/process_monitor.h"
 #include "modgen/mod_op_targets.h"
 #include "modgen/mod_sections.h"
+#include "platform/platform.h"
 #include "settings/buildings_document.h"
 #include "settings/template_files.h"
 
@@ -103,6 +104,8 @@ void Editor::SetProgramFolder(std::filesystem::path programFolder) {
 
 void Editor::SetTemplateFolder(std::filesystem::path templateFolder) {
   state_.templateFolder = std::move(templateFolder);
+  // Partial files of writes that a killed run left beside the settings, the cache or the test copy.
+  platform::RemovePartialFiles(state_.templateFolder);
   model_.SetTemplateFolder(state_.templateFolder);
 }
 
@@ -113,6 +116,8 @@ bool Editor::LocateGame(const std::string& version, const environment::GameLocat
   state_.gameLocation = PathFromUtf8(folders->gameLocation);
   state_.modsFolder = PathFromUtf8(folders->modsFolder);
   state_.documentsFolder = PathFromUtf8(folders->documentsFolder);
+  // A run of an earlier start that was killed half-way may have left its files in the mods folder.
+  RemoveRunLeftovers(state_.modsFolder);
   return true;
 }
 

@@ -283,6 +283,23 @@ bool SameFolder(const std::filesystem::path& one, const std::filesystem::path& o
 
 }  // namespace
 
+void RemoveRunLeftovers(const std::filesystem::path& modsFolder) noexcept {
+  if (modsFolder.empty()) return;
+  platform::DeleteFolderTree(StagingFolderPath(modsFolder));
+  platform::DeleteFolderTree(RemovedFolderPath(modsFolder));
+  platform::RemovePartialFiles(modsFolder);
+  // Never through a link in the mod folder's place or on the way to its asset folder.
+  const std::filesystem::path modFolder = ModFolderPath(modsFolder);
+  if (platform::IsLink(modFolder)) return;
+  platform::RemovePartialFiles(modFolder);
+  std::filesystem::path folder = modFolder;
+  for (const std::filesystem::path& part : AssetFolderInMod()) {
+    folder /= part;
+    if (platform::IsLink(folder)) return;
+  }
+  platform::RemovePartialFiles(folder);
+}
+
 bool RemoveModFolder(const std::filesystem::path& modsFolder) {
   const std::filesystem::path modFolder = ModFolderPath(modsFolder);
   const std::filesystem::path removed = RemovedFolderPath(modsFolder);
@@ -328,8 +345,7 @@ std::vector<std::filesystem::path> OtherModCopies(const std::filesystem::path& d
 ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationInput& input) {
   const std::filesystem::path staging = StagingFolderPath(input.modsFolder);
   // A run that was killed half-way left its staging folder: the mod itself is the old one or the new one.
-  platform::DeleteFolderTree(staging);
-  platform::DeleteFolderTree(RemovedFolderPath(input.modsFolder));
+  RemoveRunLeftovers(input.modsFolder);
   DeleteRealFolder(input.modsFolder / kOlderModFolderName);
   ModGenerationResult result;
   result.modFolder = ModFolderPath(input.modsFolder);

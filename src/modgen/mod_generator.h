@@ -94,6 +94,11 @@ std::filesystem::path AssetFolderPath(const std::filesystem::path& modFolder);
 // reported after the mod is complete, every one of them in the message.
 ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationInput& input);
 
+// Removes what a run that was killed half-way left in the mods folder: the staging folder, the removed mod
+// folder, and partial files in the mods folder, the mod folder and its asset folder. Every start does it, as
+// does every run; links are removed as links. Whatever cannot be removed stays, without a report.
+void RemoveRunLeftovers(const std::filesystem::path& modsFolder) noexcept;
+
 // The number of values that differ from the game's: of the four item buildings, the 32 rows, the
 // all-buildings value and the seven goods-control values.
 int ChangedValueCount(const EditorValues& values);

@@ -69,6 +69,11 @@ class FileReader {
 // one. An Error when that fails.
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes the partial files that WriteFileBytes left in the folder when its process was killed before the
+// rename (".NAME.quaystead-PID-N"), except those of a process still running; files and links only, never a
+// folder. Whatever cannot be removed stays, without a report.
+void RemovePartialFiles(const std::filesystem::path& folder) noexcept;
+
 // Deletes one file (a link itself); false when it cannot, true when it is gone or was never there.
 bool RemoveFile(const std::filesystem::path& file) noexcept;
 

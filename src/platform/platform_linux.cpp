@@ -91,7 +91,45 @@ void RemovePartialLeftovers(const std::filesystem::path& file) noexcept {
   }
 }
 
+// The process of a partial file's name ".NAME.quaystead-PID-N"; 0 when the name is none of those.
+pid_t PartialFileProcess(std::string_view name) {
+  const std::size_t marker = name.rfind(".quaystead-");
+  if (name.size() < 2 || name.front() != '.' || marker == 0 || marker == std::string_view::npos) return 0;
+  const std::string_view rest = name.substr(marker + std::string_view(".quaystead-").size());
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return 0;
+  const auto digits = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) return 0;
+  return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
 }  // namespace
+
+void RemovePartialFiles(const std::filesystem::path& folder) noexcept {
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return;
+  std::vector<std::filesystem::path> leftovers;
+  try {
+    while (const dirent* entry = ::readdir(listing)) {
+      const pid_t process = PartialFileProcess(entry->d_name);
+      if (process <= 0) continue;
+      // A process of that number still running (this one too) may be writing it: its file is left alone.
+      if (::kill(process, 0) == 0 || errno == EPERM) continue;
+      leftovers.push_back(folder / entry->d_name);
+    }
+  } catch (...) {
+    // Out of memory while collecting names: what is left stays.
+  }
+  ::closedir(listing);
+  for (const std::filesystem::path& leftover : leftovers) {
+    struct stat status {};
+    if (::lstat(leftover.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) continue;
+    FileSystemStep("unlink", leftover);
+    ::unlink(leftover.c_str());
+  }
+}
 
 bool FolderExists(const std::filesystem::path& folder) {
   std::error_code ignored;

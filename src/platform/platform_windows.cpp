@@ -148,6 +148,29 @@ void RemovePartialLeftovers(const std::filesystem::path& file) noexcept {
 
 }  // namespace
 
+void RemovePartialFiles(const std::filesystem::path& folder) noexcept {
+  // A partial file still being written is open without leave to delete it: it stays.
+  std::vector<std::filesystem::path> leftovers;
+  WIN32_FIND_DATAW found{};
+  const std::wstring pattern = (folder / L".*.quaystead-*-*").wstring();
+  HANDLE search =
+      ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return;
+  try {
+    do {
+      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        leftovers.push_back(folder / std::wstring(found.cFileName));
+    } while (::FindNextFileW(search, &found));
+  } catch (...) {
+    // Out of memory while collecting names: what is left stays.
+  }
+  ::FindClose(search);
+  for (const std::filesystem::path& leftover : leftovers) {
+    FileSystemStep("unlink", leftover);
+    ::DeleteFileW(leftover.c_str());
+  }
+}
+
 bool FolderExists(const std::filesystem::path& folder) {
   const DWORD attributes = TargetAttributes(folder);
   return attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;

@@ -5,6 +5,8 @@
 //                                                            reach at RADIUS
 //   kill_probe save SETTINGS_FILE VALUE                      "Modifikationen speichern": one value of each
 //                                                            panel set to VALUE, one write
+//   kill_probe start MODS_FOLDER                             what a start does in the mods folder: remove
+//                                                            what killed runs left
 //   kill_probe cache CACHE_FILE SOURCE                       the game values' cache, its values read from
 //                                                            the archive SOURCE
 // Exit status 0 when the run is done, 1 with the error on the standard error output when it fails.
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
       SaveBuildingsDocument(document, argv[2]);
       return 0;
     }
+    if (mode == "start" && argc == 3) {
+      RemoveRunLeftovers(argv[2]);
+      return 0;
+    }
     if (mode == "cache" && argc == 4) {
       gamedata::GameValues values;
       values.source = argv[3];
@@ -52,7 +58,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
-  std::fprintf(stderr,
-               "usage: kill_probe generate MODS TEMPLATE RADIUS | save FILE VALUE | cache FILE SOURCE\n");
+  std::fprintf(
+      stderr,
+      "usage: kill_probe generate MODS TEMPLATE RADIUS | save FILE VALUE | start MODS | cache FILE SOURCE\n");
   return 2;
 }

@@ -140,6 +140,10 @@ TEST_F(GenerationRows, KillAtEachStepLeavesTheOldModOrTheNewOneAndTheNextRunClea
     ASSERT_TRUE(killed.killed) << killed.errors;
     const Snapshot mod = Take(ModFolderPath(folders.modsFolder()));
     EXPECT_TRUE(mod == *old_ || mod == *new_) << "a mix of the old and the new mod";
+    // The next start, before any run, leaves the mod and nothing of the killed run.
+    ASSERT_EQ(RunProcess({kProbe, "start", folders.modsFolder().string()}, {}).exitCode, 0);
+    EXPECT_EQ(Take(folders.modsFolder()).size(), mod.size() + 1) << "a leftover beside the mod folder";
+    EXPECT_EQ(Take(ModFolderPath(folders.modsFolder())), mod);
 
     const Outcome again = Generate(folders.root(), {}, "45");
     ASSERT_EQ(again.exitCode, 0) << again.errors;

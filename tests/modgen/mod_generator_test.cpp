@@ -13,6 +13,10 @@
 
 #include <pugixml.hpp>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "core/error.h"
 #include "platform/platform.h"
 #include "settings/buildings_document.h"
@@ -114,6 +118,51 @@ TEST(GenerateMod, ManifestCarriesTheStoredPictureAllAndTheSamePictureAsBanner) {
 
 // Line 4 of the header, "<!-- * by: " and the name, is padded to 119 characters before "* -->"; from 108
 // characters on the name fills it alone.
+// What killed runs left: the staging and the removed folder, and partial files of processes no longer
+// running in the mods folder, the mod folder and its asset folder. A start removes them all and leaves the
+// mod, the player's own hidden files and the partial file of a process still running (this one).
+TEST(RemoveRunLeftovers, RemovesWhatKilledRunsLeftAndNothingElse) {
+  const ModFolders folders;
+  GenerateMod(test::EveryValueChanged(), folders.Input());
+  const fs::path mods = folders.modsFolder();
+  const fs::path mod = folders.modFolder();
+  const fs::path assets = AssetFolderPath(mod);
+  std::map<std::string, std::string> before;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(mods))
+    before[entry.path().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : "";
+  const std::vector<fs::path> leftovers = {
+      mods / (".quaystead-" + std::string(kModFolderName) + ".partial") / "asset" / "assets.xml",
+      mods / (".quaystead-" + std::string(kModFolderName) + ".removed") / "modinfo.json",
+      mods / ".cache.quaystead-999999999-0",
+      mod / ".modinfo.json.quaystead-999999999-1",
+      assets / ".assets.xml.quaystead-999999999-2",
+  };
+  for (const fs::path& file : leftovers) WriteBytes(file, "left by a killed run");
+  const std::vector<fs::path> kept = {
+      mods / ".players-own",
+      mod / ".notes.quaystead-999999999-3" / "a folder is never a partial file",
+      assets / (".assets.xml.quaystead-" + std::to_string(::getpid()) + "-7"),
+  };
+  WriteBytes(kept[0], "the player's");
+  WriteBytes(kept[1], "the player's too");
+  WriteBytes(kept[2], "being written");
+  RemoveRunLeftovers(mods);
+  for (const fs::path& file : leftovers) {
+    EXPECT_FALSE(fs::exists(file)) << file;
+  }
+  EXPECT_FALSE(fs::exists(mods / (".quaystead-" + std::string(kModFolderName) + ".partial")));
+  EXPECT_FALSE(fs::exists(mods / (".quaystead-" + std::string(kModFolderName) + ".removed")));
+  EXPECT_EQ(ReadBytes(kept[0]), "the player's");
+  EXPECT_EQ(ReadBytes(kept[1]), "the player's too");
+  EXPECT_EQ(ReadBytes(kept[2]), "being written");
+  for (const auto& [path, content] : before) {
+    ASSERT_TRUE(fs::exists(path)) << path;
+    if (!content.empty()) {
+      EXPECT_EQ(ReadBytes(path), content) << path;
+    }
+  }
+}
+
 TEST(ModHeader, LoginNameLinePadsUpTo119Characters) {
   const struct {
     std::string name;
