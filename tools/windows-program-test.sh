@@ -137,6 +137,16 @@ echo "Fensterinhalt bei $client_x,$client_y, ${client_width}x$client_height; mit
 check "mit Rahmen misst das Fenster 1510x940" test "${width:-0}" -eq 1510 -a "${height:-0}" -eq 940
 check "der Fensterinhalt zeigt alles Benutzte des Layouts (mindestens 1454x887)" \
   test "${client_width:-0}" -ge 1454 -a "${client_height:-0}" -ge 887
+# Every text the window shows, as the program reports it after each paint that follows a click or a key
+# ("text NAME X Y WIDTH HEIGHT" in client pixels), lies inside the client area Wine's frame leaves.
+texts_outside() {
+  tr -d '\r' <"$logs/first.out" |
+    awk -v w="${client_width:-0}" -v h="${client_height:-0}" \
+      '$1 == "text" && ($3 < 0 || $4 < 0 || $3 + $5 > w || $4 + $6 > h) { print $2 " " $3 "," $4 " " $5 "x" $6 }'
+}
+texts_reported() { tr -d '\r' <"$logs/first.out" | grep -q '^text GameValuesLabel '; }
+check "das Fenster meldet, wo es seine Texte zeichnet" texts_reported
+check "jeder Text liegt ganz im Fensterinhalt: $(texts_outside | tr '\n' ' ')" test -z "$(texts_outside)"
 read -r frame_x frame_y frame_width frame_height work_x work_y work_width work_height < <(driver frame Quaystead) ||
   true
 echo "Rahmen bei $frame_x,$frame_y, ${frame_width}x$frame_height; Arbeitsbereich $work_x,$work_y, ${work_width}x$work_height"
@@ -172,8 +182,8 @@ quaystead_windows="$(xdotool search --onlyvisible --name '^Quaystead$' 2>/dev/nu
 check "nur ein Quaystead-Fenster ist offen" test "$quaystead_windows" -eq 1
 
 # ---- The game warning: a process named Anno1800.exe ----
-# The warning's label (client 25,710, 200x69) writes dark red (128,0,0) text.
-warning_pixels() { driver colour $((client_x + 25)) $((client_y + 710)) 200 69 128 0 0; }
+# The warning's label (client 25,672, 200x69) writes dark red (128,0,0) text.
+warning_pixels() { driver colour $((client_x + 25)) $((client_y + 672)) 200 69 128 0 0; }
 check "ohne laufendes Spiel keine Warnung" test "$(warning_pixels)" -lt 20
 # The stand-in game ends by itself after five seconds.
 in_german wine "$scratch/running game/Anno1800.exe" sleep 5000 </dev/null >/dev/null 2>&1 &
@@ -203,6 +213,9 @@ mod="$game/mods/[ZZZ Quaystead] Ranges and Capacities"
 edit_and_create_mod
 check "die Modifikation liegt im mods-Ordner des Spiels" eventually 30 test -f "$mod/modinfo.json"
 sleep 1
+result_reported() { tr -d '\r' <"$logs/first.out" | grep -q '^text ModResultLabel '; }
+check "die Zeile über den Knöpfen sagt, was geschrieben wurde" eventually 10 result_reported
+check "auch danach liegt jeder Text ganz im Fensterinhalt: $(texts_outside | tr '\n' ' ')" test -z "$(texts_outside)"
 click 1342 866
 first_gone() { ! kill -0 "$first_pid" 2>/dev/null; }
 check "„Beenden“ beendet das Programm" eventually 30 first_gone

@@ -8,6 +8,7 @@
 #include "app/program_services.h"
 #include "ui/main_form.h"
 #include "ui/translation.h"
+#include "ui/window_placement.h"
 #include "ui/window_scale.h"
 
 // The program block. It takes no command line.
@@ -21,23 +22,42 @@ namespace {
 
 // Writes the test seam's line once the main window's first paint is done: only then is the window what the
 // player sees (and the memory for its pixels taken), so a test or benchmark that waits for the line waits
-// for the whole start.
+// for the whole start. After it, and again at the first paint after each click or key, one line per text
+// the window shows, "text NAME X Y WIDTH HEIGHT TEXT" (where it is drawn in the client area, and the text
+// on one line), then "texts shown".
 class FirstPaintReport : public QObject {
  public:
   explicit FirstPaintReport(quaystead::MainForm& window) : window_(window) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!reported_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease) inputSeen_ = true;
+    if ((!reported_ || inputSeen_) && event->type() == QEvent::Paint && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == &window_) {
+      const bool first = !reported_;
       reported_ = true;
+      inputSeen_ = false;
       // After the whole paint and its flush to the screen.
-      QTimer::singleShot(0, &window_, [this] { Report(); });
+      QTimer::singleShot(0, &window_, [this, first] {
+        if (first) Report();
+        ReportTexts();
+      });
     }
     return false;
   }
 
  private:
+  void ReportTexts() {
+    for (const quaystead::ShownText& shown : quaystead::ShownTexts(window_)) {
+      QString text = shown.text;
+      text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+      std::printf("text %s %d %d %d %d %s\n", shown.name.toUtf8().constData(), shown.drawn.x(),
+                  shown.drawn.y(), shown.drawn.width(), shown.drawn.height(), text.toUtf8().constData());
+    }
+    std::printf("texts shown\n");
+    std::fflush(stdout);
+  }
+
   void Report() {
     // The window's own rendering, for a test that compares it with what the screen shows.
     if (const QString grab = qEnvironmentVariable("QUAYSTEAD_TEST_GRAB"); !grab.isEmpty())
@@ -52,6 +72,7 @@ class FirstPaintReport : public QObject {
 
   quaystead::MainForm& window_;
   bool reported_ = false;
+  bool inputSeen_ = false;
 };
 
 }  // namespace
@@ -60,7 +81,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   quaystead::UseLanguage(quaystead::StartupLanguage());
   // Before the first window: on a screen too small for the window it is drawn scaled down to fit.
-  quaystead::FitToPrimaryScreen(QSize(quaystead::MainForm::kWidth, quaystead::MainForm::kHeight));
+  quaystead::FitToPrimaryScreen(QSize(quaystead::MainForm::kWidth, quaystead::MainForm::kHeight),
+                                QSize(quaystead::MainForm::kUsedWidth, quaystead::MainForm::kUsedHeight));
   quaystead::ProgramServices services;
   quaystead::MainForm window(services);
   // The message and help windows are made by the main window when it first needs them: the player waits for

@@ -37,7 +37,12 @@ std::string Quoted(std::string_view text) {
 
 TextPosition LineAndColumn(std::string_view text, std::ptrdiff_t offset) {
   TextPosition position;
-  const size_t end = std::min(text.size(), static_cast<size_t>(std::max<std::ptrdiff_t>(offset, 0)));
+  size_t end = std::min(text.size(), static_cast<size_t>(std::max<std::ptrdiff_t>(offset, 0)));
+  // The end of the text is the end of its last line: a file's closing line break starts no line an editor
+  // shows.
+  if (end == text.size()) {
+    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r')) --end;
+  }
   for (size_t index = 0; index < end; ++index) {
     const char byte = text[index];
     if (byte == '\n') {

@@ -24,7 +24,8 @@ std::string TrimBlanksAndControls(std::string_view text);
 std::string Quoted(std::string_view text);
 
 // The line and column (both from 1, the column counted in characters) of a byte offset into UTF-8 text, as a
-// player finds the place in an editor. An offset past the end counts up to the end.
+// player finds the place in an editor. An offset at or past the end is the end of the last line with a
+// character (after it, not on a line the closing line breaks would start).
 struct TextPosition {
   int line = 1;
   int column = 1;

@@ -80,7 +80,7 @@ InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent,
   // The layout's client area; the title bar and the border come on top of it.
   setFixedSize(kClientWidth, kClientHeight);
   // Each showing centres the window with its frame over the main window, or the screen without one.
-  new FramePlacement(this, QSize(), [this] {
+  new FramePlacement(this, QSize(), QSize(), [this] {
     if (const QWidget* owner = parentWidget(); owner && owner->isVisible())
       return owner->window()->frameGeometry();
     const QScreen* screen = QGuiApplication::primaryScreen();

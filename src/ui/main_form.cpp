@@ -128,7 +128,7 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   annoLabel_ = new QLabel(this);
   SetTranslatedText(annoLabel_, kGameWarning);
   annoLabel_->setObjectName("AnnoLabel");
-  annoLabel_->setGeometry(25, 710, 200, 69);
+  annoLabel_->setGeometry(kWarningArea);
   annoLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // The dots of a capital umlaut ("Änderungen") rise two pixels above the font's ascent.
   annoLabel_->setContentsMargins(0, 2, 0, 0);
@@ -141,14 +141,14 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
 
   gameValuesLabel_ = new QLabel(this);
   gameValuesLabel_->setObjectName("GameValuesLabel");
-  gameValuesLabel_->setGeometry(25, 897, 200, 36);
+  gameValuesLabel_->setGeometry(25, 852, 200, 35);
   gameValuesLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   gameValuesLabel_->setWordWrap(true);
   gameValues_ = new GameValuesSource(gameValuesLabel_, state_, this);
 
   version_ = new QLabel("Version", this);
   version_->setObjectName("Version");
-  version_->setGeometry(25, 860, 200, 15);
+  version_->setGeometry(25, 817, 200, 15);
   version_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   prozessTimer_ = new QTimer(this);
@@ -164,10 +164,11 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
 
   // Window and frame together measure kWidth by kHeight, centred on the desktop when first shown.
   // On a screen too small for it, window and frame together measure that at the window's scale.
-  placement_ = new FramePlacement(this, Scaled(QSize(kWidth, kHeight)), [this] {
-    const QScreen* screen = this->screen();
-    return screen != nullptr ? screen->availableGeometry() : QRect();
-  });
+  placement_ = new FramePlacement(this, Scaled(QSize(kWidth, kHeight)),
+                                  Scaled(QSize(kUsedWidth, kUsedHeight)), [this] {
+                                    const QScreen* screen = this->screen();
+                                    return screen != nullptr ? screen->availableGeometry() : QRect();
+                                  });
 
   panels_ = std::make_unique<EditorPanels>(this, ImageCollection::Program(), editor_,
                                            [this](const QString& message) { services_.ShowError(message); });

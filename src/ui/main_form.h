@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
@@ -83,6 +84,11 @@ class MainForm : public QWidget {
   // The outer size: the window with its frame.
   static constexpr int kWidth = 1510;
   static constexpr int kHeight = 940;
+  // The part of the client area the layout uses, from its top-left corner: every control with a text lies in
+  // it, and the client area is never made smaller, whatever frame the window gets (the row of actions ends
+  // at x 1454, y 887).
+  static constexpr int kUsedWidth = 1454;
+  static constexpr int kUsedHeight = 887;
   static constexpr int kTimerInterval = 1000;
 
   explicit MainForm(StartupServices& services, QWidget* parent = nullptr);
@@ -131,6 +137,10 @@ class MainForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Where the game warning stands in the left column, and the game's verdict on the mod while the game does
+  // not run.
+  static constexpr QRect kWarningArea{25, 672, 200, 69};
+
   // FormCreate: the start-up sequence.
   void RunStartupSequence();
   // Step 6 of the start-up sequence: the display font, and the labels sized to their texts in it.

@@ -101,8 +101,8 @@ QString PathList(const std::vector<std::filesystem::path>& paths) {
 }  // namespace
 
 void MainForm::CreateActionControls() {
-  MakePicture(this, QStringLiteral("AnnoImage"), artwork::kTitle, QRect(70, 785, 116, 42));
-  MakePicture(this, QStringLiteral("LarchwickImg"), artwork::kMakerLabel, QRect(25, 830, 200, 24));
+  MakePicture(this, QStringLiteral("AnnoImage"), artwork::kTitle, QRect(70, 744, 116, 42));
+  MakePicture(this, QStringLiteral("LarchwickImg"), artwork::kMakerLabel, QRect(25, 789, 200, 24));
 
   ClickableImage* fullReset =
       MakeActionImage(this, QStringLiteral("FullResetImg"), artwork::kFullReset, QRect(679, 845, 42, 42));
@@ -161,7 +161,7 @@ void MainForm::CreateLanguageSwitch() {
   // language under its own name, the same in every language.
   languageChoice_ = new LanguageChoiceLabel(this);
   languageChoice_->setObjectName(QStringLiteral("LanguageChoice"));
-  languageChoice_->setGeometry(25, 877, 200, 16);
+  languageChoice_->setGeometry(25, 834, 200, 16);
   languageChoice_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // The triangle stands in the right margin; the left one keeps the name centred.
   languageChoice_->setContentsMargins(LanguageChoiceLabel::kTriangleRoom, 0,
@@ -208,6 +208,8 @@ void MainForm::SwitchLanguage(Language language) {
 void MainForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     RetranslateTexts(this);
+    // The new texts at the window's scale: a check box's text may need more room than in the other language.
+    ScaleControls(this, QSize());
     ShowLanguageSwitch();
     ShowResultLine();
     ShowModVerdict();

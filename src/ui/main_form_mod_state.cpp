@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -66,19 +67,19 @@ void SetTextColour(QLabel& label, const QColor& colour) {
 }  // namespace
 
 void MainForm::CreateModStateControls() {
-  // Below the row of actions; it says what the last "Modifikation erzeugen" did until the next action.
+  // Above the row of actions, one line as wide as the row; it says what the last "Modifikation erzeugen" did
+  // until the next action.
   modResult_ = new QLabel(this);
   modResult_->setObjectName(QStringLiteral("ModResultLabel"));
-  modResult_->setGeometry(679, 892, 775, 34);
+  modResult_->setGeometry(679, 814, 775, 22);
   modResult_->setTextFormat(Qt::PlainText);
-  modResult_->setWordWrap(true);
-  modResult_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  modResult_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   modResult_->hide();
 
   // Where the game warning stands, which shows only while the game runs.
   modVerdict_ = new ClickableImage(this);
   modVerdict_->setObjectName(QStringLiteral("ModVerdictLabel"));
-  modVerdict_->setGeometry(25, 710, 200, 69);
+  modVerdict_->setGeometry(kWarningArea);
   modVerdict_->setTextFormat(Qt::PlainText);
   modVerdict_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   modVerdict_->setWordWrap(true);
@@ -94,15 +95,15 @@ void MainForm::CreateModStateControls() {
 
 namespace {
 
-QString ResultSummary(const ModGenerationResult& result) {
+// What the result says, naming the mod's folder as `folder`.
+QString ResultSummary(const ModGenerationResult& result, const QString& folder) {
   switch (result.outcome) {
     case ModGenerationResult::Outcome::Written:
       return result.changedValues == 1
-                 ? MainForm::tr("Modifikation geschrieben: ein geänderter Wert in „%1“.")
-                       .arg(PathText(result.modFolder))
+                 ? MainForm::tr("Modifikation geschrieben: ein geänderter Wert in „%1“.").arg(folder)
                  : MainForm::tr("Modifikation geschrieben: %1 geänderte Werte in „%2“.")
                        .arg(result.changedValues)
-                       .arg(PathText(result.modFolder));
+                       .arg(folder);
     case ModGenerationResult::Outcome::Removed:
       return MainForm::tr(
           "Keine Änderungen: die Modifikation wurde entfernt. Das Spiel verwendet seine eigenen Werte.");
@@ -126,7 +127,7 @@ void MainForm::ShowCreateResult(const ModGenerationResult& result) {
     }
   }
   ShowResultLine();
-  const QString summary = ResultSummary(result);
+  const QString summary = ResultSummary(result, PathText(result.modFolder));
 
   QStringList notes;
   if (result.outcome != ModGenerationResult::Outcome::Written) notes << summary;
@@ -157,11 +158,22 @@ void MainForm::HideResultLine() {
 void MainForm::ShowResultLine() {
   if (modResult_ == nullptr) return;  // a language change while the window is being made
   modResult_->setVisible(shownResult_.has_value());
-  QString line = shownResult_ ? ResultSummary(*shownResult_) : QString();
+  if (!shownResult_) {
+    modResult_->clear();
+    modResult_->setToolTip(QString());
+    return;
+  }
   // Players of one game compare it to be sure they run the same mod.
-  if (shownResult_ && !shownFingerprint_.isEmpty())
-    line += QLatin1Char(' ') + tr("Koop-Code: %1").arg(shownFingerprint_);
-  modResult_->setText(line);
+  const QString code =
+      shownFingerprint_.isEmpty() ? QString() : QLatin1Char(' ') + tr("Koop-Code: %1").arg(shownFingerprint_);
+  // The line stays one line: a long folder keeps its start and its end, and the tool tip names it whole.
+  const QString folder = PathText(shownResult_->modFolder);
+  const QString whole = ResultSummary(*shownResult_, folder) + code;
+  const QFontMetrics metrics(modResult_->font());
+  const int room = modResult_->contentsRect().width() -
+                   metrics.horizontalAdvance(ResultSummary(*shownResult_, QString()) + code);
+  modResult_->setText(ResultSummary(*shownResult_, metrics.elidedText(folder, Qt::ElideMiddle, room)) + code);
+  modResult_->setToolTip(shownResult_->outcome == ModGenerationResult::Outcome::Written ? whole : QString());
 }
 
 void MainForm::UpdateModVerdict() {

@@ -107,8 +107,10 @@ QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry) {
 
 void ShowPicture(QLabel* image, const ImageCollection& images, const QString& pictureName,
                  const QSize& size) {
-  // At the window's scale the picture is made from its source at the scaled size, not shrunk when drawn.
-  const QSize shown = Scaled(size);
+  // At the window's scale the picture is made from its source at the scaled size, not shrunk when drawn: the
+  // size its box gets where it stands (a box's scaled edges may make it a pixel smaller than its size
+  // scaled, and a picture larger than its box loses its last line).
+  const QSize shown = Scaled(QRect(DesignGeometry(image).topLeft(), size)).size();
   image->setPixmap(QPixmap::fromImage(images.ScaledImage(pictureName, shown.width(), shown.height())));
 }
 

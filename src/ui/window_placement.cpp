@@ -1,6 +1,9 @@
 #include "ui/window_placement.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,8 +14,13 @@
 
 namespace quaystead {
 
-FramePlacement::FramePlacement(QWidget* window, QSize outerSize, std::function<QRect()> area)
-    : QObject(window), window_(window), outerSize_(outerSize), area_(std::move(area)) {
+FramePlacement::FramePlacement(QWidget* window, QSize outerSize, QSize leastClient,
+                               std::function<QRect()> area)
+    : QObject(window),
+      window_(window),
+      outerSize_(outerSize),
+      leastClient_(leastClient),
+      area_(std::move(area)) {
   window_->installEventFilter(this);
 }
 
@@ -34,8 +42,9 @@ QMargins FramePlacement::FrameMargins() const {
 void FramePlacement::Fit() {
   applied_ = FrameMargins();
   if (outerSize_.isValid()) {
-    window_->setFixedSize(outerSize_.width() - applied_.left() - applied_.right(),
-                          outerSize_.height() - applied_.top() - applied_.bottom());
+    const QSize client(outerSize_.width() - applied_.left() - applied_.right(),
+                       outerSize_.height() - applied_.top() - applied_.bottom());
+    window_->setFixedSize(client.expandedTo(leastClient_));
   }
 }
 
@@ -75,6 +84,30 @@ bool FramePlacement::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+std::vector<ShownText> ShownTexts(const QWidget& window) {
+  std::vector<ShownText> texts;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (control->window() != &window || !control->isVisibleTo(&window)) continue;
+    QRect drawn;
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+      text = label->text();
+      const int margin = label->margin();
+      const QRect contents = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+      const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+      drawn = QFontMetrics(label->font()).boundingRect(contents, flags, text);
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+      text = button->text();
+      drawn = button->rect();
+      const int missing = button->sizeHint().width() - drawn.width();
+      if (missing > 0) drawn.adjust(-missing / 2, 0, missing - missing / 2, 0);
+    }
+    if (text.isEmpty()) continue;
+    texts.push_back({control->objectName(), text, drawn.translated(control->mapTo(&window, QPoint(0, 0)))});
+  }
+  return texts;
 }
 
 }  // namespace quaystead

@@ -5,7 +5,10 @@
 #include <QRect>
 #include <QSize>
 
+#include <QString>
+
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -17,10 +20,12 @@ namespace quaystead {
 // and when it becomes known the window is sized and centred again.
 class FramePlacement : public QObject {
  public:
-  // `outerSize`: when valid, the client area is fixed so that window and frame together are exactly this big;
-  // otherwise the client size stays as it is. `area`: the rectangle the frame is centred on, asked for at
-  // each placement. The placement lives as long as the window.
-  FramePlacement(QWidget* window, QSize outerSize, std::function<QRect()> area);
+  // `outerSize`: when valid, the client area is fixed so that window and frame together are exactly this big,
+  // but never smaller than `leastClient` (the part the window's layout uses: a frame taller than expected
+  // makes the window taller, never cuts its controls); otherwise the client size stays as it is. `area`: the
+  // rectangle the frame is centred on, asked for at each placement. The placement lives as long as the
+  // window.
+  FramePlacement(QWidget* window, QSize outerSize, QSize leastClient, std::function<QRect()> area);
 
   // Sizes the client area for the frame as far as it is known now; the next showing centres.
   void Fit();
@@ -34,11 +39,23 @@ class FramePlacement : public QObject {
 
   QWidget* window_;
   QSize outerSize_;
+  QSize leastClient_;
   std::function<QRect()> area_;
   QMargins applied_;
   // Set from a showing until the frame is known (or the window manager has activated the window): the frame
   // is centred at each placement in that time, never after, so a window the player moved stays where it is.
   bool centring_ = false;
 };
+
+// A text a window shows and the rectangle it is drawn in, in the window's client coordinates: a label's text
+// as the label lays it out (beyond the label where it does not fit), a button's with its indicator and frame
+// (the button's own rectangle, widened to its size hint when that is wider).
+struct ShownText {
+  QString name;  // the control's objectName
+  QString text;
+  QRect drawn;
+};
+// Every text of the window's visible labels and buttons, the window's own windows left out.
+std::vector<ShownText> ShownTexts(const QWidget& window);
 
 }  // namespace quaystead

@@ -1,10 +1,13 @@
 #include "ui/window_scale.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMargins>
+#include <QPushButton>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -61,6 +64,15 @@ double FitFactor(const QSize& available, const QSize& outer) {
   return std::min({1.0, across, down});
 }
 
+double FitFactor(const QSize& available, const QSize& outer, const QSize& content) {
+  const double factor = FitFactor(available, outer);
+  if (content.isEmpty()) return factor;
+  const QSize room = available - kLargestFrame;
+  if (room.isEmpty()) return factor;
+  return std::min({factor, static_cast<double>(room.width()) / content.width(),
+                   static_cast<double>(room.height()) / content.height()});
+}
+
 double WindowScale() {
   return windowScale;
 }
@@ -69,9 +81,9 @@ void SetWindowScale(double scale) {
   windowScale = std::clamp(scale, 0.1, 1.0);
 }
 
-void FitToPrimaryScreen(const QSize& outerSize) {
+void FitToPrimaryScreen(const QSize& outerSize, const QSize& content) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    SetWindowScale(FitFactor(screen->availableGeometry().size(), outerSize));
+    SetWindowScale(FitFactor(screen->availableGeometry().size(), outerSize, content));
   }
 }
 
@@ -117,9 +129,20 @@ void ScaleControls(QWidget* window, const QSize& designSize) {
   for (QWidget* control : controls) {
     control->setFont(ScaledFont(DesignFont(control)));
     const QRect margins = control->property(kDesignMargins).toRect();
-    control->setContentsMargins(Scaled(margins.left()), Scaled(margins.top()), Scaled(margins.width()),
-                                Scaled(margins.height()));
+    // A fractional font's glyphs (a capital umlaut's dots most) rise up to two pixels above its rounded
+    // ascent, where a label would cut them.
+    const int riseAboveAscent = qobject_cast<const QLabel*>(control) != nullptr ? 2 : 0;
+    control->setContentsMargins(Scaled(margins.left()), Scaled(margins.top()) + riseAboveAscent,
+                                Scaled(margins.width()), Scaled(margins.height()));
     control->setGeometry(Scaled(control->property(kDesignGeometry).toRect()));
+    // A check box's or radio button's indicator keeps its size at every scale: the control grows to keep
+    // its text whole.
+    if (qobject_cast<const QAbstractButton*>(control) != nullptr &&
+        qobject_cast<const QPushButton*>(control) == nullptr) {
+      control->ensurePolished();
+      if (control->sizeHint().width() > control->width())
+        control->resize(control->sizeHint().width(), control->height());
+    }
     // A label sized to its text is sized to it in the scaled font.
     if (control->property(panel::kFitsItsTextProperty).toBool()) control->adjustSize();
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QMargins>
 #include <QProcess>
@@ -17,10 +18,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <pugixml.hpp>
 #include <string>
+#include <tuple>
+
 #include "support/files.h"
 
 namespace {
@@ -41,7 +47,7 @@ constexpr int kCreateModY = 845 + 21;
 constexpr int kCloseX = 1230 + 112;
 constexpr int kCloseY = 845 + 21;
 constexpr int kLanguageChoiceX = 25 + 100;
-constexpr int kLanguageChoiceY = 877 + 8;
+constexpr int kLanguageChoiceY = 834 + 8;
 
 // The text after the first `lines` lines (CR LF ends).
 std::string AfterLines(const std::string& text, int lines) {
@@ -162,12 +168,12 @@ class EndToEndTest : public ::testing::Test {
   }
 
   // Openbox draws a title bar and borders and sets their extents on every window it frames, as the window
-  // managers of players' desktops do. Returns once it manages the display.
-  void StartWindowManager(const QString& openbox) {
+  // managers of players' desktops do. Returns once it manages the display. `arguments`: openbox's own.
+  void StartWindowManager(const QString& openbox, const QStringList& arguments = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", displayName_);
     windowManager_.setProcessEnvironment(environment);
-    windowManager_.start(openbox, {});
+    windowManager_.start(openbox, arguments);
     ASSERT_TRUE(windowManager_.waitForStarted(kTimeout));
     ASSERT_TRUE(Eventually([&] {
       return Tool(xprop_, {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
@@ -198,6 +204,35 @@ class EndToEndTest : public ::testing::Test {
                               extents.captured(2).toInt(), extents.captured(4).toInt());
     }
     return framed;
+  }
+
+  // A text of the window's report: where it is drawn in the client area, and what it says.
+  struct ReportedText {
+    QRect drawn;
+    QString text;
+  };
+  // The texts of the window's next report (the program's test seam: "text NAME X Y WIDTH HEIGHT TEXT" lines,
+  // then "texts shown"), by name; empty when none comes.
+  std::map<QString, ReportedText> NextTexts() {
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray end = "texts shown\n";
+    while (!output_.contains(end) && clock.elapsed() < kTimeout && program_.state() == QProcess::Running) {
+      program_.waitForReadyRead(1000);
+      output_ += program_.readAllStandardOutput();
+    }
+    std::map<QString, ReportedText> texts;
+    const qsizetype at = output_.indexOf(end);
+    if (at < 0) return texts;
+    for (const QByteArray& line : output_.left(at).split('\n')) {
+      const QList<QByteArray> words = line.split(' ');
+      if (words.size() < 7 || words[0] != "text") continue;
+      texts[QString::fromUtf8(words[1])] = {
+          QRect(words[2].toInt(), words[3].toInt(), words[4].toInt(), words[5].toInt()),
+          QString::fromUtf8(words.mid(6).join(' '))};
+    }
+    output_.remove(0, at + end.size());
+    return texts;
   }
 
   fs::path ProgramFolder() const { return root_ / "program"; }
@@ -410,6 +445,127 @@ TEST_F(EndToEndTest, OnALargeScreenTheWindowIsDrawnAsDesigned) {
   });
   EXPECT_TRUE(equal) << "the screen shows " << screen.width() << "x" << screen.height()
                      << ", the window renders " << own.width() << "x" << own.height();
+}
+
+// Every text the window shows lies wholly inside the client area the real frame leaves: openbox with title
+// bars of two heights, on a large screen and on two that scale the window down, in German and in English,
+// and with the line that names the mod's folder below a game folder with a long path.
+class FramedTextTest : public EndToEndTest,
+                       public ::testing::WithParamInterface<std::tuple<const char*, int>> {
+ protected:
+  QString ScreenSize() const override { return QString::fromLatin1(std::get<0>(GetParam())); }
+  int TitleBarHeight() const { return std::get<1>(GetParam()); }
+
+  // The texts that leave the client area, one line each; empty when every text lies inside it.
+  static std::string OutsideTheClientArea(const std::map<QString, ReportedText>& texts, const QSize& client) {
+    std::string outside;
+    for (const auto& [name, reported] : texts) {
+      const QRect& drawn = reported.drawn;
+      if (QRect(QPoint(0, 0), client).contains(drawn)) continue;
+      outside += name.toStdString() + " at " + std::to_string(drawn.x()) + "," + std::to_string(drawn.y()) +
+                 " " + std::to_string(drawn.width()) + "x" + std::to_string(drawn.height()) + "; ";
+    }
+    return outside;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(ScreensAndTitleBars, FramedTextTest,
+                         ::testing::Combine(::testing::Values("1920x1080", "1366x768", "1280x800"),
+                                            ::testing::Values(20, 36)));
+
+TEST_P(FramedTextTest, EveryTextLiesInsideTheClientAreaTheFrameLeaves) {
+  const QString openbox = QStandardPaths::findExecutable("openbox");
+  const QFile theme("/etc/xdg/openbox/rc.xml");
+  if (openbox.isEmpty() || xprop_.isEmpty() || xwininfo_.isEmpty() || !theme.exists()) {
+    GTEST_SKIP() << "needs openbox, xprop and xwininfo: bash tools/ensure-packages.sh --tests";
+  }
+  // The title bar's height follows the size of its font: 8 points give 20 pixels, 18 give 36.
+  std::string configuration = ReadBytes("/etc/xdg/openbox/rc.xml");
+  const std::string fontSize = TitleBarHeight() >= 36 ? "18" : "8";
+  for (std::size_t at = 0; (at = configuration.find("<size>8</size>", at)) != std::string::npos;
+       at += fontSize.size()) {
+    configuration.replace(at, 14, "<size>" + fontSize + "</size>");
+  }
+  const fs::path configurationFile = root_ / "openbox" / "rc.xml";
+  WriteBytes(configurationFile, configuration);
+  ASSERT_NO_FATAL_FAILURE(
+      StartWindowManager(openbox, {"--config-file", QString::fromStdString(configurationFile.string())}));
+
+  // A game in a second Steam library whose folder names are long.
+  const fs::path game = root_ / "Zweite Steam-Bibliothek auf dem großen Laufwerk" / "steamapps" / "common" /
+                        "Anno 1800 Complete Edition";
+  WriteBytes(game / "Bin" / "Win64" / "Anno1800.exe", "MZ");
+  WriteBytes(root_ / "config" / "Quaystead" / "registry.xml",
+             "<Registry>\n  <Key hive=\"HKEY_CURRENT_USER\" "
+             "path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">\n    <Value "
+             "name=\"GameLocation\">" +
+                 game.string() + "</Value>\n  </Key>\n</Registry>\n");
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  const QString window =
+      Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quaystead$"}).split('\n').first();
+  ASSERT_FALSE(window.isEmpty());
+  Framed framed;
+  ASSERT_TRUE(Eventually([&] {
+    framed = Measure(window);
+    return !framed.frame.isNull();
+  }));
+  // The frame the window manager really drew; the window is placed by it once it is known.
+  EXPECT_GE(framed.frame.top(), TitleBarHeight());
+  const QStringList screen = ScreenSize().split('x');
+  const double scale = std::min(1.0, framed.outer().width() / 1510.0);
+  QSize client;
+  EXPECT_TRUE(Eventually([&] {
+    framed = Measure(window);
+    client = framed.client.size();
+    return framed.outer().width() == static_cast<int>(std::lround(1510 * scale)) &&
+           framed.outer().height() >= static_cast<int>(std::lround(940 * scale));
+  }));
+  EXPECT_TRUE(QRect(0, 0, screen[0].toInt(), screen[1].toInt()).contains(framed.outer()))
+      << framed.outer().x() << "," << framed.outer().y() << " " << framed.outer().width() << "x"
+      << framed.outer().height();
+
+  const auto scaled = [scale](int design) { return static_cast<int>(design * scale); };
+  std::map<QString, ReportedText> texts = NextTexts();
+  ASSERT_TRUE(texts.count("GameValuesLabel") == 1 && texts.count("CreateModBtn") == 1);
+  EXPECT_EQ(OutsideTheClientArea(texts, client), "")
+      << "German, client area " << client.width() << "x" << client.height();
+
+  // English: one down from German in the list of languages.
+  Click(window, scaled(kLanguageChoiceX), scaled(kLanguageChoiceY));
+  Xdotool({"key", "--delay", "100", "Down", "Return"});
+  ASSERT_TRUE(Eventually([&] {
+    const std::map<QString, ReportedText> next = NextTexts();
+    if (next.empty()) return true;
+    texts = next;
+    return texts["CreateModBtn"].text == "Create modification";
+  }));
+  EXPECT_EQ(texts["CreateModBtn"].text, "Create modification");
+  EXPECT_EQ(OutsideTheClientArea(texts, client), "") << "English";
+
+  // One value changed, then the mod: the line that names the mod's folder.
+  Xdotool({"windowfocus", "--sync", window});
+  Click(window, scaled(kTownHallRadiusX), scaled(kTownHallRadiusY));
+  Xdotool({"key", "Up"});
+  Click(window, scaled(kCreateModX), scaled(kCreateModY));
+  ASSERT_TRUE(Eventually([&] {
+    const std::map<QString, ReportedText> next = NextTexts();
+    if (next.empty()) return true;
+    texts = next;
+    return texts.count("ModResultLabel") == 1;
+  }));
+  ASSERT_EQ(texts.count("ModResultLabel"), 1U) << program_.readAllStandardError().toStdString();
+  EXPECT_EQ(OutsideTheClientArea(texts, client), "") << "English, after the mod was written";
+  Click(window, scaled(kLanguageChoiceX), scaled(kLanguageChoiceY));
+  Xdotool({"key", "--delay", "100", "Up", "Return"});
+  ASSERT_TRUE(Eventually([&] {
+    const std::map<QString, ReportedText> next = NextTexts();
+    if (next.empty()) return true;
+    texts = next;
+    return texts["CreateModBtn"].text == "Modifikation erzeugen";
+  }));
+  ASSERT_EQ(texts.count("ModResultLabel"), 1U);
+  EXPECT_THAT(texts["ModResultLabel"].text.toStdString(), HasSubstr("Modifikation geschrieben"));
+  EXPECT_EQ(OutsideTheClientArea(texts, client), "") << "German, after the mod was written";
 }
 
 }  // namespace

@@ -49,7 +49,10 @@ QMap<QString, QString> ControlTexts(const QWidget& window) {
 
 class LanguageTest : public StartupFixture {
  protected:
-  void TearDown() override { UseLanguage(Language::kGerman); }
+  void TearDown() override {
+    UseLanguage(Language::kGerman);
+    SetWindowScale(1.0);
+  }
 
   static std::string RecordedLanguage() {
     const platform::RegistryKey record(platform::RegistryHive::CurrentUser, environment::kRecordKeyPath,
@@ -196,8 +199,8 @@ TEST_F(LanguageTest, TheChoiceChangesEveryTextAtOnceAndTheRecordKeepsIt) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   auto* choice = window.findChild<QLabel*>("LanguageChoice");
   ASSERT_NE(choice, nullptr);
-  // The choice stands where the switch stood, below the version number.
-  EXPECT_EQ(choice->geometry().top(), 877);
+  // The choice stands just below the version number.
+  EXPECT_EQ(choice->geometry().top(), window.findChild<QLabel*>("Version")->geometry().bottom() + 3);
   EXPECT_EQ(choice->geometry().center().x(), window.findChild<QLabel*>("Version")->geometry().center().x());
   auto* menu = window.findChild<QMenu*>("LanguageMenu");
   ASSERT_NE(menu, nullptr);
@@ -313,14 +316,18 @@ std::vector<QRect> Neighbours(const QWidget& window, const QWidget& except) {
   return rectangles;
 }
 
-// In every language, on a screen the window fits unscaled, every text fits its control: a label's text leaves
-// no ink above or below the label (which would cut it) and keeps 4 pixels (at the window's scale) from every
-// control beside it; a button's text with the button's own frame and indicator fits the button's width.
+// In every language, on a screen the window fits unscaled and on the two smallest it supports (a laptop's
+// 1366x768 and the Steam Deck's 1280x800, where it is drawn scaled down), every text fits its control: a
+// label's text leaves no ink above or below the label (which would cut it) and keeps 4 pixels (at the
+// window's scale) from every control beside it; a button's text with the button's own frame and indicator
+// fits the button's width; and every text lies in the part of the client area the layout uses, which the
+// window keeps whatever its frame.
 class TextFitTest : public LanguageTest, public testing::WithParamInterface<QSize> {
  protected:
   void SetUp() override {
     LanguageTest::SetUp();
-    SetWindowScale(FitFactor(GetParam(), QSize(MainForm::kWidth, MainForm::kHeight)));
+    SetWindowScale(FitFactor(GetParam(), QSize(MainForm::kWidth, MainForm::kHeight),
+                             QSize(MainForm::kUsedWidth, MainForm::kUsedHeight)));
   }
   void TearDown() override {
     SetWindowScale(1.0);
@@ -330,6 +337,7 @@ class TextFitTest : public LanguageTest, public testing::WithParamInterface<QSiz
 
 TEST_P(TextFitTest, EveryTextFitsItsControlInEveryLanguage) {
   const int clearance = std::max(1, Scaled(4));
+  const QRect used = Scaled(QRect(0, 0, MainForm::kUsedWidth, MainForm::kUsedHeight));
   MainForm window(services_);
   ASSERT_THAT(services_.standardErrors, testing::IsEmpty());
   for (Language language : kEveryLanguage) {
@@ -345,6 +353,7 @@ TEST_P(TextFitTest, EveryTextFitsItsControlInEveryLanguage) {
       // A glyph's edge may reach one pixel beyond its advance.
       EXPECT_GE(ink.left(), -1) << name << ": cut at the left";
       EXPECT_LE(ink.right(), label->width()) << name << ": cut at the right";
+      EXPECT_TRUE(used.contains(ink.translated(label->pos()))) << name << ": outside the used client area";
       const QRect around = ink.translated(label->pos()).adjusted(-clearance, 0, clearance, 0);
       for (const QRect& neighbour : Neighbours(window, *label)) {
         EXPECT_FALSE(around.intersects(neighbour))
@@ -353,17 +362,40 @@ TEST_P(TextFitTest, EveryTextFitsItsControlInEveryLanguage) {
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
       if (button->text().isEmpty()) continue;
-      EXPECT_LE(button->sizeHint().width(), button->width())
-          << code << button->objectName().toStdString() << " \"" << button->text().toStdString() << "\"";
+      const std::string name =
+          code + button->objectName().toStdString() + " \"" + button->text().toStdString() + "\"";
+      EXPECT_LE(button->sizeHint().width(), button->width()) << name;
+      EXPECT_TRUE(used.contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size())))
+          << name << ": outside the used client area";
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TextFitTest, testing::Values(QSize(1920, 1080)),
+INSTANTIATE_TEST_SUITE_P(Screens, TextFitTest,
+                         testing::Values(QSize(1920, 1080), QSize(1366, 768), QSize(1280, 800)),
                          [](const testing::TestParamInfo<QSize>& screen) {
                            return std::to_string(screen.param.width()) + "x" +
                                   std::to_string(screen.param.height());
                          });
+
+// Every picture box holds its whole picture at every scale: a picture made a pixel larger than its box loses
+// its last line (the empty marker frames' bottom edge).
+TEST_F(LanguageTest, EveryPictureIsWholeInItsBoxAtEveryScale) {
+  for (const QSize& screen : {QSize(1920, 1080), QSize(1366, 768), QSize(1280, 800)}) {
+    const double scale = FitFactor(screen, QSize(MainForm::kWidth, MainForm::kHeight),
+                                   QSize(MainForm::kUsedWidth, MainForm::kUsedHeight));
+    SetWindowScale(scale);
+    MainForm window(services_);
+    for (const QLabel* image : window.findChildren<QLabel*>()) {
+      if (image->pixmap().isNull() || image->hasScaledContents() || image->objectName() == "BackImage")
+        continue;
+      EXPECT_LE(image->pixmap().width(), image->width())
+          << image->objectName().toStdString() << " at " << scale;
+      EXPECT_LE(image->pixmap().height(), image->height())
+          << image->objectName().toStdString() << " at " << scale;
+    }
+  }
+}
 
 TEST(LanguageOfLocale, EachOfTheEightLanguagesForItsLocalesEnglishForEveryOther) {
   struct Case {

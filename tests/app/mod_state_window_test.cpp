@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <chrono>
@@ -84,11 +85,22 @@ TEST_F(ModStateWindowTest, CreateSaysWhatWasWrittenAndWhereUntilTheNextAction) {
   CreateWithTownHallAt18();
   EXPECT_THAT(answers.asked, IsEmpty());
   EXPECT_TRUE(ResultLine()->isVisibleTo(window_.get()));
-  // The co-op code is the written mod's.
+  // One line: the mod's folder keeps its start and its end, the tool tip names it whole; the co-op code is
+  // the written mod's.
   const std::string code = ModFingerprint(ModFolder()).value_or("none");
-  EXPECT_EQ(ResultLine()->text(), "Modifikation geschrieben: ein geänderter Wert in „" +
-                                      QString::fromStdString(ModFolder().string()) +
-                                      "“. Koop-Code: " + QString::fromStdString(code));
+  const QString whole = "Modifikation geschrieben: ein geänderter Wert in „" +
+                        QString::fromStdString(ModFolder().string()) +
+                        "“. Koop-Code: " + QString::fromStdString(code);
+  EXPECT_EQ(ResultLine()->toolTip(), whole);
+  const QString shown = ResultLine()->text();
+  EXPECT_LE(QFontMetrics(ResultLine()->font()).horizontalAdvance(shown),
+            ResultLine()->contentsRect().width());
+  EXPECT_FALSE(ResultLine()->wordWrap());
+  // The fixture's folder below the temporary folder is longer than the line.
+  EXPECT_THAT(shown.toStdString(),
+              testing::AllOf(testing::StartsWith("Modifikation geschrieben: ein geänderter Wert in „/"),
+                             testing::HasSubstr("…"),
+                             testing::EndsWith("Ranges and Capacities“. Koop-Code: " + code)));
   EXPECT_EQ(ResultLine()->textFormat(), Qt::PlainText);
 
   ClickControl("SaveBtn");

@@ -288,6 +288,13 @@ TEST_F(TempFolder, BrokenOrIncompleteDocumentsGiveMessagesNamingFileAndRow) {
   EXPECT_THAT(ErrorOf([&] { LoadBuildingsDocument(folder_ / "kaputt.xml"); }),
               testing::AllOf(HasSubstr("kaputt.xml"), HasSubstr("Zeile 3, Spalte")));
 
+  // A file of one line that is no XML is faulted on that line, however its line ends.
+  for (const char* oneLine : {"Kein XML\n", "Kein XML\r\n", "Kein XML"}) {
+    WriteBytes(folder_ / "text.xml", oneLine);
+    EXPECT_THAT(ErrorOf([&] { LoadBuildingsDocument(folder_ / "text.xml"); }), HasSubstr("Zeile 1, Spalte"))
+        << oneLine;
+  }
+
   WriteBytes(folder_ / "fremd.xml", "<Gebaeude/>");
   EXPECT_THAT(ErrorOf([&] { LoadBuildingsDocument(folder_ / "fremd.xml"); }), HasSubstr("„Buildings“"));
 

@@ -33,6 +33,24 @@ TEST(FitFactorTest, OneWhereTheWindowWithItsFrameFitsElseTheSmallerRatio) {
   }
 }
 
+// The frame keeps its size when the window is drawn smaller: on a small screen the factor also leaves room
+// for the largest frame beside the part of the layout that is used.
+TEST(FitFactorTest, ASmallScreenLeavesRoomForTheLargestFrameBesideWhatTheLayoutUses) {
+  struct Case {
+    QSize available;
+    double factor;
+  };
+  const QSize outer(1510, 940);
+  const QSize used(1454, 887);
+  for (const Case& test : {Case{{1920, 1040}, 1.0}, Case{{1366, 768}, 768.0 / outer.height()},
+                           Case{{1024, 600}, (600.0 - kLargestFrame.height()) / used.height()},
+                           Case{{800, 600}, 800.0 / outer.width()}}) {
+    const double factor = FitFactor(test.available, outer, used);
+    EXPECT_DOUBLE_EQ(factor, test.factor) << test.available.width() << "x" << test.available.height();
+    EXPECT_LE(used.height() * factor + kLargestFrame.height(), test.available.height());
+  }
+}
+
 class WindowScaleTest : public testing::Test {
  protected:
   void TearDown() override { SetWindowScale(1.0); }
