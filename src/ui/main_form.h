@@ -155,12 +155,12 @@ class MainForm : public QWidget {
   void OnProcessTimer();
 
   // ---- The mod as the game sees it (main_form_mod_state.cpp) ----
-  // ModResultLabel below the actions and ModVerdictLabel where AnnoLabel stands.
+  // ModResultLabel above the actions and ModVerdictLabel where AnnoLabel stands.
   void CreateModStateControls();
-  // What "Modifikation erzeugen" did: the line below the actions, and the message window when the mod was
+  // What "Modifikation erzeugen" did: the line above the actions, and the message window when the mod was
   // removed, a copy lies in the player's own mods folder or the loader's cache could not be removed.
   void ShowCreateResult(const ModGenerationResult& result);
-  // The line below the actions for the last result, in the current language; the next action hides it.
+  // The line above the actions for the last result, in the current language; the next action hides it.
   void ShowResultLine();
   void HideResultLine();
   // Reads the loader's log and shows its verdict on the mod while the game does not run.
