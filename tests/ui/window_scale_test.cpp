@@ -79,7 +79,8 @@ TEST_F(WindowScaleTest, ControlsFontsAndMarginsScaleAlikeFromTheDesignOnce) {
   EXPECT_EQ(window.size(), QSize(500, 250));
   EXPECT_EQ(label->geometry(), QRect(50, 25, 100, 15));
   EXPECT_NEAR(QFontInfo(label->font()).pixelSize(), 10, 1);
-  EXPECT_EQ(label->contentsMargins().top(), 2);
+  // Its margin scaled, and two pixels more at the top for the glyphs of a fractional font.
+  EXPECT_EQ(label->contentsMargins().top(), 2 + 2);
   EXPECT_EQ(group->geometry(), QRect(200, 50, 100, 50));
   EXPECT_EQ(choice->geometry(), QRect(5, 10, 50, 10)) << "a group box's controls scale within it";
   EXPECT_EQ(box->geometry(), QRect(350, 50, 40, 12));
