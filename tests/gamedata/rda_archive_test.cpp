@@ -49,7 +49,7 @@ std::string UtcText(std::int64_t seconds) {
   const auto day = floor<days>(time);
   const year_month_day date{day};
   const hh_mm_ss clock{time - day};
-  char text[32];
+  char text[64];
   std::snprintf(text, sizeof text, "%04d-%02u-%02u %02ld:%02ld:%02ld", int{date.year()},
                 unsigned{date.month()}, unsigned{date.day()}, static_cast<long>(clock.hours().count()),
                 static_cast<long>(clock.minutes().count()), static_cast<long>(clock.seconds().count()));
