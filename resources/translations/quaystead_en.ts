@@ -318,6 +318,38 @@
         <source>Das Spiel Anno 1800 wurde nicht gefunden: weder der Eintrag des Programms noch die Schlüssel des Spiels oder die Verzeichnisse der Spieleplattformen nennen seinen Ordner. Bitte das Programm einmal mit Fenster starten und den Ordner wählen oder GameLocation im Eintrag setzen.</source>
         <translation>Anno 1800 was not found: neither the program’s record nor the game’s keys nor the game platforms’ folders name its folder. Please start the program once with its window and choose the folder, or set GameLocation in the record.</translation>
     </message>
+    <message>
+        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
+        <translation>The settings were not reset.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gelöscht. %1</source>
+        <translation>Nothing was deleted. %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
+        <translation>The folder “%1” could not be deleted.</translation>
+    </message>
+    <message>
+        <source> Nicht löschbar: %1.</source>
+        <translation> Cannot be deleted: %1.</translation>
+    </message>
+    <message>
+        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
+        <translation>Everything already deleted was restored; the folder is as it was. %1</translation>
+    </message>
+    <message>
+        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
+        <translation>Could not be restored: %1. %2</translation>
+    </message>
+    <message>
+        <source>Die Vorlage konnte nicht entpackt werden.</source>
+        <translation>The template could not be unpacked.</translation>
+    </message>
+    <message>
+        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
+        <translation>The previous template folder was restored. %1</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>
@@ -790,38 +822,6 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
-        <translation>The settings were not reset.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gelöscht. %1</source>
-        <translation>Nothing was deleted. %1</translation>
-    </message>
-    <message>
-        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
-        <translation>The folder “%1” could not be deleted.</translation>
-    </message>
-    <message>
-        <source> Nicht löschbar: %1.</source>
-        <translation> Cannot be deleted: %1.</translation>
-    </message>
-    <message>
-        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
-        <translation>Everything already deleted was restored; the folder is as it was. %1</translation>
-    </message>
-    <message>
-        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
-        <translation>Could not be restored: %1. %2</translation>
-    </message>
-    <message>
-        <source>Die Vorlage konnte nicht entpackt werden.</source>
-        <translation>The template could not be unpacked.</translation>
-    </message>
-    <message>
-        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
-        <translation>The previous template folder was restored. %1</translation>
     </message>
     <message>
         <source>Prüfung der Modifikation</source>

@@ -318,6 +318,38 @@
         <source>Das Spiel Anno 1800 wurde nicht gefunden: weder der Eintrag des Programms noch die Schlüssel des Spiels oder die Verzeichnisse der Spieleplattformen nennen seinen Ordner. Bitte das Programm einmal mit Fenster starten und den Ordner wählen oder GameLocation im Eintrag setzen.</source>
         <translation>No se ha encontrado Anno 1800: ni la entrada del programa ni las claves del juego ni las carpetas de las plataformas de juegos indican su carpeta. Inicie el programa una vez con su ventana y elija la carpeta, o establezca GameLocation en la entrada.</translation>
     </message>
+    <message>
+        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
+        <translation>Los ajustes no se han restablecido.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gelöscht. %1</source>
+        <translation>No se ha eliminado nada. %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
+        <translation>No se ha podido eliminar la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source> Nicht löschbar: %1.</source>
+        <translation> No se pueden eliminar: %1.</translation>
+    </message>
+    <message>
+        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
+        <translation>Todo lo que ya se había eliminado se ha restaurado; la carpeta está como antes. %1</translation>
+    </message>
+    <message>
+        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
+        <translation>No se han podido restaurar: %1. %2</translation>
+    </message>
+    <message>
+        <source>Die Vorlage konnte nicht entpackt werden.</source>
+        <translation>No se ha podido descomprimir la plantilla.</translation>
+    </message>
+    <message>
+        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
+        <translation>Se ha restaurado la carpeta de plantilla anterior. %1</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>
@@ -790,38 +822,6 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
-        <translation>Los ajustes no se han restablecido.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gelöscht. %1</source>
-        <translation>No se ha eliminado nada. %1</translation>
-    </message>
-    <message>
-        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
-        <translation>No se ha podido eliminar la carpeta «%1».</translation>
-    </message>
-    <message>
-        <source> Nicht löschbar: %1.</source>
-        <translation> No se pueden eliminar: %1.</translation>
-    </message>
-    <message>
-        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
-        <translation>Todo lo que ya se había eliminado se ha restaurado; la carpeta está como antes. %1</translation>
-    </message>
-    <message>
-        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
-        <translation>No se han podido restaurar: %1. %2</translation>
-    </message>
-    <message>
-        <source>Die Vorlage konnte nicht entpackt werden.</source>
-        <translation>No se ha podido descomprimir la plantilla.</translation>
-    </message>
-    <message>
-        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
-        <translation>Se ha restaurado la carpeta de plantilla anterior. %1</translation>
     </message>
     <message>
         <source>Prüfung der Modifikation</source>

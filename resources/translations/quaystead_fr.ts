@@ -318,6 +318,38 @@
         <source>Das Spiel Anno 1800 wurde nicht gefunden: weder der Eintrag des Programms noch die Schlüssel des Spiels oder die Verzeichnisse der Spieleplattformen nennen seinen Ordner. Bitte das Programm einmal mit Fenster starten und den Ordner wählen oder GameLocation im Eintrag setzen.</source>
         <translation>Anno 1800 est introuvable&#xa0;: ni l’entrée du programme, ni les clés du jeu, ni les dossiers des plateformes de jeu n’indiquent son dossier. Veuillez lancer une fois le programme avec sa fenêtre et choisir le dossier, ou définir GameLocation dans l’entrée.</translation>
     </message>
+    <message>
+        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
+        <translation>Les réglages n’ont pas été réinitialisés.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gelöscht. %1</source>
+        <translation>Rien n’a été supprimé. %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source> Nicht löschbar: %1.</source>
+        <translation> Impossible à supprimer&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
+        <translation>Tout ce qui avait déjà été supprimé a été restauré&#xa0;; le dossier est comme avant. %1</translation>
+    </message>
+    <message>
+        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
+        <translation>N’ont pas pu être restaurés&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>Die Vorlage konnte nicht entpackt werden.</source>
+        <translation>Le modèle n’a pas pu être décompressé.</translation>
+    </message>
+    <message>
+        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
+        <translation>L’ancien dossier du modèle a été restauré. %1</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>
@@ -790,38 +822,6 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
-        <translation>Les réglages n’ont pas été réinitialisés.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gelöscht. %1</source>
-        <translation>Rien n’a été supprimé. %1</translation>
-    </message>
-    <message>
-        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
-        <translation>Le dossier «&#xa0;%1&#xa0;» n’a pas pu être supprimé.</translation>
-    </message>
-    <message>
-        <source> Nicht löschbar: %1.</source>
-        <translation> Impossible à supprimer&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
-        <translation>Tout ce qui avait déjà été supprimé a été restauré&#xa0;; le dossier est comme avant. %1</translation>
-    </message>
-    <message>
-        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
-        <translation>N’ont pas pu être restaurés&#xa0;: %1. %2</translation>
-    </message>
-    <message>
-        <source>Die Vorlage konnte nicht entpackt werden.</source>
-        <translation>Le modèle n’a pas pu être décompressé.</translation>
-    </message>
-    <message>
-        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
-        <translation>L’ancien dossier du modèle a été restauré. %1</translation>
     </message>
     <message>
         <source>Prüfung der Modifikation</source>

@@ -318,6 +318,38 @@
         <source>Das Spiel Anno 1800 wurde nicht gefunden: weder der Eintrag des Programms noch die Schlüssel des Spiels oder die Verzeichnisse der Spieleplattformen nennen seinen Ordner. Bitte das Programm einmal mit Fenster starten und den Ordner wählen oder GameLocation im Eintrag setzen.</source>
         <translation>Anno 1800 non è stato trovato: né la voce del programma né le chiavi del gioco né le cartelle delle piattaforme di gioco indicano la sua cartella. Avvia una volta il programma con la finestra e scegli la cartella, oppure imposta GameLocation nella voce.</translation>
     </message>
+    <message>
+        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
+        <translation>Le impostazioni non sono state ripristinate.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gelöscht. %1</source>
+        <translation>Non è stato eliminato nulla. %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
+        <translation>Impossibile eliminare la cartella «%1».</translation>
+    </message>
+    <message>
+        <source> Nicht löschbar: %1.</source>
+        <translation> Non eliminabili: %1.</translation>
+    </message>
+    <message>
+        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
+        <translation>Tutto ciò che era già stato eliminato è stato ripristinato; la cartella è com’era. %1</translation>
+    </message>
+    <message>
+        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
+        <translation>Non è stato possibile ripristinare: %1. %2</translation>
+    </message>
+    <message>
+        <source>Die Vorlage konnte nicht entpackt werden.</source>
+        <translation>Impossibile estrarre il modello.</translation>
+    </message>
+    <message>
+        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
+        <translation>La cartella del modello precedente è stata ripristinata. %1</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>
@@ -790,38 +822,6 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
-        <translation>Le impostazioni non sono state ripristinate.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gelöscht. %1</source>
-        <translation>Non è stato eliminato nulla. %1</translation>
-    </message>
-    <message>
-        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
-        <translation>Impossibile eliminare la cartella «%1».</translation>
-    </message>
-    <message>
-        <source> Nicht löschbar: %1.</source>
-        <translation> Non eliminabili: %1.</translation>
-    </message>
-    <message>
-        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
-        <translation>Tutto ciò che era già stato eliminato è stato ripristinato; la cartella è com’era. %1</translation>
-    </message>
-    <message>
-        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
-        <translation>Non è stato possibile ripristinare: %1. %2</translation>
-    </message>
-    <message>
-        <source>Die Vorlage konnte nicht entpackt werden.</source>
-        <translation>Impossibile estrarre il modello.</translation>
-    </message>
-    <message>
-        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
-        <translation>La cartella del modello precedente è stata ripristinata. %1</translation>
     </message>
     <message>
         <source>Prüfung der Modifikation</source>

@@ -318,6 +318,38 @@
         <source>Das Spiel Anno 1800 wurde nicht gefunden: weder der Eintrag des Programms noch die Schlüssel des Spiels oder die Verzeichnisse der Spieleplattformen nennen seinen Ordner. Bitte das Programm einmal mit Fenster starten und den Ordner wählen oder GameLocation im Eintrag setzen.</source>
         <translation>O Anno 1800 não foi encontrado: nem o registro do programa, nem as chaves do jogo, nem as pastas das plataformas de jogos indicam a pasta dele. Inicie o programa uma vez com a janela e escolha a pasta, ou defina GameLocation no registro.</translation>
     </message>
+    <message>
+        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
+        <translation>As configurações não foram redefinidas.</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gelöscht. %1</source>
+        <translation>Nada foi excluído. %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
+        <translation>Não foi possível excluir a pasta “%1”.</translation>
+    </message>
+    <message>
+        <source> Nicht löschbar: %1.</source>
+        <translation> Não pôde ser excluído: %1.</translation>
+    </message>
+    <message>
+        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
+        <translation>Tudo o que já tinha sido excluído foi restaurado; a pasta está como antes. %1</translation>
+    </message>
+    <message>
+        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
+        <translation>Não puderam ser restaurados: %1. %2</translation>
+    </message>
+    <message>
+        <source>Die Vorlage konnte nicht entpackt werden.</source>
+        <translation>Não foi possível extrair o modelo.</translation>
+    </message>
+    <message>
+        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
+        <translation>A pasta anterior do modelo foi restaurada. %1</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>
@@ -790,38 +822,6 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Die Einstellungen wurden nicht zurückgesetzt.</source>
-        <translation>As configurações não foram redefinidas.</translation>
-    </message>
-    <message>
-        <source>Es wurde nichts gelöscht. %1</source>
-        <translation>Nada foi excluído. %1</translation>
-    </message>
-    <message>
-        <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
-        <translation>Não foi possível excluir a pasta “%1”.</translation>
-    </message>
-    <message>
-        <source> Nicht löschbar: %1.</source>
-        <translation> Não pôde ser excluído: %1.</translation>
-    </message>
-    <message>
-        <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
-        <translation>Tudo o que já tinha sido excluído foi restaurado; a pasta está como antes. %1</translation>
-    </message>
-    <message>
-        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
-        <translation>Não puderam ser restaurados: %1. %2</translation>
-    </message>
-    <message>
-        <source>Die Vorlage konnte nicht entpackt werden.</source>
-        <translation>Não foi possível extrair o modelo.</translation>
-    </message>
-    <message>
-        <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
-        <translation>A pasta anterior do modelo foi restaurada. %1</translation>
     </message>
     <message>
         <source>Prüfung der Modifikation</source>

@@ -39,8 +39,7 @@ class ProgramServices : public StartupServices {
   bool LocateGame(Editor& editor) override;
   // The editor's unpacking of the embedded archive; each failed step in a "Programmabbruch" box.
   bool UnpackTemplate(const std::filesystem::path& programFolder) override;
-  // The embedded template archive and libzip's unpacking, for the editor.
-  quaystead::TemplateArchive Template();
+  quaystead::TemplateArchive Template() override;
   bool LoadDisplayFont(QWidget& window) override;
   QString VersionString() override;
   void ShowError(const QString& message) override;

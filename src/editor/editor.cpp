@@ -7,9 +7,8 @@
 
 #include "core/error.h"
 #include "core/text.h"
+#include "environment/folder_snapshot.h"
 #include "environment/process_monitor.h"
-#include "modgen/mod_op_targets.h"
-#include "modgen/mod_sections.h"
 #include "platform/platform.h"
 #include "settings/buildings_document.h"
 #include "settings/template_files.h"
@@ -45,6 +44,18 @@ constexpr SourceText kGameNotFound = TranslatableText(
     "Fenster "
     "starten und den Ordner wählen oder GameLocation im Eintrag setzen.");
 
+constexpr SourceText kNotReset = TranslatableText("editor", "Die Einstellungen wurden nicht zurückgesetzt.");
+constexpr SourceText kNothingDeleted = TranslatableText("editor", "Es wurde nichts gelöscht. %1");
+constexpr SourceText kNotDeleted =
+    TranslatableText("editor", "Der Ordner „%1“ konnte nicht gelöscht werden.");
+constexpr SourceText kStuck = TranslatableText("editor", " Nicht löschbar: %1.");
+constexpr SourceText kAllBack = TranslatableText(
+    "editor", "Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1");
+constexpr SourceText kNotBack = TranslatableText("editor", "Nicht wiederhergestellt werden konnten: %1. %2");
+constexpr SourceText kNotUnpacked = TranslatableText("editor", "Die Vorlage konnte nicht entpackt werden.");
+constexpr SourceText kFolderBack =
+    TranslatableText("editor", "Der bisherige Vorlagenordner wurde wiederhergestellt. %1");
+
 SourceText PartName(EditorPart part) {
   switch (part) {
     case EditorPart::kItemBuildings:
@@ -76,6 +87,30 @@ Message JoinedList(std::vector<Message> items) {
     joined = std::move(pair);
   }
   return joined;
+}
+
+// The paths, each in quotes, separated by commas.
+Message PathList(const std::vector<std::filesystem::path>& paths) {
+  std::vector<Message> quoted;
+  for (const std::filesystem::path& path : paths) {
+    Message one(std::string("„%1“"));
+    one.arguments = {Message(PathToUtf8(path))};
+    quoted.push_back(std::move(one));
+  }
+  return JoinedList(std::move(quoted));
+}
+
+// The two messages in one line, the second right after the first.
+Message Joined(Message first, Message second) {
+  Message joined(std::string("%1%2"));
+  joined.arguments = {std::move(first), std::move(second)};
+  return joined;
+}
+
+// What came back of the folder: everything, or all but these.
+Message RestoredLine(const std::vector<std::filesystem::path>& notBack, SourceText allBack) {
+  if (notBack.empty()) return Message(allBack, {Message(kNotReset)});
+  return Message(kNotBack, {PathList(notBack), Message(kNotReset)});
 }
 
 bool Contains(const std::vector<Message>& messages, const Message& message) {
@@ -239,6 +274,55 @@ Message Editor::NotLoadedMessage(NotLoadedAction action) const {
   return JoinedLines(std::move(lines));
 }
 
+void Editor::FullReset(const TemplateArchive& archive) {
+  ReplaceTemplateFolder(archive);
+  gameValues_.RewriteAfterReset();
+  const bool loaded = ReloadAfterReset();
+  if (afterReload_) afterReload_();
+  if (!loaded) throw Error(NotLoadedMessage(NotLoadedAction::kFullReset));
+  Save();
+  state_.unsavedChanges = false;
+}
+
+void Editor::ReplaceTemplateFolder(const TemplateArchive& archive) {
+  // Without its trailing delimiter, so that a template folder that is a link is removed as the link and the
+  // folder it points to is left alone.
+  std::filesystem::path templateFolder = state_.templateFolder;
+  if (!templateFolder.has_filename()) templateFolder = templateFolder.parent_path();
+
+  // Everything in the folder is read before anything is deleted, so that a delete that stops half-way (a
+  // file that is locked or protected) can be undone: the player keeps the settings rather than losing them.
+  const environment::FolderSnapshot previous = [&] {
+    try {
+      return environment::FolderSnapshot::Take(templateFolder);
+    } catch (const std::exception& error) {
+      throw Error(Lines(MessageOf(error), Message(kNothingDeleted, {Message(kNotReset)})));
+    }
+  }();
+  if (!previous.empty()) {
+    const environment::FolderDeletion deletion = environment::DeleteFolderOrRestore(previous);
+    if (!deletion.deleted) {
+      Message failure(kNotDeleted, {Message(PathToUtf8(templateFolder))});
+      if (!deletion.stuck.empty())
+        failure = Joined(std::move(failure), Message(kStuck, {PathList(deletion.stuck)}));
+      throw Error(Lines(std::move(failure), RestoredLine(deletion.notBack, kAllBack)));
+    }
+  }
+
+  std::vector<Message> failures;
+  try {
+    failures = UnpackTemplate(state_.programFolder, archive).failures;
+    if (!failures.empty()) failures.emplace_back(kNotUnpacked);
+  } catch (const std::exception& error) {
+    failures.push_back(MessageOf(error));
+  }
+  if (!failures.empty()) {
+    platform::DeleteFolderTree(templateFolder);
+    failures.push_back(RestoredLine(previous.Restore(), kFolderBack));
+    throw Error(JoinedLines(std::move(failures)));
+  }
+}
+
 void Editor::Save() {
   // Parts that did not load hold values the player never chose: nothing is written from them.
   if (!AllLoaded()) throw Error(NotLoadedMessage(NotLoadedAction::kSave));
@@ -268,19 +352,6 @@ std::optional<ModGenerationResult> Editor::CreateMod(std::string bannerPng,
   ModGenerationResult result = GenerateMod(values, input);
   state_.unsavedChanges = false;
   return result;
-}
-
-std::vector<std::string> Editor::MissingTargets(const EditorValues& values) const {
-  if (!installedValues_) return {};
-  ModOpsLines lines;
-  WriteItemBuildingOps(lines, values);
-  WritePublicServiceOps(lines, values, SettingsFile(state_.templateFolder));
-  WriteGoodsControlOps(lines, values);
-  return TargetsMissingInGame(ModOpTargetsOf(lines), *installedValues_);
-}
-
-void Editor::SetInstalledGameValues(std::optional<gamedata::GameValues> values) {
-  installedValues_ = std::move(values);
 }
 
 std::filesystem::path Editor::ModFolder() const {

@@ -10,10 +10,10 @@
 
 #include "core/message.h"
 #include "editor/editor_state.h"
+#include "editor/game_values_service.h"
 #include "editor/template_unpacking.h"
 #include "environment/game_location.h"
 #include "environment/mod_loader_log.h"
-#include "gamedata/game_values.h"
 #include "model/editor_model.h"
 #include "modgen/mod_generator.h"
 
@@ -57,6 +57,9 @@ class Editor {
   const EditorState& state() const { return state_; }
   EditorModel& model() { return model_; }
   const EditorModel& model() const { return model_; }
+  // The installed game's values: prepared at start-up, read on a worker after a game update.
+  GameValuesService& gameValues() { return gameValues_; }
+  const GameValuesService& gameValues() const { return gameValues_; }
 
   // ---- The game ----
 
@@ -98,6 +101,19 @@ class Editor {
   // model's radius texts are then those written ("017" becomes "17").
   void SetAfterSave(std::function<void()> afterSave) { afterSave_ = std::move(afterSave); }
 
+  // ---- The full reset ----
+
+  // "Alles zurücksetzen": every file of the template folder is read first (a snapshot), the folder deleted,
+  // the template unpacked again, the installed game's values written into it again, every part loaded afresh
+  // with the game's values and saved; the model's history starts anew. When the folder cannot be read,
+  // nothing is deleted; when the delete stops half-way or the unpacking fails, the folder as it was is
+  // written back from the snapshot. Each such failure is an Error whose message says what failed, what came
+  // back and that the settings were not reset, one line each. A reload that leaves a part not loaded is an
+  // Error too (the template is new then, and nothing was saved).
+  void FullReset(const TemplateArchive& archive);
+  // Runs after the full reset's reload, whatever it loaded, so that a front end shows what the model holds.
+  void SetAfterReload(std::function<void()> afterReload) { afterReload_ = std::move(afterReload); }
+
   // ---- The mod ----
 
   // "Modifikation erzeugen": refuses unless all parts are loaded and the mods folder is known, saves, checks
@@ -109,9 +125,9 @@ class Editor {
                                                const WriteDespiteMissingTargets& writeAnyway,
                                                ModGenerationSeams seams = SystemGenerationSeams());
   // The changes of these values the installed game would not find (none while its values are not known).
-  std::vector<std::string> MissingTargets(const EditorValues& values) const;
-  // The installed game's values the mod is checked against; none: the shipped values.
-  void SetInstalledGameValues(std::optional<gamedata::GameValues> values);
+  std::vector<std::string> MissingTargets(const EditorValues& values) const {
+    return gameValues_.MissingTargets(values);
+  }
 
   std::filesystem::path ModFolder() const;
   // Whether the mod's folder stands in the game's mods folder.
@@ -123,13 +139,16 @@ class Editor {
  private:
   static std::size_t Index(EditorPart part) { return static_cast<std::size_t>(part); }
   bool LoadPart(EditorPart part, const std::function<void()>& load);
+  // The full reset's files: snapshot, delete, unpack, and the folder written back when one of them fails.
+  void ReplaceTemplateFolder(const TemplateArchive& archive);
   bool PartLoaded(EditorPart part) const;
 
   EditorState state_;
   EditorModel model_;
   std::array<PartLoadState, kEditorParts.size()> loadStates_{};
-  std::optional<gamedata::GameValues> installedValues_;
+  GameValuesService gameValues_{state_};
   std::function<void()> afterSave_;
+  std::function<void()> afterReload_;
 };
 
 }  // namespace quaystead

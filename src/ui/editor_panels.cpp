@@ -12,10 +12,12 @@ EditorPanels::EditorPanels(QWidget* form, const ImageCollection& images, Editor&
       publicService_(form, images, state_, editor.model(), showError),
       goodsControl_(form, images, state_, editor.model(), showError) {
   editor_.SetAfterSave([this] { itemBuildings_.ShowItemBuildings(); });
+  editor_.SetAfterReload([this] { ShowAfterReset(); });
 }
 
 EditorPanels::~EditorPanels() {
   editor_.SetAfterSave({});
+  editor_.SetAfterReload({});
 }
 
 bool EditorPanels::LoadPanels() {

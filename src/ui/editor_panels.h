@@ -45,7 +45,8 @@ class EditorPanels {
   // The full reset's reloads once the template is unpacked again; the caller saves after it. A panel that
   // never loaded (the public-service rows never made) is loaded in full. True when all three loaded.
   bool ReloadPanels();
-  // The panels show what the editor's reload after a reset left in the model.
+  // The panels show what the editor's reload after a reset left in the model; the editor's full reset asks
+  // for it.
   void ShowAfterReset();
   // The save of all values ("Modifikationen speichern"): the editor writes every value into the settings
   // document in one atomic write; after every save of the editor the item buildings show the values as

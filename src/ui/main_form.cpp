@@ -144,7 +144,7 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   gameValuesLabel_->setGeometry(25, 852, 200, 35);
   gameValuesLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   gameValuesLabel_->setWordWrap(true);
-  gameValues_ = new GameValuesSource(gameValuesLabel_, state_, this);
+  gameValues_ = new GameValuesSource(gameValuesLabel_, editor_.gameValues(), this);
 
   version_ = new QLabel("Version", this);
   version_->setObjectName("Version");
@@ -180,6 +180,8 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
 }
 
 MainForm::~MainForm() {
+  // Its reading's thread ends before the editor goes.
+  delete gameValues_;
   if (arrowCursorOverride_) QApplication::restoreOverrideCursor();
 }
 

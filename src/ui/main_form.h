@@ -56,6 +56,8 @@ class StartupServices {
   // writing or unpacking failed; each such failure has been shown in a "Programmabbruch" box. An archive file
   // that cannot be deleted afterwards is thrown as quaystead::Error.
   virtual bool UnpackTemplate(const std::filesystem::path& programFolder) = 0;
+  // The embedded template archive and its unpacking, for the editor's full reset.
+  virtual TemplateArchive Template() = 0;
 
   // Registers the display font for this process and gives the window its font and text colour.
   virtual bool LoadDisplayFont(QWidget& window) = 0;

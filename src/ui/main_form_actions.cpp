@@ -22,9 +22,7 @@
 
 #include "core/error.h"
 #include "core/text.h"
-#include "environment/folder_snapshot.h"
 #include "modgen/mod_generator.h"
-#include "platform/platform.h"
 #include "ui/clickable_image.h"
 #include "ui/editor_panels.h"
 #include "ui/game_values_source.h"
@@ -82,20 +80,6 @@ QLabel* MakePicture(QWidget* form, const QString& name, const char* picture, con
   image->setScaledContents(true);
   image->setPixmap(QPixmap::fromImage(LoadPicture(QString::fromLatin1(picture))));
   return image;
-}
-
-QString PathText(const std::filesystem::path& path) {
-  return QString::fromStdString(PathToUtf8(path));
-}
-
-QString PathList(const std::vector<std::filesystem::path>& paths) {
-  QStringList quoted;
-  for (const std::filesystem::path& path : paths) quoted << QStringLiteral("„%1“").arg(PathText(path));
-  return quoted.join(QStringLiteral(", "));
-}
-
-[[noreturn]] void Refuse(const QString& message) {
-  throw Error(message.toStdString());
 }
 
 }  // namespace
@@ -251,7 +235,6 @@ void MainForm::ApplyPendingGameValues() {
 void MainForm::CreateModBtnClick() {
   RunAction([this] {
     HideResultLine();
-    editor_.SetInstalledGameValues(gameValues_->Values());
     const QByteArray allPicture = ImageCollection::Program().SourceBytes(QStringLiteral("All"), 128, 128);
     const std::optional<ModGenerationResult> result =
         editor_.CreateMod(std::string(allPicture.constData(), static_cast<std::size_t>(allPicture.size())),
@@ -275,64 +258,7 @@ void MainForm::FullResetImgClick() {
   RunAction([this] {
     if (!Confirm(Translated(kFullResetHeader), Translated(kFullResetMessage), tr("Zurücksetzen"))) return;
     HideResultLine();
-    const QString notReset = tr("Die Einstellungen wurden nicht zurückgesetzt.");
-    // Without its trailing delimiter, so that a template folder that is a link is removed as the link and the
-    // folder it points to is left alone.
-    std::filesystem::path templateFolder = state_.templateFolder;
-    if (!templateFolder.has_filename()) templateFolder = templateFolder.parent_path();
-
-    // Everything in the folder is read before anything is deleted, so that a delete that stops half-way (a
-    // file that is locked or protected) can be undone: the player keeps the settings rather than losing them.
-    const environment::FolderSnapshot previous = [&] {
-      try {
-        return environment::FolderSnapshot::Take(templateFolder);
-      } catch (const std::exception& error) {
-        Refuse(ErrorMessage(error) + QLatin1Char('\r') + tr("Es wurde nichts gelöscht. %1").arg(notReset));
-      }
-    }();
-    if (!previous.empty()) {
-      const environment::FolderDeletion deletion = environment::DeleteFolderOrRestore(previous);
-      if (!deletion.deleted) {
-        QString message = tr("Der Ordner „%1“ konnte nicht gelöscht werden.").arg(PathText(templateFolder));
-        if (!deletion.stuck.empty()) message += tr(" Nicht löschbar: %1.").arg(PathList(deletion.stuck));
-        if (deletion.notBack.empty()) {
-          message +=
-              QLatin1Char('\r') + tr("Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie "
-                                     "vorher. %1")
-                                      .arg(notReset);
-        } else {
-          message +=
-              QLatin1Char('\r') +
-              tr("Nicht wiederhergestellt werden konnten: %1. %2").arg(PathList(deletion.notBack), notReset);
-        }
-        Refuse(message);
-      }
-    }
-
-    // A failed unpacking has shown its own boxes; the folder as it was comes back.
-    QString unpackFailure;
-    bool unpacked = false;
-    try {
-      unpacked = services_.UnpackTemplate(state_.programFolder);
-    } catch (const std::exception& error) {
-      unpackFailure = ErrorMessage(error);
-    }
-    if (!unpacked || !unpackFailure.isEmpty()) {
-      platform::DeleteFolderTree(templateFolder);
-      const std::vector<std::filesystem::path> notBack = previous.Restore();
-      QString message =
-          unpackFailure.isEmpty() ? tr("Die Vorlage konnte nicht entpackt werden.") : unpackFailure;
-      message += QLatin1Char('\r');
-      message += notBack.empty()
-                     ? tr("Der bisherige Vorlagenordner wurde wiederhergestellt. %1").arg(notReset)
-                     : tr("Nicht wiederhergestellt werden konnten: %1. %2").arg(PathList(notBack), notReset);
-      Refuse(message);
-    }
-
-    gameValues_->RewriteAfterReset();
-    if (!panels_->ReloadPanels()) throw Error(editor_.NotLoadedMessage(NotLoadedAction::kFullReset));
-    SaveAll();
-    state_.unsavedChanges = false;
+    editor_.FullReset(services_.Template());
     // A start-up that an error ended early left the window unfinished: the reset completes it.
     if (!fontLoaded_) LoadFont();
     if (!windowCompleted_) CompleteWindow();

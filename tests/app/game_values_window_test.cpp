@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "game_assets_sample.h"
 #include "gamedata/game_values.h"
 #include "modgen/mod_op_targets.h"
 #include "rda_writer.h"
@@ -35,31 +36,15 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-// The kontor holds 120 and the town hall reaches 20 in this game; the harbour area's asset has no
-// BuildingBaseTiles, so the ModOp for it would find nothing.
-constexpr char kAssets[] = R"(<AssetList><Groups><Group><Assets>
-<Asset><Template>Warehouse</Template><Values><Standard><GUID>1010517</GUID></Standard>
-  <Warehouse><WarehouseStorage><StorageMax>120</StorageMax></WarehouseStorage></Warehouse></Values></Asset>
-<Asset><Template>TownHall</Template><Values><Standard><GUID>100415</GUID></Standard>
-  <ItemContainer><SocketScopeRadius>20</SocketScopeRadius></ItemContainer></Values></Asset>
-<Asset><Template>Harbour</Template><Values><Standard><GUID>2001241</GUID></Standard></Values></Asset>
-<Asset><Template>Warehouse</Template><Values><Standard><GUID>100510</GUID></Standard><LogisticNode>
-  <QueueConfiguration><ProcessingQueueParallelCount>3</ProcessingQueueParallelCount></QueueConfiguration>
-  </LogisticNode></Values></Asset>
-<Asset><Template>Warehouse</Template><Values><Standard><GUID>100511</GUID></Standard><LogisticNode>
-  <QueueConfiguration><ProcessingQueueParallelCount>5</ProcessingQueueParallelCount></QueueConfiguration>
-  </LogisticNode></Values></Asset>
-</Assets></Group></Groups></AssetList>
-)";
-
 class GameValuesWindowTest : public StartupFixture {
  protected:
   void SetUp() override {
     StartupFixture::SetUp();
     using namespace gamedata::test_writer;
     fs::create_directories(root_ / "game" / "maindata");
-    test::WriteBytes(root_ / "game" / "maindata" / "data0.rda",
-                     WriteArchive({{gamedata::kBlockCompressed, {{gamedata::kAssetsPath, kAssets}}}}).bytes);
+    test::WriteBytes(
+        root_ / "game" / "maindata" / "data0.rda",
+        WriteArchive({{gamedata::kBlockCompressed, {{gamedata::kAssetsPath, kSampleAssets}}}}).bytes);
   }
 
   void TearDown() override {
@@ -126,20 +111,22 @@ TEST_F(GameValuesWindowTest, MarkersAndResetFollowTheInstalledValuesAndARestartR
   // A next start with the archives unchanged takes the values from the cache before the window shows.
   QLabel label;
   {
-    GameValuesSource restart(&label, window_->state());
+    GameValuesService restartService(window_->state());
+    GameValuesSource restart(&label, restartService);
     restart.Prepare();
     EXPECT_EQ(label.text(), "Spielwerte: installiertes Spiel (data0)");
     restart.StartReadingIfNeeded();
     EXPECT_FALSE(restart.Reading());
   }
   // A game update: the changed archive is read again.
-  std::string updated = kAssets;
+  std::string updated = gamedata::test_writer::kSampleAssets;
   updated.replace(updated.find("120"), 3, "140");
   test::WriteBytes(
       root_ / "game" / "maindata" / "data0.rda",
       gamedata::test_writer::WriteArchive({{gamedata::kBlockCompressed, {{gamedata::kAssetsPath, updated}}}})
           .bytes);
-  GameValuesSource update(&label, window_->state());
+  GameValuesService updateService(window_->state());
+  GameValuesSource update(&label, updateService);
   update.Prepare();
   update.StartReadingIfNeeded();
   EXPECT_TRUE(update.Reading());
@@ -173,7 +160,8 @@ TEST_F(GameValuesWindowTest, TheCacheKeepsTheQueriesAndRowSourcesForTheSameProgr
   const auto restart = [&](const gamedata::QueryPlan& plan) -> Restarted {
     gamedata::SaveGameValuesCache(cacheFile, cache->stamps, cache->values, plan);
     QLabel label;
-    GameValuesSource source(&label, window_->state());
+    GameValuesService sourceService(window_->state());
+    GameValuesSource source(&label, sourceService);
     source.Prepare();
     source.StartReadingIfNeeded();
     Restarted restarted{source.Reading(), {}};
@@ -219,7 +207,8 @@ TEST_F(GameValuesWindowTest, TheCacheKeepsTheQueriesAndRowSourcesForTheSameProgr
   const auto before = writeTimes();
   {
     QLabel label;
-    GameValuesSource source(&label, window_->state());
+    GameValuesService sourceService(window_->state());
+    GameValuesSource source(&label, sourceService);
     source.Prepare();
     EXPECT_EQ(label.text(), "Spielwerte: installiertes Spiel (data0)");
   }

@@ -495,9 +495,11 @@ TEST_F(MainFormActionsTest, FullResetWhoseTemplateCannotBeUnpackedBringsBackTheF
     ClickControl("FullResetImg");
   }
 
-  EXPECT_FALSE(services_.errorBoxes.empty()) << "the unpacking shows its own box";
+  // The unpacking's own failure is a line of the one message.
+  EXPECT_THAT(services_.errorBoxes, IsEmpty());
   ASSERT_EQ(services_.standardErrors.size(), 1u);
   const std::string message = services_.standardErrors[0].toStdString();
+  EXPECT_THAT(message, HasSubstr("kann nicht geöffnet werden"));
   EXPECT_THAT(message, HasSubstr("Die Vorlage konnte nicht entpackt werden."));
   EXPECT_THAT(message, HasSubstr("Der bisherige Vorlagenordner wurde wiederhergestellt."));
   EXPECT_THAT(message, HasSubstr("Die Einstellungen wurden nicht zurückgesetzt."));

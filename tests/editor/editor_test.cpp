@@ -8,13 +8,19 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "core/error.h"
+#include "core/text.h"
 #include "editor/editor.h"
 #include "environment/mod_loader_log_samples.h"
 #include "settings/buildings_document.h"
@@ -318,6 +324,131 @@ TEST_F(EditorTest, EveryFailedStepOfTheUnpackingIsOneMessage) {
   EXPECT_EQ(GermanText(withoutFolder.failures[0]), "ErrorDas Vorlagenarchiv enthält keinen Ordner XMLG.");
   EXPECT_FALSE(editor_->TemplateFolderExists());
   EXPECT_EQ(Files(ProgramFolder()), "");
+}
+
+// ---- The full reset ----
+
+TemplateArchive ShippedArchive() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml", "Info.txt"})
+    files.emplace_back(std::string("XMLG/") + name, ReadBytes(kShippedTemplate / name));
+  return ArchiveOf(files);
+}
+
+// Every file below the folder with its bytes.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    contents[fs::relative(entry.path(), folder).generic_string()] =
+        entry.is_regular_file() ? ReadBytes(entry.path()) : std::string("(folder)");
+  }
+  return contents;
+}
+
+class FullResetTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    ASSERT_TRUE(editor_->Load());
+    editor_->model().EditRow(3, 60);
+    editor_->model().EditGoods(GoodsSetting::kKontorStorage, "350", 350);
+    editor_->Save();
+    WriteBytes(TemplateFolder() / "Notizen.txt", "vom Spieler\r\n");
+    editor_->SetAfterReload([this] { ++reloads_; });
+    before_ = Contents(TemplateFolder());
+  }
+
+  std::string FullResetFailure(const TemplateArchive& archive) {
+    try {
+      editor_->FullReset(archive);
+    } catch (const Error& error) {
+      return error.what();
+    }
+    ADD_FAILURE() << "the full reset went through";
+    return {};
+  }
+
+  int reloads_ = 0;
+  std::map<std::string, std::string> before_;
+};
+
+TEST_F(FullResetTest, BringsBackTheShippedTemplateWithTheGamesValuesAndSavesThem) {
+  editor_->state().unsavedChanges = true;
+  editor_->model().CommitStep();
+  editor_->FullReset(ShippedArchive());
+
+  EXPECT_EQ(reloads_, 1);
+  EXPECT_FALSE(editor_->state().unsavedChanges);
+  EXPECT_FALSE(editor_->model().CanUndo()) << "a new history";
+  EXPECT_EQ(editor_->model().TakeEditorValues(), test::ShippedValues());
+  EXPECT_EQ(Files(ProgramFolder()),
+            "XMLG\nXMLG/BuildingsShort.xml\nXMLG/BuildingsShortOrg.xml\nXMLG/Info.txt\n");
+  EXPECT_EQ(ReadBytes(TemplateFolder() / "BuildingsShortOrg.xml"),
+            ReadBytes(kShippedTemplate / "BuildingsShortOrg.xml"));
+  NewEditor();
+  ASSERT_TRUE(editor_->Load());
+  EXPECT_EQ(editor_->model().TakeEditorValues(), test::ShippedValues());
+}
+
+TEST_F(FullResetTest, ATemplateThatCannotBeUnpackedBringsTheFolderBackAndSaysSoLineByLine) {
+  TemplateArchive broken = ShippedArchive();
+  broken.extract = [](const fs::path&, const fs::path&) { throw Error(std::string("kaputt")); };
+  EXPECT_EQ(
+      FullResetFailure(broken),
+      "Errorkaputt\n"
+      "Die Vorlage konnte nicht entpackt werden.\n"
+      "Der bisherige Vorlagenordner wurde wiederhergestellt. Die Einstellungen wurden nicht zurückgesetzt.");
+  EXPECT_EQ(Contents(TemplateFolder()), before_);
+  EXPECT_EQ(Files(ProgramFolder() / ".quaystead-XMLG.partial"), "");
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
+  EXPECT_EQ(reloads_, 0);
+  editor_->model().EditRow(4, 70);
+  editor_->Save();
+  NewEditor();
+  ASSERT_TRUE(editor_->Load());
+  EXPECT_EQ(editor_->model().RowValue(3), 60);
+  EXPECT_EQ(editor_->model().RowValue(4), 70);
+}
+
+TEST_F(FullResetTest, AFileThatCannotBeDeletedKeepsTheFolderAsItWas) {
+  const test::UndeletableFile undeletable(TemplateFolder() / "Notizen.txt");
+  if (!undeletable.held()) GTEST_SKIP() << "no file can be kept from deletion here";
+  const fs::path folder = ProgramFolder() / "XMLG";
+  EXPECT_EQ(
+      FullResetFailure(ShippedArchive()),
+      "Der Ordner „" + PathToUtf8(folder) + "“ konnte nicht gelöscht werden. Nicht löschbar: „" +
+          PathToUtf8(folder / "Notizen.txt") +
+          "“.\nAlles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. Die Einstellungen "
+          "wurden nicht zurückgesetzt.");
+  EXPECT_EQ(Contents(TemplateFolder()), before_);
+  EXPECT_EQ(reloads_, 0);
+}
+
+#ifndef _WIN32
+TEST_F(FullResetTest, AFolderThatCannotBeReadIsNotTouched) {
+  // Neither file, folder nor link: the snapshot cannot keep it, so nothing is deleted.
+  ASSERT_EQ(::mkfifo((TemplateFolder() / "Rohr").c_str(), 0600), 0);
+  const std::string message = FullResetFailure(ShippedArchive());
+  EXPECT_THAT(message, HasSubstr("Rohr"));
+  EXPECT_THAT(message, ::testing::EndsWith(
+                           "\nEs wurde nichts gelöscht. Die Einstellungen wurden nicht zurückgesetzt."));
+  EXPECT_TRUE(fs::is_fifo(TemplateFolder() / "Rohr"));
+  fs::remove(TemplateFolder() / "Rohr");
+  EXPECT_EQ(Contents(TemplateFolder()), before_);
+}
+#endif
+
+TEST_F(FullResetTest, ANewTemplateThatDoesNotLoadIsReportedAndNothingIsSaved) {
+  const TemplateArchive withoutOriginal =
+      ArchiveOf({{"XMLG/BuildingsShort.xml", ReadBytes(kShippedTemplate / "BuildingsShort.xml")}});
+  const std::string message = FullResetFailure(withoutOriginal);
+  EXPECT_THAT(message, HasSubstr("BuildingsShortOrg.xml"));
+  EXPECT_THAT(message,
+              ::testing::EndsWith("\nDie Vorlage wurde neu entpackt, aber nicht alle Werte ließen sich "
+                                  "laden; es wurde nichts gespeichert."));
+  EXPECT_EQ(reloads_, 1) << "the front end shows what the model holds";
+  EXPECT_FALSE(editor_->AllLoaded());
+  EXPECT_EQ(ReadBytes(SettingsFile()), ReadBytes(kShippedTemplate / "BuildingsShort.xml"));
 }
 
 }  // namespace
