@@ -6,8 +6,10 @@
 //
 // The editor runs from a program folder of its own holding a copy of the executable, pointed at a fake game
 // folder through its registry file, offscreen on a 1920x1080 screen (a screen it fits on unscaled, as most
-// players' do). "Later start" keeps the unpacked template folder between runs, as every start after the
-// first does; "first start" deletes it before each run.
+// players' do); "Later start" runs on the 1366x768 of a laptop and the 1280x800 of the Steam Deck as well,
+// where the window is drawn scaled down (the bare window then has the editor's scaled size). "Later start"
+// keeps the unpacked template folder between runs, as every start after the first does; "first start" deletes
+// it before each run.
 //
 // Counters (medians over the iterations): bare_ms, editor_ms, time_ratio, bare_rss_kb, editor_rss_kb,
 // rss_ratio. "Cached values against no archives" pairs two later starts of the editor instead.
@@ -64,7 +66,7 @@ void WriteFile(const fs::path& file, const std::string& text) {
 // that points at it.
 class Scratch {
  public:
-  explicit Scratch(const std::string& name = "") {
+  explicit Scratch(const std::string& name = "", int screenWidth = 1920, int screenHeight = 1080) {
     root_ = fs::temp_directory_path() / ("quaystead-startup-bench-" + std::to_string(getpid()) + name);
     fs::remove_all(root_);
     programFolder_ = root_ / "program";
@@ -72,9 +74,10 @@ class Scratch {
     fs::copy_file(QUAYSTEAD_EXECUTABLE, programFolder_ / "quaystead");
     WriteFile(root_ / "game" / "Bin" / "Win64" / "Anno1800.exe", "");
     // Qt's offscreen screen is 800x600 unless told otherwise, where the window would be drawn scaled down.
-    WriteFile(root_ / "screen.json",
-              R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
-              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    WriteFile(root_ / "screen.json", R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": )" +
+                                         std::to_string(screenWidth) + R"(, "height": )" +
+                                         std::to_string(screenHeight) +
+                                         R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     fs::create_directories(root_ / "runtime");
     fs::permissions(root_ / "runtime", fs::perms::owner_all);
     WriteFile(
@@ -250,15 +253,16 @@ std::vector<std::string> BareCommand(const Scratch& scratch) {
                            scratch.grabFile(), scratch.grabFile().string());
 }
 
-void PairedStartup(benchmark::State& state, bool firstStart) {
-  Scratch scratch;
+void PairedStartup(benchmark::State& state, bool firstStart, int screenWidth = 1920,
+                   int screenHeight = 1080) {
+  Scratch scratch("", screenWidth, screenHeight);
   PairedStarts(state, {scratch.editor().string()}, BareCommand(scratch), scratch.Environment(), [&] {
     if (firstStart) fs::remove_all(scratch.templateFolder());
   });
 }
 
-void LaterStart(benchmark::State& state) {
-  PairedStartup(state, false);
+void LaterStart(benchmark::State& state, int screenWidth, int screenHeight) {
+  PairedStartup(state, false, screenWidth, screenHeight);
 }
 
 // An uncompressed archive holding one file, as the game's archives are laid out.
@@ -366,7 +370,18 @@ void WineLaterStart(benchmark::State& state, const std::string& editor, const st
 
 }  // namespace
 
-BENCHMARK(LaterStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LaterStart, 1920x1080, 1920, 1080)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LaterStart, 1366x768_scaled, 1366, 768)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LaterStart, 1280x800_scaled, 1280, 800)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LaterStartWithInstalledValues)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstStart)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CachedValuesAgainstNoArchives, cached, false)
