@@ -546,6 +546,32 @@ std::optional<GameValuesCache> ReadGameValuesCache(const std::filesystem::path& 
   return cache;
 }
 
+std::map<RowKey, std::string> RowsWithOwnGuid(const std::vector<RowValueSource>& sources) {
+  std::map<std::string, int> rowsOfGuid;
+  for (const RowValueSource& source : sources) {
+    if (!source.guid.empty()) ++rowsOfGuid[source.guid];
+  }
+  std::map<RowKey, std::string> own;
+  for (const RowValueSource& source : sources) {
+    if (!source.guid.empty() && rowsOfGuid[source.guid] == 1)
+      own.emplace(RowKey{source.type, source.index}, source.guid);
+  }
+  return own;
+}
+
+std::map<RowKey, std::string> GameRowNames(const GameValues& values,
+                                           const std::vector<RowValueSource>& sources,
+                                           std::string_view languageCode) {
+  std::map<RowKey, std::string> names;
+  const auto language = values.names.names.find(std::string(GameTextsLanguage(languageCode)));
+  if (language == values.names.names.end()) return names;
+  for (const auto& [row, guid] : RowsWithOwnGuid(sources)) {
+    if (const auto name = language->second.find(guid); name != language->second.end())
+      names.emplace(row, name->second);
+  }
+  return names;
+}
+
 bool GameValuesCache::Answers(const std::vector<ArchiveStamp>& archives,
                               const std::vector<AssetQuery>& queries) const {
   if (stamps != archives) return false;

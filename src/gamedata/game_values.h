@@ -84,6 +84,21 @@ struct RowValueSource {
   friend bool operator==(const RowValueSource&, const RowValueSource&) = default;
 };
 
+// A row of the settings document by its `Type` and its index among the rows of that type.
+using RowKey = std::pair<std::string, int>;
+
+// The rows with a GUID of their own (the asset the row is compared with, which no other row names): the only
+// rows the game's own name of a building fits; a row sharing its GUID with another, or without one, keeps the
+// shipped name. The GUID by row.
+std::map<RowKey, std::string> RowsWithOwnGuid(const std::vector<RowValueSource>& sources);
+
+// The game's names of those rows in the language of the window (its code, "fr"); a row whose asset the
+// language's texts lack is left out, as is every row when the texts file of the language is missing or
+// damaged.
+std::map<RowKey, std::string> GameRowNames(const GameValues& values,
+                                           const std::vector<RowValueSource>& sources,
+                                           std::string_view languageCode);
+
 // What the program asks the installed game, and where each row of the settings document finds its value.
 // Both come from the program's own generator and the settings document; the cache keeps them under the key
 // of what they came from, so that a start with the same program and the same document need not work them out

@@ -102,5 +102,38 @@ TEST_F(GameTexts, TheValuesCacheKeepsTheNamesAndTheDamagedFiles) {
   EXPECT_EQ(read->names, values.names);
 }
 
+// Only a row with a GUID of its own takes the game's name, also when it spans several buildings (it is named
+// after the first, the one it is compared with); two rows sharing a GUID and a row without one keep theirs.
+TEST(GameRowNames, OnlyARowWithAGuidOfItsOwnTakesTheGamesNameInTheWindowsLanguage) {
+  const std::vector<RowValueSource> sources = {
+      {"GHR", 0, "1010516", "Values/ItemContainer", {{"1010516", "Values/ItemContainer"}}},
+      {"KON", 0, "100", "Values/Warehouse", {{"100", "Values/Warehouse"}, {"101", "Values/Warehouse"}}},
+      {"MAG", 0, "100", "Values/Warehouse", {{"100", "Values/Warehouse"}}},
+      {"PSB",
+       0,
+       "1010372",
+       "Values/Distance",
+       {{"1010372", "Values/Distance"}, {"1010373", "Values/Distance"}}},
+      {"PSB", 12, "135100", "Values/Distance", {{"135100", "Values/Distance"}}},
+      {"PSB", 13, "135100", "Values/Distance", {{"135100", "Values/Distance"}}},
+      {"PSB", 22, "6018", "Values/Distance", {{"6018", "Values/Distance"}}},
+      {"PSB", 23, "", "", {}},
+  };
+  EXPECT_THAT(RowsWithOwnGuid(sources),
+              ElementsAre(Pair(RowKey{"GHR", 0}, "1010516"), Pair(RowKey{"PSB", 0}, "1010372"),
+                          Pair(RowKey{"PSB", 22}, "6018")));
+  GameValues values;
+  values.names.names["polish"] = {{"1010516", "Związek zawodowy"},
+                                  {"1010372", "Targowisko"},
+                                  {"135100", "Dom towarowy"},
+                                  {"100", "Kantor"}};
+  values.names.names["french"] = {{"6018", "Cinéma"}};
+  EXPECT_THAT(GameRowNames(values, sources, "pl"),
+              ElementsAre(Pair(RowKey{"GHR", 0}, "Związek zawodowy"), Pair(RowKey{"PSB", 0}, "Targowisko")));
+  EXPECT_THAT(GameRowNames(values, sources, "fr"), ElementsAre(Pair(RowKey{"PSB", 22}, "Cinéma")));
+  EXPECT_THAT(GameRowNames(values, sources, "ru"), ::testing::IsEmpty()) << "no Russian texts";
+  EXPECT_THAT(GameRowNames(values, sources, "xx"), ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace quaystead::gamedata
