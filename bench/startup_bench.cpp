@@ -36,11 +36,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "gamedata/game_texts.h"
 #include "gamedata/game_values.h"
 #include "modgen/installed_values.h"
 #include "modgen/mod_op_targets.h"
@@ -302,10 +304,23 @@ void InstallCachedValues(const Scratch& scratch) {
                 "</Warehouse></Values></Asset></AssetList>"));
   MeasureStart({scratch.editor().string()}, scratch.Environment());  // unpacks the template
   const fs::path settings = scratch.templateFolder() / "BuildingsShort.xml";
+  const gamedata::QueryPlan plan = DeriveQueryPlan(LoadBuildingsDocument(settings));
+  std::set<std::string> named;
+  for (const auto& [row, guid] : gamedata::RowsWithOwnGuid(plan.sources)) named.insert(guid);
+  // Each window language's texts file in an archive of its own, naming every building with a GUID of its own.
+  int archive = 1;
+  for (const std::string& language : gamedata::GameTextsLanguages()) {
+    std::string texts = "<TextExport><Texts>";
+    for (const std::string& guid : named)
+      texts += "<Text><GUID>" + guid + "</GUID><Text>" + language + " " + guid + "</Text></Text>\r\n";
+    WriteFile(scratch.gameFolder() / "maindata" / ("data" + std::to_string(archive++) + ".rda"),
+              ArchiveOf(gamedata::GameTextsPath(language), texts + "</Texts></TextExport>"));
+  }
   const std::vector<fs::path> archives = gamedata::DataArchives(scratch.gameFolder());
   gamedata::ArchiveStack stack(archives);
-  const gamedata::QueryPlan plan = DeriveQueryPlan(LoadBuildingsDocument(settings));
-  const gamedata::GameValues values = gamedata::ExtractGameValues(stack, plan.queries);
+  gamedata::GameValues values = gamedata::ExtractGameValues(stack, plan.queries);
+  // The buildings' names in every window language, as the background reading keeps them with the values.
+  values.names = gamedata::ExtractGameNames(stack, named);
   gamedata::SaveGameValuesCache(scratch.templateFolder() / kGameValuesCacheFileName,
                                 gamedata::StampsOf(archives), values, plan);
   ApplyInstalledValues(scratch.templateFolder(), values, plan.sources);
