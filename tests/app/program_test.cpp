@@ -238,8 +238,9 @@ TEST_F(ProgramTest, FirstStartKilledAtEachStepLeavesNoHalfTemplate) {
 }
 
 // The first start with the program folder on a tmpfs of its own (a user and mount namespace, so no root is
-// needed) that has room for 0 to 10 more pages or 0 to 5 more entries: XMLG is missing or complete, never
-// half, and a start with room enough afterwards leaves the whole template and nothing of the first one.
+// needed; each tmpfs is mounted at its size, which an ordinary user may not change afterwards) that has room
+// for 0 to 10 more pages or 0 to 5 more entries: XMLG is missing or complete, never half, and a start with
+// room enough afterwards leaves the whole template and nothing of the first one.
 TEST_F(ProgramTest, FirstStartOnAFullDiskAtEachStepLeavesNoHalfTemplate) {
   QProcess probe;
   probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
@@ -270,10 +271,13 @@ TEST_F(ProgramTest, FirstStartOnAFullDiskAtEachStepLeavesNoHalfTemplate) {
       startAndKeep +
       "set -e; mount -t tmpfs tmpfs \"$PROG\"; cp \"$EXE\" \"$PROG/quaystead\";"
       "set -- $(stat -f -c '%b %f %c %d' \"$PROG\"); used=$(( $1 - $2 )); entries=$(( $3 - $4 ));"
-      "mount -o remount,size=$(( (used + PAGES) * 4096 )),nr_inodes=$(( entries + INODES )) \"$PROG\";"
+      "umount \"$PROG\";"
+      "mount -t tmpfs -o size=$(( (used + PAGES) * 4096 )),nr_inodes=$(( entries + INODES )) tmpfs \"$PROG\";"
+      "cp \"$EXE\" \"$PROG/quaystead\";"
       "set +e; start_and_keep first;"
-      "mount -o remount,size=$(( (used + 1000) * 4096 )),nr_inodes=$(( entries + 1000 )) \"$PROG\";"
-      "start_and_keep second";
+      "mkdir \"$AFTER/moved\"; cp -a \"$PROG\"/. \"$AFTER/moved\"/; umount \"$PROG\";"
+      "mount -t tmpfs -o size=$(( (used + 1000) * 4096 )),nr_inodes=$(( entries + 1000 )) tmpfs \"$PROG\";"
+      "cp -a \"$AFTER/moved\"/. \"$PROG\"/; start_and_keep second";
   struct Room {
     int pages;
     int inodes;

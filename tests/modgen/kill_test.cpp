@@ -1,6 +1,7 @@
 // Kill and full-disk tables for the program's file-system runs. A probe process (kill_probe.cpp) does the run
 // and is killed with SIGKILL right before each of its file-system steps in turn (the platform's step seam),
-// or meets a disk that is full at each step (a small tmpfs in a user and mount namespace of its own). After
+// or meets a disk that is full at each step (a small tmpfs in a user and mount namespace of its own, mounted
+// at its size at once: an ordinary user may not change a mounted tmpfs's size there). After
 // each row the files must be the old version or the new one, complete, and a following run must finish the
 // job and leave nothing of its own behind.
 
@@ -176,11 +177,13 @@ TEST_F(GenerationRows, FullDiskAtEachStepLeavesTheOldModWholeOrTheNewOne) {
     fs::rename(folders.modsFolder(), folders.root() / "old");
     fs::create_directories(folders.modsFolder());
     fs::create_directories(folders.root() / "after");
-    // Mounted large, filled with the old mod, then shrunk to what that uses plus the room.
+    // Mounted large and filled with the old mod to measure what that uses, then mounted anew with that plus
+    // the room and filled again.
     const std::string script =
         "set -e; mount -t tmpfs tmpfs \"$MODS\"; cp -a \"$OLD\"/. \"$MODS\"/;"
-        "set -- $(stat -f -c '%b %f %c %d' \"$MODS\");"
-        "mount -o remount,size=$(( ($1 - $2 + $PAGES) * 4096 )),nr_inodes=$(( $3 - $4 + $INODES )) \"$MODS\";"
+        "set -- $(stat -f -c '%b %f %c %d' \"$MODS\"); umount \"$MODS\";"
+        "mount -t tmpfs -o size=$(( ($1 - $2 + $PAGES) * 4096 )),nr_inodes=$(( $3 - $4 + $INODES )) tmpfs "
+        "\"$MODS\"; cp -a \"$OLD\"/. \"$MODS\"/;"
         "set +e; \"$PROBE\" generate \"$MODS\" \"$XMLG\" 45; echo $? > \"$AFTER/rc\"; set -e;"
         "cp -a \"$MODS\"/. \"$AFTER\"/";
     const Outcome outcome =
@@ -296,8 +299,9 @@ TEST(SaveRows, FullDiskAtEachStepLeavesTheOldDocumentOrTheNewOne) {
     fs::create_directories(after);
     const std::string script =
         "set -e; mount -t tmpfs tmpfs \"$XMLG\"; cp -a \"$OLD\"/. \"$XMLG\"/;"
-        "set -- $(stat -f -c '%b %f %c %d' \"$XMLG\");"
-        "mount -o remount,size=$(( ($1 - $2 + $PAGES) * 4096 )),nr_inodes=$(( $3 - $4 + $INODES )) \"$XMLG\";"
+        "set -- $(stat -f -c '%b %f %c %d' \"$XMLG\"); umount \"$XMLG\";"
+        "mount -t tmpfs -o size=$(( ($1 - $2 + $PAGES) * 4096 )),nr_inodes=$(( $3 - $4 + $INODES )) tmpfs "
+        "\"$XMLG\"; cp -a \"$OLD\"/. \"$XMLG\"/;"
         "set +e; \"$PROBE\" save \"$XMLG/BuildingsShort.xml\" 41; echo $? > \"$AFTER/rc\"; set -e;"
         "mkdir \"$AFTER/XMLG\"; cp -a \"$XMLG\"/. \"$AFTER/XMLG\"/";
     const Outcome outcome =
