@@ -2,6 +2,299 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>[--json]</source>
+        <translation>[--json]</translation>
+    </message>
+    <message>
+        <source>Zeigt jeden Wert mit Namen, aktuellem Wert, Spielwert, Bereich und ob er abweicht.</source>
+        <translation>Shows every value with its name, current value, game value, range and whether it differs.</translation>
+    </message>
+    <message>
+        <source>NAME=WERT...</source>
+        <translation>NAME=VALUE...</translation>
+    </message>
+    <message>
+        <source>Setzt Werte und speichert sie.</source>
+        <translation>Sets values and saves them.</translation>
+    </message>
+    <message>
+        <source>NAME...|--all</source>
+        <translation>NAME...|--all</translation>
+    </message>
+    <message>
+        <source>Setzt Werte auf die des Spiels zurück und speichert sie.</source>
+        <translation>Resets values to the game&apos;s and saves them.</translation>
+    </message>
+    <message>
+        <source>[--write-anyway]</source>
+        <translation>[--write-anyway]</translation>
+    </message>
+    <message>
+        <source>Speichert und erzeugt die Modifikation, wie „Modifikation erzeugen“ im Fenster.</source>
+        <translation>Saves and creates the mod, as “Create mod” in the window does.</translation>
+    </message>
+    <message>
+        <source>Prüft Dokumente, Vorlagenordner, Spielordner, die Änderungen gegen das installierte Spiel und das Urteil des Mod-Loaders; eine Zeile je Befund.</source>
+        <translation>Checks the documents, the template folder, the game folder, the changes against the installed game and the mod loader&apos;s verdict; one line per finding.</translation>
+    </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
+        <translation>Shows the game folder, the mod and whether the game is running.</translation>
+    </message>
+    <message>
+        <source>Sprache der Ausgabe: de oder en.</source>
+        <translation>Language of the output: de or en.</translation>
+    </message>
+    <message>
+        <source>Quaystead ohne Fenster. Ohne Befehl öffnet sich das Fenster; „demo“ öffnet es auf einem Beispielspielordner.
+
+Befehle:</source>
+        <translation>Quaystead without a window. Without a command the window opens; “demo” opens it on a sample game folder.
+
+Commands:</translation>
+    </message>
+    <message>
+        <source>
+Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf.</source>
+        <translation>
+Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</translation>
+    </message>
+    <message>
+        <source>„quaystead --help“ zeigt alle Befehle.</source>
+        <translation>“quaystead --help” shows every command.</translation>
+    </message>
+    <message>
+        <source>Der Befehl, siehe oben.</source>
+        <translation>The command, see above.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; möglich sind: %2.</source>
+        <translation>There is no language “%1”; possible are: %2.</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Befehl.</source>
+        <translation>The command is missing.</translation>
+    </message>
+    <message>
+        <source>Einen Befehl „%1“ gibt es nicht.</source>
+        <translation>There is no command “%1”.</translation>
+    </message>
+    <message>
+        <source>Der Befehl „%1“ kennt die Option --%2 nicht.</source>
+        <translation>The command “%1” has no option --%2.</translation>
+    </message>
+    <message>
+        <source>Quaystead läuft gerade (das Fenster oder ein anderer Befehl); es wurde nichts geschrieben. Bitte das Fenster schließen und den Befehl wiederholen.</source>
+        <translation>Quaystead is running (the window or another command); nothing was written. Please close the window and repeat the command.</translation>
+    </message>
+    <message>
+        <source>Modifikation geschrieben: %1 geänderte Werte in „%2“.</source>
+        <translation>Mod written: %1 changed values in “%2”.</translation>
+    </message>
+    <message>
+        <source>Keine Änderungen: die Modifikation wurde entfernt. Das Spiel verwendet seine eigenen Werte.</source>
+        <translation>No changes: the mod was removed. The game uses its own values.</translation>
+    </message>
+    <message>
+        <source>Keine Änderungen: es gibt keine Modifikation zu schreiben. Das Spiel verwendet seine eigenen Werte.</source>
+        <translation>No changes: there is no mod to write. The game uses its own values.</translation>
+    </message>
+    <message>
+        <source>Eine ältere Kopie der Modifikation liegt in „%1“; das Spiel lädt von zwei Kopien nur die mit der höheren Version. Quaystead lässt sie unverändert.</source>
+        <translation>An older copy of the mod lies in “%1”; of two copies the game loads only the one with the higher version. Quaystead leaves it unchanged.</translation>
+    </message>
+    <message>
+        <source>Der Zwischenspeicher des Mod-Loaders „%1“ konnte nicht gelöscht werden. Löschen Sie ihn vor dem nächsten Spielstart.</source>
+        <translation>The mod loader&apos;s cache “%1” could not be deleted. Delete it before the game&apos;s next start.</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen</source>
+        <translation>Loaded by the game</translation>
+    </message>
+    <message>
+        <source>Vom Spiel geladen, %1 Warnungen</source>
+        <translation>Loaded by the game, %1 warnings</translation>
+    </message>
+    <message>
+        <source>Nicht geladen</source>
+        <translation>Not loaded</translation>
+    </message>
+    <message>
+        <source>unbekannt (das Protokoll des Mod-Loaders nennt die Modifikation nicht)</source>
+        <translation>unknown (the mod loader&apos;s log does not name the mod)</translation>
+    </message>
+    <message>
+        <source>aus dem Eintrag des Programms</source>
+        <translation>from the program&apos;s record</translation>
+    </message>
+    <message>
+        <source>aus dem Registrierungsschlüssel des Spiels</source>
+        <translation>from the game&apos;s registry key</translation>
+    </message>
+    <message>
+        <source>aus dem Schlüssel von Ubisoft Connect</source>
+        <translation>from Ubisoft Connect&apos;s key</translation>
+    </message>
+    <message>
+        <source>aus den Verzeichnissen der Spieleplattformen</source>
+        <translation>from the game stores&apos; records</translation>
+    </message>
+    <message>
+        <source>vom Spieler gewählt</source>
+        <translation>chosen by the player</translation>
+    </message>
+    <message>
+        <source>ok:     </source>
+        <translation>ok:     </translation>
+    </message>
+    <message>
+        <source>FEHLER: </source>
+        <translation>WRONG:  </translation>
+    </message>
+    <message>
+        <source>Itemgebäude</source>
+        <translation>Item buildings</translation>
+    </message>
+    <message>
+        <source>Gebäude Einflussbereiche</source>
+        <translation>Building influence ranges</translation>
+    </message>
+    <message>
+        <source>Warensteuerung</source>
+        <translation>Goods logistics</translation>
+    </message>
+    <message>
+        <source>„%1“ nimmt keine Argumente.</source>
+        <translation>“%1” takes no arguments.</translation>
+    </message>
+    <message>
+        <source>create-mod: auch Änderungen schreiben, die das installierte Spiel nicht findet.</source>
+        <translation>create-mod: write also changes the installed game would not find.</translation>
+    </message>
+    <message>
+        <source>Diese Änderungen findet das Spiel nicht:</source>
+        <translation>The game would not find these changes:</translation>
+    </message>
+    <message>
+        <source>Die Werte sind gespeichert, die Modifikation wurde nicht geschrieben; --write-anyway schreibt sie trotzdem.</source>
+        <translation>The values are saved, the mod was not written; --write-anyway writes it all the same.</translation>
+    </message>
+    <message>
+        <source>Vorlagenordner „%1“</source>
+        <translation>Template folder “%1”</translation>
+    </message>
+    <message>
+        <source>%1: geladen</source>
+        <translation>%1: loaded</translation>
+    </message>
+    <message>
+        <source>Der Vorlagenordner „%1“ fehlt; der nächste Start oder Befehl, der schreibt, entpackt ihn.</source>
+        <translation>The template folder “%1” is missing; the next start, or the next command that writes, unpacks it.</translation>
+    </message>
+    <message>
+        <source>Spielordner „%1“</source>
+        <translation>Game folder “%1”</translation>
+    </message>
+    <message>
+        <source>Diese Änderung findet das Spiel nicht: %1</source>
+        <translation>The game would not find this change: %1</translation>
+    </message>
+    <message>
+        <source>Jede Änderung findet ihr Ziel im Spiel</source>
+        <translation>Every change finds its target in the game</translation>
+    </message>
+    <message>
+        <source>Urteil des Mod-Loaders: </source>
+        <translation>Mod loader&apos;s verdict: </translation>
+    </message>
+    <message>
+        <source>Spielordner: %1 (%2)</source>
+        <translation>Game folder: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mods-Ordner: %1</source>
+        <translation>Mods folder: %1</translation>
+    </message>
+    <message>
+        <source>Modifikation: vorhanden, „%1“</source>
+        <translation>Mod: present, “%1”</translation>
+    </message>
+    <message>
+        <source>Modifikation: keine</source>
+        <translation>Mod: none</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft</source>
+        <translation>Game: running</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft nicht</source>
+        <translation>Game: not running</translation>
+    </message>
+    <message>
+        <source>Kein Wert hat sich geändert; gespeichert.</source>
+        <translation>No value changed; saved.</translation>
+    </message>
+    <message>
+        <source>Gespeichert.</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Spielwert</source>
+        <translation>Game value</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Abweichend</source>
+        <translation>Differs</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts geschrieben.</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>values: als JSON, für Skripte.</source>
+        <translation>values: as JSON, for scripts.</translation>
+    </message>
+    <message>
+        <source>reset: jeden Wert zurücksetzen.</source>
+        <translation>reset: reset every value.</translation>
+    </message>
+    <message>
+        <source>„values“ nimmt keine Argumente.</source>
+        <translation>“values” takes no arguments.</translation>
+    </message>
+    <message>
+        <source>„set“ braucht mindestens ein NAME=WERT.</source>
+        <translation>“set” needs at least one NAME=VALUE.</translation>
+    </message>
+    <message>
+        <source>„%1“ hat nicht die Form NAME=WERT.</source>
+        <translation>“%1” is not of the form NAME=VALUE.</translation>
+    </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all, nicht beides.</source>
+        <translation>“reset” needs names or --all, not both.</translation>
+    </message>
+</context>
+<context>
     <name>GoodsControlPanel</name>
     <message>
         <source>Lagerkapazität Kontore</source>

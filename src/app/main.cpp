@@ -1,17 +1,20 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "app/program_services.h"
 #include "ui/main_form.h"
 #include "ui/translation.h"
 #include "ui/window_placement.h"
 #include "ui/window_scale.h"
 
-// The program block. It takes no command line.
+// The program block: the window, or with arguments the command line (app/command_line.h), which needs no
+// display and so never makes the window's application object.
 //
 // Test seam: with the environment variable QUAYSTEAD_TEST_REPORT_WINDOW=1 the program writes one line to the
 // standard output once the main window is shown and painted ("window shown, Version=<the Version label>,
@@ -78,6 +81,15 @@ class FirstPaintReport : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef QUAYSTEAD_CONSOLE_PROGRAM
+  const bool commandLine = true;
+#else
+  const bool commandLine = quaystead::cli::WantsCommandLine(argc, argv);
+#endif
+  if (commandLine) {
+    const QCoreApplication application(argc, argv);
+    return quaystead::cli::RunCommandLine(QCoreApplication::arguments());
+  }
   QApplication application(argc, argv);
   quaystead::UseLanguage(quaystead::StartupLanguage());
   // Before the first window: on a screen too small for the window it is drawn scaled down to fit.

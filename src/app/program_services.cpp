@@ -32,7 +32,6 @@ namespace quaystead {
 
 namespace {
 
-constexpr char kSingleInstanceName[] = "Quaystead";
 constexpr char kLanguageValue[] = "Language";
 
 bool BoxesGoToStandardError() {
@@ -121,7 +120,7 @@ QString VersionString() {
 Language StartupLanguage() {
   Language chosen = SystemLanguage();
   try {
-    const platform::RegistryKey record(platform::RegistryHive::CurrentUser, environment::kRecordKeyPath,
+    const platform::RegistryKey record(platform::RegistryHive::CurrentUser, environment::RecordKeyPath(),
                                        platform::RegistryAccess::Read, false);
     // Anything but "de" or "en" is no choice: the system's language stands.
     ParseLanguage(QString::fromStdString(record.ReadString(kLanguageValue)), chosen);
@@ -214,7 +213,7 @@ void ProgramServices::ShowError(const QString& message) {
 }
 
 void ProgramServices::RememberLanguage(Language language) {
-  platform::RegistryKey record(platform::RegistryHive::CurrentUser, environment::kRecordKeyPath,
+  platform::RegistryKey record(platform::RegistryHive::CurrentUser, environment::RecordKeyPath(),
                                platform::RegistryAccess::Full, true);
   record.WriteString(kLanguageValue, LanguageCode(language).toStdString());
 }

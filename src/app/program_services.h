@@ -17,6 +17,8 @@ inline constexpr SourceText kAlreadyRunning =
 inline constexpr SourceText kFontReplaced =
     TranslatableText("ProgramServices", "Die Anzeigeschriftart wurde geändert.");
 inline constexpr char kTemplateArchiveResource[] = ":/template/xmlg.zip";
+// The lock the window and the command's writes take (platform::TakeSingleInstanceLock).
+inline constexpr char kSingleInstanceName[] = "Quaystead";
 
 // The program's own version, set once for the whole build: "18.7.3.4".
 QString VersionString();

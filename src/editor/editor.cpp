@@ -151,6 +151,7 @@ bool Editor::LocateGame(const std::string& version, const environment::GameLocat
   state_.gameLocation = PathFromUtf8(folders->gameLocation);
   state_.modsFolder = PathFromUtf8(folders->modsFolder);
   state_.documentsFolder = PathFromUtf8(folders->documentsFolder);
+  state_.gameFoundBy = folders->foundBy;
   // A run of an earlier start that was killed half-way may have left its files in the mods folder.
   RemoveRunLeftovers(state_.modsFolder);
   return true;

@@ -63,6 +63,11 @@ std::string WithoutLastCharacter(std::string text) {
   return text;
 }
 
+std::string& RecordKeyPathInUse() {
+  static std::string keyPath = kRecordKeyPath;
+  return keyPath;
+}
+
 std::string ReadInstallDir(const char* keyPath) {
   const RegistryKey key(RegistryHive::LocalMachine, keyPath, RegistryAccess::Read, false);
   return key.ReadString(kInstallDirValue);
@@ -70,17 +75,26 @@ std::string ReadInstallDir(const char* keyPath) {
 
 }  // namespace
 
+const std::string& RecordKeyPath() {
+  return RecordKeyPathInUse();
+}
+
+void UseRecordKeyPath(std::string keyPath) {
+  RecordKeyPathInUse() = std::move(keyPath);
+}
+
 std::optional<GameFolders> LocateGame(const std::string& programFolder, const std::string& version,
                                       const GameLocationDialogs& dialogs) {
+  GameFolders::Source foundBy = GameFolders::Source::kRecord;
   std::string gameLocation;
   {
-    const RegistryKey record(RegistryHive::CurrentUser, kRecordKeyPath, RegistryAccess::Full, false);
+    const RegistryKey record(RegistryHive::CurrentUser, RecordKeyPath(), RegistryAccess::Full, false);
     gameLocation = record.ReadString("GameLocation");
   }
   bool found = HoldsGameAt(gameLocation);
   const bool recordWasValid = found;
-  if (!found && platform::RegistryKeyExists(RegistryHive::CurrentUser, kRecordKeyPath)) {
-    platform::DeleteRegistryKey(RegistryHive::CurrentUser, kRecordKeyPath);
+  if (!found && platform::RegistryKeyExists(RegistryHive::CurrentUser, RecordKeyPath())) {
+    platform::DeleteRegistryKey(RegistryHive::CurrentUser, RecordKeyPath());
   }
 
   // The game's own keys are trusted as they are: a folder found there is used even without the executable.
@@ -89,6 +103,7 @@ std::optional<GameFolders> LocateGame(const std::string& programFolder, const st
     if (!gameLocation.empty()) {
       CreateFolderIfMissing(Joined(gameLocation, {"mods"}));
       found = true;
+      foundBy = GameFolders::Source::kInstallerKey;
     }
   }
   if (!found) {
@@ -97,6 +112,7 @@ std::optional<GameFolders> LocateGame(const std::string& programFolder, const st
     if (!gameLocation.empty()) {
       CreateFolderIfMissing(Joined(gameLocation, {"mods"}));
       found = true;
+      foundBy = GameFolders::Source::kLauncherKey;
     }
   }
   // The stores' records come only after the game's keys, and only the executable makes a folder count.
@@ -104,6 +120,7 @@ std::optional<GameFolders> LocateGame(const std::string& programFolder, const st
     if (const std::optional<std::filesystem::path> store = FindGameInStores()) {
       gameLocation = PathToUtf8(*store);
       found = true;
+      foundBy = GameFolders::Source::kStore;
     }
   }
   if (!found) {
@@ -112,13 +129,14 @@ std::optional<GameFolders> LocateGame(const std::string& programFolder, const st
       dialogs.showError(kNotTheGameFolder, kStartupErrorCaption);
       return std::nullopt;
     }
+    foundBy = GameFolders::Source::kPicked;
   }
 
   GameFolders folders{gameLocation, Joined(gameLocation, {"mods"}),
-                      PathToUtf8(GameDocumentsFolder(PathFromUtf8(gameLocation)))};
+                      PathToUtf8(GameDocumentsFolder(PathFromUtf8(gameLocation))), foundBy};
   CreateFolderIfMissing(folders.modsFolder);
 
-  RegistryKey record(RegistryHive::CurrentUser, kRecordKeyPath, RegistryAccess::Full, true);
+  RegistryKey record(RegistryHive::CurrentUser, RecordKeyPath(), RegistryAccess::Full, true);
   std::vector<std::pair<std::string, std::string>> values = {{"GameLocation", folders.gameLocation},
                                                              {"PRGPath", programFolder},
                                                              {"MODPath", folders.modsFolder},

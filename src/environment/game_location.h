@@ -10,6 +10,10 @@ namespace quaystead::environment {
 
 // The program's own registry record (current user) and the game's two keys (local machine, read only).
 inline constexpr char kRecordKeyPath[] = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead";
+// The record's key in use: kRecordKeyPath, unless the program chose another (the demo keeps a record of its
+// own, so that it never touches the player's).
+const std::string& RecordKeyPath();
+void UseRecordKeyPath(std::string keyPath);
 inline constexpr char kInstallerKeyPath[] = "SOFTWARE\\WOW6432Node\\UbiSoft\\Anno 1800";
 inline constexpr char kLauncherKeyPath[] = "SOFTWARE\\WOW6432Node\\Ubisoft\\Launcher\\Installs\\4553";
 inline constexpr char kInstallDirValue[] = "InstallDir";
@@ -47,6 +51,9 @@ struct GameFolders {
   // The player's Documents folder as the game sees it (Windows: the user's Documents folder; Linux: the one
   // in the game's Proton prefix when the game stands in a Steam library); empty when unknown.
   std::string documentsFolder;
+  // Where the game's folder was found.
+  enum class Source { kRecord, kInstallerKey, kLauncherKey, kStore, kPicked };
+  Source foundBy = Source::kRecord;
 };
 
 // Finds the game's main folder: the program's own record (when the game's executable is there), the game's

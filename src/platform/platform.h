@@ -221,6 +221,12 @@ std::filesystem::path RegistryFilePath();
 // place, a system failure).
 bool TakeSingleInstanceLock(const std::string& name);
 
+// ---- Console ----
+
+// Lets a console show the program's UTF-8 output as such: on Windows the console's output code page becomes
+// UTF-8 (nothing happens when there is no console); elsewhere the terminal already reads UTF-8.
+void UseUtf8Console();
+
 // ---- Memory ----
 
 // Drops the pages wholly inside the `size` bytes at `data` from the process's resident memory, unchanged:

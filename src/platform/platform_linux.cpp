@@ -878,6 +878,10 @@ bool TakeSingleInstanceLock(const std::string& name) {
   return true;
 }
 
+// ---- Console ----
+
+void UseUtf8Console() {}
+
 // ---- Processes ----
 
 namespace {

@@ -789,6 +789,9 @@ bool TakeSingleInstanceLock(const std::string& name) {
   // "Local\": the namespace of the user's logon session, not the whole machine.
   const std::wstring mutexName = L"Local\\" + Wide(name);
   HANDLE mutex = ::CreateMutexW(nullptr, TRUE, mutexName.c_str());
+  // The window runs elevated: its mutex exists, and an unelevated program (the console program) may not open
+  // it. That, too, is another instance holding the lock.
+  if (mutex == nullptr && ::GetLastError() == ERROR_ACCESS_DENIED) return false;
   if (mutex == nullptr) {
     throw Error(
         TranslatableText("platform",
@@ -801,6 +804,12 @@ bool TakeSingleInstanceLock(const std::string& name) {
   }
   // The handle stays open until the process ends, which removes the mutex.
   return true;
+}
+
+// ---- Console ----
+
+void UseUtf8Console() {
+  ::SetConsoleOutputCP(CP_UTF8);
 }
 
 // ---- Processes ----

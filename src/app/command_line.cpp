@@ -1,0 +1,229 @@
+#include "app/command_line.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/program_services.h"
+#include "core/error.h"
+#include "platform/platform.h"
+#include "ui/translation.h"
+
+namespace quaystead::cli {
+namespace {
+
+// One command: its name, what it takes and does (for the help), the options of its own, and its function.
+struct Command {
+  const char* name;
+  SourceText arguments;  // the arguments' syntax in the help ("NAME=WERT...")
+  SourceText summary;
+  std::vector<QCommandLineOption> (*options)();
+  int (*run)(CommandRun& run);
+};
+
+std::vector<QCommandLineOption> NoOptions() {
+  return {};
+}
+
+// The commands in the order the help lists them. A new command is a function in commands.h and one row here.
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"values", TranslatableText("CommandLine", "[--json]"),
+       TranslatableText("CommandLine",
+                        "Zeigt jeden Wert mit Namen, aktuellem Wert, Spielwert, Bereich und ob er abweicht."),
+       [] { return std::vector<QCommandLineOption>{JsonOption()}; }, ValuesCommand},
+      {"set", TranslatableText("CommandLine", "NAME=WERT..."),
+       TranslatableText("CommandLine", "Setzt Werte und speichert sie."), NoOptions, SetCommand},
+      {"reset", TranslatableText("CommandLine", "NAME...|--all"),
+       TranslatableText("CommandLine", "Setzt Werte auf die des Spiels zurück und speichert sie."),
+       [] { return std::vector<QCommandLineOption>{AllOption()}; }, ResetCommand},
+      {"create-mod", TranslatableText("CommandLine", "[--write-anyway]"),
+       TranslatableText("CommandLine",
+                        "Speichert und erzeugt die Modifikation, wie „Modifikation erzeugen“ im Fenster."),
+       [] { return std::vector<QCommandLineOption>{WriteAnywayOption()}; }, CreateModCommand},
+      {"check",
+       {},
+       TranslatableText("CommandLine",
+                        "Prüft Dokumente, Vorlagenordner, Spielordner, die Änderungen gegen das installierte "
+                        "Spiel und das Urteil des Mod-Loaders; eine Zeile je Befund."),
+       NoOptions,
+       CheckCommand},
+      {"status",
+       {},
+       TranslatableText("CommandLine", "Zeigt Spielordner, Modifikation und ob das Spiel läuft."),
+       NoOptions,
+       StatusCommand},
+  };
+  return commands;
+}
+
+const Command* FindCommand(const QString& name) {
+  for (const Command& command : Commands()) {
+    if (name == QLatin1String(command.name)) return &command;
+  }
+  return nullptr;
+}
+
+QCommandLineOption LanguageOption() {
+  return QCommandLineOption(QStringLiteral("language"),
+                            Translated(TranslatableText("CommandLine", "Sprache der Ausgabe: de oder en.")),
+                            QStringLiteral("CODE"));
+}
+
+QString HelpDescription() {
+  QString description = Translated(
+      TranslatableText("CommandLine",
+                       "Quaystead ohne Fenster. Ohne Befehl öffnet sich das Fenster; „demo“ öffnet es auf "
+                       "einem Beispielspielordner.\n\nBefehle:"));
+  for (const Command& command : Commands()) {
+    QString line = QStringLiteral("  ") + QLatin1String(command.name);
+    if (command.arguments.text != nullptr) line += QLatin1Char(' ') + Translated(command.arguments);
+    description += QStringLiteral("\n%1\n      %2").arg(line, Translated(command.summary));
+  }
+  description += QLatin1Char('\n');
+  description += Translated(TranslatableText(
+      "CommandLine", "\nExit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf."));
+  return description;
+}
+
+void Write(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+  std::fflush(stream);
+}
+
+int WrongUsage(const QString& message) {
+  Write(stderr, message + QLatin1Char('\n'));
+  Write(stderr, Translated(TranslatableText("CommandLine", "„quaystead --help“ zeigt alle Befehle.")) +
+                    QLatin1Char('\n'));
+  return kWrongUsage;
+}
+
+// The language the texts come in: the option's, else the record's, else the system's.
+bool ChooseLanguage(const QStringList& arguments, QString& wrongCode) {
+  QCommandLineParser languageOnly;
+  languageOnly.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+  languageOnly.addOption(LanguageOption());
+  // Everything else is parsed afterwards, in the chosen language; here only the language counts.
+  for (const Command& command : Commands()) {
+    for (const QCommandLineOption& option : command.options()) languageOnly.addOption(option);
+  }
+  languageOnly.addHelpOption();
+  languageOnly.addVersionOption();
+  languageOnly.parse(arguments);
+  Language language = StartupLanguage();
+  if (languageOnly.isSet(QStringLiteral("language"))) {
+    const QString code = languageOnly.value(QStringLiteral("language"));
+    if (!ParseLanguage(code, language)) wrongCode = code;
+  }
+  UseLanguage(language);
+  return wrongCode.isEmpty();
+}
+
+}  // namespace
+
+bool WantsCommandLine(int argc, char** argv) {
+  if (argc < 2) return false;
+  const std::string_view first = argv[1];
+  if (first == "demo") return false;
+  // The toolkit's own options for the window have one dash; -h and -v are the command line's.
+  if (first.size() > 1 && first[0] == '-' && first[1] != '-')
+    return first == "-h" || first == "-v" || first == "-?";
+  return true;
+}
+
+void CommandRun::Print(const QString& line) {
+  Write(stdout, line + QLatin1Char('\n'));
+}
+
+void CommandRun::Warn(const QString& line) {
+  Write(stderr, line + QLatin1Char('\n'));
+}
+
+void CommandRun::Warn(const Message& message) {
+  QString text = Translated(message);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  Warn(text.trimmed());
+}
+
+void CommandRun::Warn(const std::exception& failure) {
+  Warn(MessageOf(failure));
+}
+
+int RunCommandLine(const QStringList& arguments) {
+  platform::UseUtf8Console();
+  QCoreApplication::setApplicationName(QStringLiteral("quaystead"));
+  QCoreApplication::setApplicationVersion(VersionString());
+  QString wrongCode;
+  const bool languageChosen = ChooseLanguage(arguments, wrongCode);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(HelpDescription());
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  parser.addOption(LanguageOption());
+  std::vector<QString> commandOptions;
+  for (const Command& command : Commands()) {
+    for (const QCommandLineOption& option : command.options()) {
+      parser.addOption(option);
+      commandOptions.push_back(option.names().constFirst());
+    }
+  }
+  parser.addPositionalArgument(QStringLiteral("COMMAND"),
+                               Translated(TranslatableText("CommandLine", "Der Befehl, siehe oben.")));
+
+  if (!parser.parse(arguments)) return WrongUsage(parser.errorText());
+  if (!languageChosen) {
+    return WrongUsage(Translated(Message(TranslatableText("CommandLine",
+                                                          "Die Sprache „%1“ gibt es nicht; "
+                                                          "möglich sind: %2."),
+                                         {wrongCode.toStdString(), std::string("de, en")})));
+  }
+  if (parser.isSet(help)) {
+    Write(stdout, parser.helpText());
+    return kSucceeded;
+  }
+  if (parser.isSet(version)) {
+    Write(stdout, QStringLiteral("Quaystead %1\n").arg(VersionString()));
+    return kSucceeded;
+  }
+  QStringList positional = parser.positionalArguments();
+  if (positional.isEmpty()) {
+    return WrongUsage(Translated(TranslatableText("CommandLine", "Es fehlt der Befehl.")));
+  }
+  const QString name = positional.takeFirst();
+  const Command* command = FindCommand(name);
+  if (command == nullptr) {
+    return WrongUsage(Translated(
+        Message(TranslatableText("CommandLine", "Einen Befehl „%1“ gibt es nicht."), {name.toStdString()})));
+  }
+  // An option of another command is wrong here.
+  const std::vector<QCommandLineOption> own = command->options();
+  for (const QString& option : commandOptions) {
+    const bool owned = std::any_of(own.begin(), own.end(), [&option](const QCommandLineOption& candidate) {
+      return candidate.names().constFirst() == option;
+    });
+    if (!owned && parser.isSet(option)) {
+      return WrongUsage(
+          Translated(Message(TranslatableText("CommandLine", "Der Befehl „%1“ kennt die Option --%2 nicht."),
+                             {name.toStdString(), option.toStdString()})));
+    }
+  }
+
+  CommandRun run(parser, positional);
+  try {
+    return command->run(run);
+  } catch (const UsageError& usage) {
+    return WrongUsage(usage.message);
+  } catch (const std::exception& failure) {
+    CommandRun::Warn(failure);
+    return kFailed;
+  }
+}
+
+}  // namespace quaystead::cli

@@ -1,0 +1,300 @@
+// The real program's command line: arguments in, exit code, standard output and the files written out, with
+// no display at all.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quaystead::test::ReadBytes;
+using quaystead::test::WriteBytes;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+constexpr int kTimeout = 30000;
+
+// The text with every run of spaces made one: the table's columns are as wide as their longest cell.
+std::string Squeezed(const std::string& text) {
+  std::string squeezed;
+  for (char c : text) {
+    if (c != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += c;
+  }
+  return squeezed;
+}
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// The built program copied into a fresh program folder, a stand-in game folder named by the record, and no
+// display: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are all unset.
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temporary_.isValid());
+    root_ = temporary_.path().toStdString();
+    fs::create_directories(root_ / "program");
+    fs::copy_file(QUAYSTEAD_EXECUTABLE, Executable());
+    WriteBytes(Game() / "Bin" / "Win64" / "Anno1800.exe", "MZ");
+    fs::create_directories(root_ / "run");
+    fs::permissions(root_ / "run", fs::perms::owner_all);
+    WriteBytes(root_ / "config" / "Quaystead" / "registry.xml",
+               "<Registry>\n  <Key hive=\"HKEY_CURRENT_USER\" "
+               "path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">\n    <Value "
+               "name=\"GameLocation\">" +
+                   Game().string() + "</Value>\n  </Key>\n</Registry>\n");
+  }
+
+  fs::path Executable() const { return root_ / "program" / "quaystead"; }
+  fs::path Game() const { return root_ / "Anno 1800"; }
+  fs::path Settings() const { return root_ / "program" / "XMLG" / "BuildingsShort.xml"; }
+  fs::path ModFolder() const { return Game() / "mods" / "[ZZZ Quaystead] Ranges and Capacities"; }
+
+  QProcessEnvironment Environment(const char* locale) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "STEAM_DIR",
+                                "LANGUAGE", "QUAYSTEAD_TEST_BOXES"}) {
+      environment.remove(display);
+    }
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "run").string()));
+    environment.insert("HOME", QString::fromStdString((root_ / "home").string()));
+    environment.insert("LC_ALL", locale);
+    return environment;
+  }
+
+  Outcome Run(const QStringList& arguments, const char* locale = "de_DE.UTF-8") const {
+    QProcess process;
+    process.setProcessEnvironment(Environment(locale));
+    process.setWorkingDirectory(temporary_.path());
+    process.start(QString::fromStdString(Executable().string()), arguments);
+    EXPECT_TRUE(process.waitForFinished(kTimeout)) << arguments.join(' ').toStdString();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+  }
+
+  QTemporaryDir temporary_;
+  fs::path root_;
+};
+
+TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
+  const struct {
+    QStringList arguments;
+    const char* locale;
+    const char* printed;
+  } cases[] = {
+      {{"--help"}, "de_DE.UTF-8", "Befehle:\n  values [--json]\n"},
+      {{"-h"}, "de_DE.UTF-8", "  set NAME=WERT...\n      Setzt Werte und speichert sie."},
+      {{"--help"}, "en_GB.UTF-8", "Commands:\n  values [--json]\n"},
+      {{"--language", "en", "--help"}, "de_DE.UTF-8", "  reset NAME...|--all\n"},
+      {{"--language", "de", "--help"}, "en_GB.UTF-8", "Exit-Status: 0 Erfolg"},
+      {{"--version"}, "de_DE.UTF-8", "Quaystead 18.7.3.4\n"},
+      {{"-v"}, "en_GB.UTF-8", "Quaystead 18.7.3.4\n"},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.arguments.join(' ').toStdString() + " in " + example.locale);
+    const Outcome outcome = Run(example.arguments, example.locale);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.out, HasSubstr(example.printed));
+    EXPECT_THAT(outcome.err, IsEmpty());
+  }
+  EXPECT_FALSE(fs::exists(root_ / "program" / "XMLG")) << "help and version write nothing";
+}
+
+// A sequence of commands on one program folder: each step's exit code, what it prints, and whether the
+// settings document changed.
+TEST_F(CommandLineTest, CommandsInGermanAndEnglish) {
+  enum class Document { kUnchanged, kChanged };
+  const struct {
+    QStringList arguments;
+    const char* locale;
+    int exitCode;
+    const char* out;  // a part of the standard output, or nothing
+    const char* err;  // a part of the standard error output, or nothing
+    Document settings;
+  } steps[] = {
+      // A first command unpacks the template, as the window's first start does.
+      {{"values"},
+       "de_DE.UTF-8",
+       0,
+       "\nGuildHouse.Radius 15 15 15-125\nGuildHouse.IslandWide no no -\nGuildHouse.Items GuildHouse "
+       "GuildHouse -\n",
+       "",
+       Document::kUnchanged},
+      {{"frobnicate"},
+       "de_DE.UTF-8",
+       2,
+       "",
+       "Einen Befehl „frobnicate“ gibt es nicht.",
+       Document::kUnchanged},
+      {{"frobnicate"}, "en_GB.UTF-8", 2, "", "There is no command “frobnicate”.", Document::kUnchanged},
+      {{"--json"}, "de_DE.UTF-8", 2, "", "Es fehlt der Befehl.", Document::kUnchanged},
+      {{"values", "--all"},
+       "de_DE.UTF-8",
+       2,
+       "",
+       "Der Befehl „values“ kennt die Option --all nicht.",
+       Document::kUnchanged},
+      {{"--language", "fr", "values"},
+       "de_DE.UTF-8",
+       2,
+       "",
+       "Die Sprache „fr“ gibt es nicht",
+       Document::kUnchanged},
+      {{"--bogus", "values"}, "en_GB.UTF-8", 2, "", "Unknown option 'bogus'.", Document::kUnchanged},
+      {{"set"}, "de_DE.UTF-8", 2, "", "„set“ braucht mindestens ein NAME=WERT.", Document::kUnchanged},
+      {{"set", "GuildHouse.Radius"},
+       "en_GB.UTF-8",
+       2,
+       "",
+       "“GuildHouse.Radius” is not of the form NAME=VALUE.",
+       Document::kUnchanged},
+      {{"reset"}, "de_DE.UTF-8", 2, "", "„reset“ braucht Namen oder --all", Document::kUnchanged},
+      {{"set", "GuildHouse.Radius=14"},
+       "de_DE.UTF-8",
+       1,
+       "",
+       "GuildHouse.Radius muss zwischen 15 und 125 liegen, nicht 14.\nEs wurde nichts geschrieben.",
+       Document::kUnchanged},
+      {{"set", "Goods.LogisticRamp=3", "Nope.Value=4", "Lodge.IslandWide=maybe"},
+       "en_GB.UTF-8",
+       1,
+       "",
+       "There is no value “Nope.Value”.\nLodge.IslandWide is “yes” or “no”, not “maybe”.\nNothing was "
+       "written.",
+       Document::kUnchanged},
+      {{"reset", "PublicService.32"},
+       "de_DE.UTF-8",
+       1,
+       "",
+       "Einen Wert „PublicService.32“ gibt es nicht.",
+       Document::kUnchanged},
+      {{"set", "PublicService.3=20", "AllBuildings.Value=50", "AllBuildings.Use=yes", "GuildHouse.Radius=20",
+        "TownHall.Items=TownHall,Lodge"},
+       "de_DE.UTF-8",
+       0,
+       "GuildHouse.Radius: 15 → 20\nTownHall.Items: TownHall → TownHall,Lodge\n",
+       "",
+       Document::kChanged},
+      {{"values"},
+       "de_DE.UTF-8",
+       0,
+       "PublicService.3 20 30 12-150 ja\nPublicService.4 50 40 12-150 ja\n",
+       "",
+       Document::kUnchanged},
+      {{"values"},
+       "en_GB.UTF-8",
+       0,
+       "Name Value Game value Range Differs\nGuildHouse.Radius 20 15 15-125 yes\n",
+       "",
+       Document::kUnchanged},
+      {{"values", "--json"},
+       "en_GB.UTF-8",
+       0,
+       "  \"GuildHouse.Radius\": {\"value\": 20, \"game\": 15, \"min\": 15, \"max\": 125, \"differs\": "
+       "true},\n",
+       "",
+       Document::kUnchanged},
+      {{"--language", "en", "values", "--json"},
+       "de_DE.UTF-8",
+       0,
+       "  \"TownHall.Items\": {\"value\": [\"TownHall\", \"Lodge\"], \"game\": [\"TownHall\"], \"min\": "
+       "null, "
+       "\"max\": null, \"differs\": true},\n  \"HarbourOffice.Radius\"",
+       "",
+       Document::kUnchanged},
+      {{"reset", "GuildHouse.Radius"},
+       "en_GB.UTF-8",
+       0,
+       "GuildHouse.Radius: 20 → 15\nSaved.\n",
+       "",
+       Document::kChanged},
+      {{"reset", "--all"}, "de_DE.UTF-8", 0, "PublicService.4: 50 → 40\n", "", Document::kChanged},
+      {{"values", "--json"},
+       "de_DE.UTF-8",
+       0,
+       "\"AllBuildings.Use\": {\"value\": false, \"game\": false",
+       "",
+       Document::kUnchanged},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.arguments.join(' ').toStdString() + " in " + step.locale);
+    const std::string before = fs::exists(Settings()) ? ReadBytes(Settings()) : std::string();
+    const Outcome outcome = Run(step.arguments, step.locale);
+    EXPECT_EQ(outcome.exitCode, step.exitCode) << outcome.err;
+    EXPECT_THAT(Squeezed(outcome.out), HasSubstr(Squeezed(step.out)));
+    if (*step.err == '\0') {
+      EXPECT_THAT(outcome.err, IsEmpty());
+    } else {
+      EXPECT_THAT(outcome.err, HasSubstr(step.err));
+      if (step.exitCode == 2) {
+        EXPECT_THAT(outcome.err, HasSubstr("--help"));
+      }
+    }
+    ASSERT_TRUE(fs::exists(Settings()));
+    if (step.settings == Document::kUnchanged && !before.empty()) {
+      EXPECT_EQ(ReadBytes(Settings()), before);
+    }
+    if (step.settings == Document::kChanged) {
+      EXPECT_NE(ReadBytes(Settings()), before);
+    }
+  }
+  EXPECT_THAT(Run({"values"}).out, Not(HasSubstr(" ja\n"))) << "nothing differs after reset --all";
+}
+
+// The command line takes the window's lock: while the window runs, a write is refused and nothing is written;
+// a command that only reads still answers.
+TEST_F(CommandLineTest, AWriteWhileTheWindowRunsIsRefused) {
+  ASSERT_EQ(Run({"values"}).exitCode, 0);
+  const std::string settings = ReadBytes(Settings());
+  QProcess window;
+  QProcessEnvironment environment = Environment("de_DE.UTF-8");
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QUAYSTEAD_TEST_BOXES", "stderr");
+  environment.insert("QUAYSTEAD_TEST_REPORT_WINDOW", "1");
+  window.setProcessEnvironment(environment);
+  window.start(QString::fromStdString(Executable().string()), {});
+  ASSERT_TRUE(window.waitForStarted(kTimeout));
+  while (!window.canReadLine()) ASSERT_TRUE(window.waitForReadyRead(kTimeout)) << "the window did not show";
+  ASSERT_THAT(window.readLine().toStdString(), HasSubstr("window shown"));
+
+  for (const char* locale : {"de_DE.UTF-8", "en_GB.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    for (const QStringList& write : {QStringList{"set", "GuildHouse.Radius=20"},
+                                     QStringList{"reset", "--all"}, QStringList{"create-mod"}}) {
+      SCOPED_TRACE(write.join(' ').toStdString());
+      const Outcome refused = Run(write, locale);
+      EXPECT_EQ(refused.exitCode, 1);
+      EXPECT_THAT(refused.err,
+                  HasSubstr(std::string(locale).starts_with("de")
+                                ? "Quaystead läuft gerade (das Fenster oder ein anderer Befehl); es "
+                                  "wurde nichts geschrieben."
+                                : "Quaystead is running (the window or another command); nothing was "
+                                  "written."));
+      EXPECT_THAT(refused.out, IsEmpty());
+    }
+    EXPECT_EQ(Run({"values"}, locale).exitCode, 0);
+  }
+  EXPECT_EQ(ReadBytes(Settings()), settings);
+  EXPECT_FALSE(fs::exists(ModFolder()));
+  window.kill();
+  window.waitForFinished(kTimeout);
+  EXPECT_EQ(Run({"set", "GuildHouse.Radius=20"}).exitCode, 0) << "once the window has ended";
+}
+
+}  // namespace
