@@ -222,7 +222,7 @@ build_program() {
     wineserver -w
   fi
   cmake --preset windows-cross -DQUAYSTEAD_PUGIXML_SOURCE_DIR="$pugixml_source" >/dev/null
-  CMAKE_BUILD_PARALLEL_LEVEL="$jobs" nice -n 10 cmake --build --preset windows-cross --target quaystead bare_window
+  CMAKE_BUILD_PARALLEL_LEVEL="$jobs" nice -n 10 cmake --build --preset windows-cross --target quaystead quaystead-cli bare_window
   wineserver -k 2>/dev/null || true
 
   version="$(sed -nE 's/^CMAKE_PROJECT_VERSION:STATIC=(.*)$/\1/p' "$build/CMakeCache.txt")"
@@ -231,6 +231,7 @@ build_program() {
   rm -rf "$staging" "$archive"
   mkdir -p "$staging"
   $triplet-strip -o "$staging/quaystead.exe" "$build/src/app/quaystead.exe"
+  $triplet-strip -o "$staging/quaystead-cli.exe" "$build/src/app/quaystead-cli.exe"
   local file
   for file in "${package_files[@]}"; do
     # Windows line ends, so that every editor there shows the lines.
@@ -241,6 +242,7 @@ build_program() {
   (cd "$staging" && LC_ALL=C zip -q -X -9 "$archive" $(LC_ALL=C ls))
   echo "Windows-Programm gebaut in $((SECONDS - started)) s: $archive"
   echo "quaystead.exe: $(stat -c %s "$staging/quaystead.exe") Bytes"
+  echo "quaystead-cli.exe: $(stat -c %s "$staging/quaystead-cli.exe") Bytes"
 }
 
 # What the zip carries beside the exe: the licences, the credits and a short guide in German and English.

@@ -37,6 +37,19 @@ done
 check "quaystead.exe braucht nur Windows' eigene DLLs (fremd:${foreign:- keine})" test -z "$foreign"
 check "quaystead.exe importiert überhaupt DLLs" test -n "$imports"
 
+# ---- The console program beside it: console subsystem, no elevation, the same DLLs ----
+cli_exe="$(dirname "$exe")/quaystead-cli.exe"
+check "quaystead-cli.exe liegt neben quaystead.exe" test -f "$cli_exe"
+cli_subsystem="$($triplet-objdump -p "$cli_exe" | sed -nE 's/^Subsystem[[:space:]]+(.*)$/\1/p')"
+check "quaystead-cli.exe ist ein Konsolenprogramm (Subsystem: $cli_subsystem)" grep -q "Windows CUI" <<<"$cli_subsystem"
+check "quaystead-cli.exe fragt nicht nach Administratorrechten" grep -aq 'level="asInvoker"' "$cli_exe"
+check "quaystead-cli.exe fragt wirklich nicht" test "$(grep -ac requireAdministrator "$cli_exe" || true)" = 0
+cli_foreign=""
+for dll in $($triplet-objdump -p "$cli_exe" | sed -nE 's/^[[:space:]]*DLL Name: (.*)$/\1/p' | tr 'A-Z' 'a-z' | sort -u); do
+  [[ "$system_dlls" == *" $dll "* || "$dll" == api-ms-win-*.dll ]] || cli_foreign="$cli_foreign $dll"
+done
+check "quaystead-cli.exe braucht nur Windows' eigene DLLs (fremd:${cli_foreign:- keine})" test -z "$cli_foreign"
+
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/quaystead-windows.XXXXXX")"
 xvfb_pid="" wine_pids=()
 cleanup() {
@@ -97,6 +110,7 @@ program="$scratch/program"
 mkdir -p "$game/Bin/Win64" "$program"
 printf 'MZ' >"$game/Bin/Win64/Anno1800.exe"
 cp "$exe" "$program/quaystead.exe"
+cp "$cli_exe" "$program/quaystead-cli.exe"
 mkdir -p "$scratch/running game"
 cp "$driver" "$scratch/running game/Anno1800.exe"
 linux_root="$scratch/linux"
@@ -231,8 +245,12 @@ cat >"$linux_root/config/Quaystead/registry.xml" <<EOF
   </Key>
 </Registry>
 EOF
+# Started through env itself, not the function: $! is then the program's own process, which the kill below
+# ends (and with it its single-instance lock).
 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$linux_root/config" XDG_RUNTIME_DIR="$linux_root/run" \
-  QUAYSTEAD_TEST_BOXES=stderr QUAYSTEAD_TEST_REPORT_WINDOW=1 in_german "$linux_root/program/quaystead" \
+  QUAYSTEAD_TEST_BOXES=stderr QUAYSTEAD_TEST_REPORT_WINDOW=1 \
+  env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LC_TIME LOCPATH="$scratch/locale" LANG=de_DE.UTF-8 \
+  "$linux_root/program/quaystead" \
   >"$logs/linux.out" 2>"$logs/linux.err" &
 linux_pid=$!
 wine_pids+=($linux_pid)
@@ -246,6 +264,7 @@ edit_and_create_mod
 check "das Linux-Programm schreibt die Modifikation" eventually 30 test -f "$linux_mod/modinfo.json"
 sleep 1
 kill "$linux_pid" 2>/dev/null || true
+wait "$linux_pid" 2>/dev/null || true
 
 # Apart from the header's time (line 3) and user (line 4) lines the two mods are the same bytes.
 assets=data/config/export/main/asset/assets.xml
@@ -256,6 +275,33 @@ check "die Modifikation setzt den Radius des Rathauses auf 40" \
   grep -q "<SocketScopeRadius>40</SocketScopeRadius>" "$mod/$assets"
 check "modinfo.json beider Fassungen ist gleich" cmp "$mod/modinfo.json" "$linux_mod/modinfo.json"
 check "die Kopfzeile nennt Zeit und Benutzer" grep -q "erzeugt am : $(date +%d.%m.%Y)" "$mod/$assets"
+
+# ---- The console program: its version, and the same mod from the values the window saved ----
+cli_version="$(in_german wine "$program/quaystead-cli.exe" --version 2>"$logs/cli-version.err" </dev/null | tr -d '\r')"
+check "quaystead-cli.exe --version gibt „Quaystead 18.7.3.4“ aus (ohne Bildschirm)" \
+  test "$cli_version" = "Quaystead 18.7.3.4"
+cp -r "$mod" "$scratch/window-mod"
+rm -rf "$mod"
+in_german wine "$program/quaystead-cli.exe" create-mod >"$logs/cli-create.out" 2>"$logs/cli-create.err" </dev/null &&
+  cli_status=0 || cli_status=$?
+tr -d '\r' <"$logs/cli-create.out"
+check "quaystead-cli.exe create-mod endet mit 0 (Status $cli_status)" test "$cli_status" -eq 0
+check "quaystead-cli.exe create-mod meldet die geschriebene Modifikation" grep -q "Modifikation geschrieben" \
+  "$logs/cli-create.out"
+check "assets.xml von quaystead-cli.exe gleicht dem des Fensters (ohne Zeit und Benutzer)" \
+  cmp <(without_time_and_user "$mod/$assets") <(without_time_and_user "$scratch/window-mod/$assets")
+check "modinfo.json und banner.png von quaystead-cli.exe gleichen denen des Fensters" \
+  cmp "$mod/modinfo.json" "$scratch/window-mod/modinfo.json"
+check "banner.png von quaystead-cli.exe gleicht dem des Fensters" \
+  cmp "$mod/banner.png" "$scratch/window-mod/banner.png"
+# The Linux program's command line on the Linux edit: the same mod once more.
+rm -rf "$linux_mod"
+XDG_CONFIG_HOME="$linux_root/config" XDG_RUNTIME_DIR="$linux_root/run" in_german env -u DISPLAY \
+  "$linux_root/program/quaystead" create-mod >"$logs/linux-cli.out" 2>"$logs/linux-cli.err" || cat "$logs/linux-cli.err"
+check "quaystead create-mod (Linux) gleicht quaystead-cli.exe create-mod (ohne Zeit und Benutzer)" \
+  cmp <(without_time_and_user "$mod/$assets") <(without_time_and_user "$linux_mod/$assets")
+check "modinfo.json von quaystead create-mod (Linux) gleicht dem von quaystead-cli.exe" \
+  cmp "$mod/modinfo.json" "$linux_mod/modinfo.json"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
