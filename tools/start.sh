@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Builds the editor and starts it: bash tools/start.sh
+# On a stand-in game folder of its own, for a try without the game: bash tools/start.sh --demo
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/ensure-packages.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target quaystead
-exec build/release/src/app/quaystead
+case "${1:-}" in
+  "") exec build/release/src/app/quaystead ;;
+  --demo) exec build/release/src/app/quaystead demo ;;
+  *) echo "Aufruf: bash tools/start.sh [--demo]" >&2; exit 2 ;;
+esac

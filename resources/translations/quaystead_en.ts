@@ -4,36 +4,20 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>[--json]</source>
-        <translation>[--json]</translation>
-    </message>
-    <message>
         <source>Zeigt jeden Wert mit Namen, aktuellem Wert, Spielwert, Bereich und ob er abweicht.</source>
         <translation>Shows every value with its name, current value, game value, range and whether it differs.</translation>
-    </message>
-    <message>
-        <source>NAME=WERT...</source>
-        <translation>NAME=VALUE...</translation>
     </message>
     <message>
         <source>Setzt Werte und speichert sie.</source>
         <translation>Sets values and saves them.</translation>
     </message>
     <message>
-        <source>NAME...|--all</source>
-        <translation>NAME...|--all</translation>
-    </message>
-    <message>
         <source>Setzt Werte auf die des Spiels zurück und speichert sie.</source>
         <translation>Resets values to the game&apos;s and saves them.</translation>
     </message>
     <message>
-        <source>[--write-anyway]</source>
-        <translation>[--write-anyway]</translation>
-    </message>
-    <message>
         <source>Speichert und erzeugt die Modifikation, wie „Modifikation erzeugen“ im Fenster.</source>
-        <translation>Saves and creates the mod, as “Create mod” in the window does.</translation>
+        <translation>Saves and creates the mod, as “Create modification” in the window does.</translation>
     </message>
     <message>
         <source>Prüft Dokumente, Vorlagenordner, Spielordner, die Änderungen gegen das installierte Spiel und das Urteil des Mod-Loaders; eine Zeile je Befund.</source>
@@ -42,10 +26,6 @@
     <message>
         <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
         <translation>Shows the game folder, the mod and whether the game is running.</translation>
-    </message>
-    <message>
-        <source>Sprache der Ausgabe: de oder en.</source>
-        <translation>Language of the output: de or en.</translation>
     </message>
     <message>
         <source>Quaystead ohne Fenster. Ohne Befehl öffnet sich das Fenster; „demo“ öffnet es auf einem Beispielspielordner.
@@ -90,36 +70,12 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <translation>Quaystead is running (the window or another command); nothing was written. Please close the window and repeat the command.</translation>
     </message>
     <message>
-        <source>Modifikation geschrieben: %1 geänderte Werte in „%2“.</source>
-        <translation>Mod written: %1 changed values in “%2”.</translation>
-    </message>
-    <message>
-        <source>Keine Änderungen: die Modifikation wurde entfernt. Das Spiel verwendet seine eigenen Werte.</source>
-        <translation>No changes: the mod was removed. The game uses its own values.</translation>
-    </message>
-    <message>
-        <source>Keine Änderungen: es gibt keine Modifikation zu schreiben. Das Spiel verwendet seine eigenen Werte.</source>
-        <translation>No changes: there is no mod to write. The game uses its own values.</translation>
-    </message>
-    <message>
         <source>Eine ältere Kopie der Modifikation liegt in „%1“; das Spiel lädt von zwei Kopien nur die mit der höheren Version. Quaystead lässt sie unverändert.</source>
         <translation>An older copy of the mod lies in “%1”; of two copies the game loads only the one with the higher version. Quaystead leaves it unchanged.</translation>
     </message>
     <message>
         <source>Der Zwischenspeicher des Mod-Loaders „%1“ konnte nicht gelöscht werden. Löschen Sie ihn vor dem nächsten Spielstart.</source>
         <translation>The mod loader&apos;s cache “%1” could not be deleted. Delete it before the game&apos;s next start.</translation>
-    </message>
-    <message>
-        <source>Vom Spiel geladen</source>
-        <translation>Loaded by the game</translation>
-    </message>
-    <message>
-        <source>Vom Spiel geladen, %1 Warnungen</source>
-        <translation>Loaded by the game, %1 warnings</translation>
-    </message>
-    <message>
-        <source>Nicht geladen</source>
-        <translation>Not loaded</translation>
     </message>
     <message>
         <source>unbekannt (das Protokoll des Mod-Loaders nennt die Modifikation nicht)</source>
@@ -154,28 +110,12 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <translation>WRONG:  </translation>
     </message>
     <message>
-        <source>Itemgebäude</source>
-        <translation>Item buildings</translation>
-    </message>
-    <message>
-        <source>Gebäude Einflussbereiche</source>
-        <translation>Building influence ranges</translation>
-    </message>
-    <message>
-        <source>Warensteuerung</source>
-        <translation>Goods logistics</translation>
-    </message>
-    <message>
         <source>„%1“ nimmt keine Argumente.</source>
         <translation>“%1” takes no arguments.</translation>
     </message>
     <message>
         <source>create-mod: auch Änderungen schreiben, die das installierte Spiel nicht findet.</source>
         <translation>create-mod: write also changes the installed game would not find.</translation>
-    </message>
-    <message>
-        <source>Diese Änderungen findet das Spiel nicht:</source>
-        <translation>The game would not find these changes:</translation>
     </message>
     <message>
         <source>Die Werte sind gespeichert, die Modifikation wurde nicht geschrieben; --write-anyway schreibt sie trotzdem.</source>
@@ -278,10 +218,6 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <translation>reset: reset every value.</translation>
     </message>
     <message>
-        <source>„values“ nimmt keine Argumente.</source>
-        <translation>“values” takes no arguments.</translation>
-    </message>
-    <message>
         <source>„set“ braucht mindestens ein NAME=WERT.</source>
         <translation>“set” needs at least one NAME=VALUE.</translation>
     </message>
@@ -292,6 +228,21 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
     <message>
         <source>„reset“ braucht Namen oder --all, nicht beides.</source>
         <translation>“reset” needs names or --all, not both.</translation>
+    </message>
+    <message>
+        <source>Sprache der Ausgabe: %1.</source>
+        <translation>Language of the output: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Demo</name>
+    <message>
+        <source>Der Ordner für die Demo kann nicht angelegt werden: %1</source>
+        <translation>The folder for the demo cannot be created: %1</translation>
+    </message>
+    <message>
+        <source>Quaystead – Demo auf einem Beispielspielordner (Ihr Spiel bleibt unberührt)</source>
+        <translation>Quaystead – demo on a sample game folder (your game stays untouched)</translation>
     </message>
 </context>
 <context>

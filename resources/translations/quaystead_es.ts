@@ -2,6 +2,250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Zeigt jeden Wert mit Namen, aktuellem Wert, Spielwert, Bereich und ob er abweicht.</source>
+        <translation>Muestra cada valor con su nombre, valor actual, valor del juego, rango y si difiere.</translation>
+    </message>
+    <message>
+        <source>Setzt Werte und speichert sie.</source>
+        <translation>Establece valores y los guarda.</translation>
+    </message>
+    <message>
+        <source>Setzt Werte auf die des Spiels zurück und speichert sie.</source>
+        <translation>Restablece valores a los del juego y los guarda.</translation>
+    </message>
+    <message>
+        <source>Speichert und erzeugt die Modifikation, wie „Modifikation erzeugen“ im Fenster.</source>
+        <translation>Guarda y crea el mod, como «Crear mod» en la ventana.</translation>
+    </message>
+    <message>
+        <source>Prüft Dokumente, Vorlagenordner, Spielordner, die Änderungen gegen das installierte Spiel und das Urteil des Mod-Loaders; eine Zeile je Befund.</source>
+        <translation>Comprueba los documentos, la carpeta de plantilla, la carpeta del juego, los cambios frente al juego instalado y el veredicto del cargador de mods; una línea por hallazgo.</translation>
+    </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
+        <translation>Muestra la carpeta del juego, el mod y si el juego está en marcha.</translation>
+    </message>
+    <message>
+        <source>Sprache der Ausgabe: %1.</source>
+        <translation>Idioma de la salida: %1.</translation>
+    </message>
+    <message>
+        <source>Quaystead ohne Fenster. Ohne Befehl öffnet sich das Fenster; „demo“ öffnet es auf einem Beispielspielordner.
+
+Befehle:</source>
+        <translation>Quaystead sin ventana. Sin orden se abre la ventana; «demo» la abre sobre una carpeta de juego de ejemplo.
+
+Órdenes:</translation>
+    </message>
+    <message>
+        <source>
+Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf.</source>
+        <translation>
+Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.</translation>
+    </message>
+    <message>
+        <source>„quaystead --help“ zeigt alle Befehle.</source>
+        <translation>«quaystead --help» muestra todas las órdenes.</translation>
+    </message>
+    <message>
+        <source>Der Befehl, siehe oben.</source>
+        <translation>La orden, véase arriba.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; möglich sind: %2.</source>
+        <translation>El idioma «%1» no existe; posibles: %2.</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Befehl.</source>
+        <translation>Falta la orden.</translation>
+    </message>
+    <message>
+        <source>Einen Befehl „%1“ gibt es nicht.</source>
+        <translation>La orden «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>Der Befehl „%1“ kennt die Option --%2 nicht.</source>
+        <translation>La orden «%1» no tiene la opción --%2.</translation>
+    </message>
+    <message>
+        <source>Quaystead läuft gerade (das Fenster oder ein anderer Befehl); es wurde nichts geschrieben. Bitte das Fenster schließen und den Befehl wiederholen.</source>
+        <translation>Quaystead está en marcha (la ventana u otra orden); no se ha escrito nada. Cierre la ventana y repita la orden.</translation>
+    </message>
+    <message>
+        <source>Eine ältere Kopie der Modifikation liegt in „%1“; das Spiel lädt von zwei Kopien nur die mit der höheren Version. Quaystead lässt sie unverändert.</source>
+        <translation>Una copia más antigua del mod está en «%1»; de dos copias el juego solo carga la de versión más alta. Quaystead la deja sin cambios.</translation>
+    </message>
+    <message>
+        <source>Der Zwischenspeicher des Mod-Loaders „%1“ konnte nicht gelöscht werden. Löschen Sie ihn vor dem nächsten Spielstart.</source>
+        <translation>No se pudo eliminar la caché del cargador de mods «%1». Elimínela antes del próximo inicio del juego.</translation>
+    </message>
+    <message>
+        <source>unbekannt (das Protokoll des Mod-Loaders nennt die Modifikation nicht)</source>
+        <translation>desconocido (el registro del cargador de mods no nombra el mod)</translation>
+    </message>
+    <message>
+        <source>aus dem Eintrag des Programms</source>
+        <translation>de la entrada del programa</translation>
+    </message>
+    <message>
+        <source>aus dem Registrierungsschlüssel des Spiels</source>
+        <translation>de la clave de registro del juego</translation>
+    </message>
+    <message>
+        <source>aus dem Schlüssel von Ubisoft Connect</source>
+        <translation>de la clave de Ubisoft Connect</translation>
+    </message>
+    <message>
+        <source>aus den Verzeichnissen der Spieleplattformen</source>
+        <translation>de los registros de las plataformas de juegos</translation>
+    </message>
+    <message>
+        <source>vom Spieler gewählt</source>
+        <translation>elegida por el jugador</translation>
+    </message>
+    <message>
+        <source>ok:     </source>
+        <translation>ok:     </translation>
+    </message>
+    <message>
+        <source>FEHLER: </source>
+        <translation>ERROR:  </translation>
+    </message>
+    <message>
+        <source>„%1“ nimmt keine Argumente.</source>
+        <translation>«%1» no admite argumentos.</translation>
+    </message>
+    <message>
+        <source>create-mod: auch Änderungen schreiben, die das installierte Spiel nicht findet.</source>
+        <translation>create-mod: escribir también los cambios que el juego instalado no encontraría.</translation>
+    </message>
+    <message>
+        <source>Die Werte sind gespeichert, die Modifikation wurde nicht geschrieben; --write-anyway schreibt sie trotzdem.</source>
+        <translation>Los valores están guardados, el mod no se ha escrito; --write-anyway lo escribe de todos modos.</translation>
+    </message>
+    <message>
+        <source>Vorlagenordner „%1“</source>
+        <translation>Carpeta de plantilla «%1»</translation>
+    </message>
+    <message>
+        <source>%1: geladen</source>
+        <translation>%1: cargado</translation>
+    </message>
+    <message>
+        <source>Der Vorlagenordner „%1“ fehlt; der nächste Start oder Befehl, der schreibt, entpackt ihn.</source>
+        <translation>Falta la carpeta de plantilla «%1»; el próximo inicio o la próxima orden que escriba la descomprime.</translation>
+    </message>
+    <message>
+        <source>Spielordner „%1“</source>
+        <translation>Carpeta del juego «%1»</translation>
+    </message>
+    <message>
+        <source>Diese Änderung findet das Spiel nicht: %1</source>
+        <translation>El juego no encontraría este cambio: %1</translation>
+    </message>
+    <message>
+        <source>Jede Änderung findet ihr Ziel im Spiel</source>
+        <translation>Cada cambio encuentra su destino en el juego</translation>
+    </message>
+    <message>
+        <source>Urteil des Mod-Loaders: </source>
+        <translation>Veredicto del cargador de mods: </translation>
+    </message>
+    <message>
+        <source>Spielordner: %1 (%2)</source>
+        <translation>Carpeta del juego: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mods-Ordner: %1</source>
+        <translation>Carpeta de mods: %1</translation>
+    </message>
+    <message>
+        <source>Modifikation: vorhanden, „%1“</source>
+        <translation>Mod: presente, «%1»</translation>
+    </message>
+    <message>
+        <source>Modifikation: keine</source>
+        <translation>Mod: ninguno</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft</source>
+        <translation>Juego: en marcha</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft nicht</source>
+        <translation>Juego: detenido</translation>
+    </message>
+    <message>
+        <source>Kein Wert hat sich geändert; gespeichert.</source>
+        <translation>Ningún valor ha cambiado; guardado.</translation>
+    </message>
+    <message>
+        <source>Gespeichert.</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Spielwert</source>
+        <translation>Valor del juego</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Abweichend</source>
+        <translation>Difiere</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts geschrieben.</source>
+        <translation>No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>values: als JSON, für Skripte.</source>
+        <translation>values: en JSON, para scripts.</translation>
+    </message>
+    <message>
+        <source>reset: jeden Wert zurücksetzen.</source>
+        <translation>reset: restablecer cada valor.</translation>
+    </message>
+    <message>
+        <source>„set“ braucht mindestens ein NAME=WERT.</source>
+        <translation>«set» necesita al menos un NOMBRE=VALOR.</translation>
+    </message>
+    <message>
+        <source>„%1“ hat nicht die Form NAME=WERT.</source>
+        <translation>«%1» no tiene la forma NOMBRE=VALOR.</translation>
+    </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all, nicht beides.</source>
+        <translation>«reset» necesita nombres o --all, no ambos.</translation>
+    </message>
+</context>
+<context>
+    <name>Demo</name>
+    <message>
+        <source>Der Ordner für die Demo kann nicht angelegt werden: %1</source>
+        <translation>No se puede crear la carpeta de la demo: %1</translation>
+    </message>
+    <message>
+        <source>Quaystead – Demo auf einem Beispielspielordner (Ihr Spiel bleibt unberührt)</source>
+        <translation>Quaystead – demo sobre una carpeta de juego de ejemplo (tu juego queda intacto)</translation>
+    </message>
+</context>
+<context>
     <name>GoodsControlPanel</name>
     <message>
         <source>Lagerkapazität Kontore</source>

@@ -2,6 +2,250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Zeigt jeden Wert mit Namen, aktuellem Wert, Spielwert, Bereich und ob er abweicht.</source>
+        <translation>Affiche chaque valeur avec son nom, sa valeur actuelle, la valeur du jeu, sa plage et si elle diffère.</translation>
+    </message>
+    <message>
+        <source>Setzt Werte und speichert sie.</source>
+        <translation>Définit des valeurs et les enregistre.</translation>
+    </message>
+    <message>
+        <source>Setzt Werte auf die des Spiels zurück und speichert sie.</source>
+        <translation>Remet des valeurs à celles du jeu et les enregistre.</translation>
+    </message>
+    <message>
+        <source>Speichert und erzeugt die Modifikation, wie „Modifikation erzeugen“ im Fenster.</source>
+        <translation>Enregistre et crée la modification, comme « Créer la modification » dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Prüft Dokumente, Vorlagenordner, Spielordner, die Änderungen gegen das installierte Spiel und das Urteil des Mod-Loaders; eine Zeile je Befund.</source>
+        <translation>Vérifie les documents, le dossier modèle, le dossier du jeu, les changements par rapport au jeu installé et le verdict du chargeur de mods ; une ligne par constat.</translation>
+    </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
+        <translation>Affiche le dossier du jeu, la modification et si le jeu est en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>Sprache der Ausgabe: %1.</source>
+        <translation>Langue de la sortie : %1.</translation>
+    </message>
+    <message>
+        <source>Quaystead ohne Fenster. Ohne Befehl öffnet sich das Fenster; „demo“ öffnet es auf einem Beispielspielordner.
+
+Befehle:</source>
+        <translation>Quaystead sans fenêtre. Sans commande, la fenêtre s’ouvre ; « demo » l’ouvre sur un dossier de jeu d’exemple.
+
+Commandes :</translation>
+    </message>
+    <message>
+        <source>
+Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf.</source>
+        <translation>
+Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utilisation.</translation>
+    </message>
+    <message>
+        <source>„quaystead --help“ zeigt alle Befehle.</source>
+        <translation>« quaystead --help » affiche toutes les commandes.</translation>
+    </message>
+    <message>
+        <source>Der Befehl, siehe oben.</source>
+        <translation>La commande, voir ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; möglich sind: %2.</source>
+        <translation>La langue « %1 » n’existe pas ; possibles : %2.</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Befehl.</source>
+        <translation>La commande manque.</translation>
+    </message>
+    <message>
+        <source>Einen Befehl „%1“ gibt es nicht.</source>
+        <translation>La commande « %1 » n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Der Befehl „%1“ kennt die Option --%2 nicht.</source>
+        <translation>La commande « %1 » n’a pas d’option --%2.</translation>
+    </message>
+    <message>
+        <source>Quaystead läuft gerade (das Fenster oder ein anderer Befehl); es wurde nichts geschrieben. Bitte das Fenster schließen und den Befehl wiederholen.</source>
+        <translation>Quaystead est en cours d’exécution (la fenêtre ou une autre commande) ; rien n’a été écrit. Fermez la fenêtre et répétez la commande.</translation>
+    </message>
+    <message>
+        <source>Eine ältere Kopie der Modifikation liegt in „%1“; das Spiel lädt von zwei Kopien nur die mit der höheren Version. Quaystead lässt sie unverändert.</source>
+        <translation>Une copie plus ancienne de la modification se trouve dans « %1 » ; de deux copies, le jeu ne charge que celle de version supérieure. Quaystead la laisse inchangée.</translation>
+    </message>
+    <message>
+        <source>Der Zwischenspeicher des Mod-Loaders „%1“ konnte nicht gelöscht werden. Löschen Sie ihn vor dem nächsten Spielstart.</source>
+        <translation>Le cache du chargeur de mods « %1 » n’a pas pu être supprimé. Supprimez-le avant le prochain lancement du jeu.</translation>
+    </message>
+    <message>
+        <source>unbekannt (das Protokoll des Mod-Loaders nennt die Modifikation nicht)</source>
+        <translation>inconnu (le journal du chargeur de mods ne nomme pas la modification)</translation>
+    </message>
+    <message>
+        <source>aus dem Eintrag des Programms</source>
+        <translation>d’après l’entrée du programme</translation>
+    </message>
+    <message>
+        <source>aus dem Registrierungsschlüssel des Spiels</source>
+        <translation>d’après la clé de registre du jeu</translation>
+    </message>
+    <message>
+        <source>aus dem Schlüssel von Ubisoft Connect</source>
+        <translation>d’après la clé d’Ubisoft Connect</translation>
+    </message>
+    <message>
+        <source>aus den Verzeichnissen der Spieleplattformen</source>
+        <translation>d’après les répertoires des plateformes de jeu</translation>
+    </message>
+    <message>
+        <source>vom Spieler gewählt</source>
+        <translation>choisi par le joueur</translation>
+    </message>
+    <message>
+        <source>ok:     </source>
+        <translation>ok :     </translation>
+    </message>
+    <message>
+        <source>FEHLER: </source>
+        <translation>ERREUR : </translation>
+    </message>
+    <message>
+        <source>„%1“ nimmt keine Argumente.</source>
+        <translation>« %1 » ne prend pas d’arguments.</translation>
+    </message>
+    <message>
+        <source>create-mod: auch Änderungen schreiben, die das installierte Spiel nicht findet.</source>
+        <translation>create-mod : écrire aussi les changements que le jeu installé ne trouverait pas.</translation>
+    </message>
+    <message>
+        <source>Die Werte sind gespeichert, die Modifikation wurde nicht geschrieben; --write-anyway schreibt sie trotzdem.</source>
+        <translation>Les valeurs sont enregistrées, la modification n’a pas été écrite ; --write-anyway l’écrit quand même.</translation>
+    </message>
+    <message>
+        <source>Vorlagenordner „%1“</source>
+        <translation>Dossier modèle « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: geladen</source>
+        <translation>%1 : chargé</translation>
+    </message>
+    <message>
+        <source>Der Vorlagenordner „%1“ fehlt; der nächste Start oder Befehl, der schreibt, entpackt ihn.</source>
+        <translation>Le dossier modèle « %1 » manque ; le prochain lancement ou la prochaine commande qui écrit le décompresse.</translation>
+    </message>
+    <message>
+        <source>Spielordner „%1“</source>
+        <translation>Dossier du jeu « %1 »</translation>
+    </message>
+    <message>
+        <source>Diese Änderung findet das Spiel nicht: %1</source>
+        <translation>Le jeu ne trouverait pas ce changement : %1</translation>
+    </message>
+    <message>
+        <source>Jede Änderung findet ihr Ziel im Spiel</source>
+        <translation>Chaque changement trouve sa cible dans le jeu</translation>
+    </message>
+    <message>
+        <source>Urteil des Mod-Loaders: </source>
+        <translation>Verdict du chargeur de mods : </translation>
+    </message>
+    <message>
+        <source>Spielordner: %1 (%2)</source>
+        <translation>Dossier du jeu : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mods-Ordner: %1</source>
+        <translation>Dossier des mods : %1</translation>
+    </message>
+    <message>
+        <source>Modifikation: vorhanden, „%1“</source>
+        <translation>Modification : présente, « %1 »</translation>
+    </message>
+    <message>
+        <source>Modifikation: keine</source>
+        <translation>Modification : aucune</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft</source>
+        <translation>Jeu : en cours</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft nicht</source>
+        <translation>Jeu : arrêté</translation>
+    </message>
+    <message>
+        <source>Kein Wert hat sich geändert; gespeichert.</source>
+        <translation>Aucune valeur n’a changé ; enregistré.</translation>
+    </message>
+    <message>
+        <source>Gespeichert.</source>
+        <translation>Enregistré.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Spielwert</source>
+        <translation>Valeur du jeu</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Abweichend</source>
+        <translation>Diffère</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts geschrieben.</source>
+        <translation>Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>values: als JSON, für Skripte.</source>
+        <translation>values : en JSON, pour les scripts.</translation>
+    </message>
+    <message>
+        <source>reset: jeden Wert zurücksetzen.</source>
+        <translation>reset : remettre chaque valeur.</translation>
+    </message>
+    <message>
+        <source>„set“ braucht mindestens ein NAME=WERT.</source>
+        <translation>« set » demande au moins un NOM=VALEUR.</translation>
+    </message>
+    <message>
+        <source>„%1“ hat nicht die Form NAME=WERT.</source>
+        <translation>« %1 » n’a pas la forme NOM=VALEUR.</translation>
+    </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all, nicht beides.</source>
+        <translation>« reset » demande des noms ou --all, pas les deux.</translation>
+    </message>
+</context>
+<context>
+    <name>Demo</name>
+    <message>
+        <source>Der Ordner für die Demo kann nicht angelegt werden: %1</source>
+        <translation>Le dossier de la démo ne peut pas être créé : %1</translation>
+    </message>
+    <message>
+        <source>Quaystead – Demo auf einem Beispielspielordner (Ihr Spiel bleibt unberührt)</source>
+        <translation>Quaystead – démo sur un dossier de jeu d’exemple (votre jeu reste intact)</translation>
+    </message>
+</context>
+<context>
     <name>GoodsControlPanel</name>
     <message>
         <source>Lagerkapazität Kontore</source>

@@ -2,6 +2,250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Zeigt jeden Wert mit Namen, aktuellem Wert, Spielwert, Bereich und ob er abweicht.</source>
+        <translation>Mostra ogni valore con nome, valore attuale, valore del gioco, intervallo e se differisce.</translation>
+    </message>
+    <message>
+        <source>Setzt Werte und speichert sie.</source>
+        <translation>Imposta valori e li salva.</translation>
+    </message>
+    <message>
+        <source>Setzt Werte auf die des Spiels zurück und speichert sie.</source>
+        <translation>Riporta valori a quelli del gioco e li salva.</translation>
+    </message>
+    <message>
+        <source>Speichert und erzeugt die Modifikation, wie „Modifikation erzeugen“ im Fenster.</source>
+        <translation>Salva e crea la mod, come «Crea la mod» nella finestra.</translation>
+    </message>
+    <message>
+        <source>Prüft Dokumente, Vorlagenordner, Spielordner, die Änderungen gegen das installierte Spiel und das Urteil des Mod-Loaders; eine Zeile je Befund.</source>
+        <translation>Controlla i documenti, la cartella modello, la cartella del gioco, le modifiche rispetto al gioco installato e il verdetto del caricatore di mod; una riga per risultato.</translation>
+    </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
+        <translation>Mostra la cartella del gioco, la mod e se il gioco è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Sprache der Ausgabe: %1.</source>
+        <translation>Lingua dell’output: %1.</translation>
+    </message>
+    <message>
+        <source>Quaystead ohne Fenster. Ohne Befehl öffnet sich das Fenster; „demo“ öffnet es auf einem Beispielspielordner.
+
+Befehle:</source>
+        <translation>Quaystead senza finestra. Senza comando si apre la finestra; «demo» la apre su una cartella di gioco di esempio.
+
+Comandi:</translation>
+    </message>
+    <message>
+        <source>
+Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf.</source>
+        <translation>
+Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.</translation>
+    </message>
+    <message>
+        <source>„quaystead --help“ zeigt alle Befehle.</source>
+        <translation>«quaystead --help» mostra tutti i comandi.</translation>
+    </message>
+    <message>
+        <source>Der Befehl, siehe oben.</source>
+        <translation>Il comando, vedi sopra.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; möglich sind: %2.</source>
+        <translation>La lingua «%1» non esiste; possibili: %2.</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Befehl.</source>
+        <translation>Manca il comando.</translation>
+    </message>
+    <message>
+        <source>Einen Befehl „%1“ gibt es nicht.</source>
+        <translation>Il comando «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>Der Befehl „%1“ kennt die Option --%2 nicht.</source>
+        <translation>Il comando «%1» non ha l’opzione --%2.</translation>
+    </message>
+    <message>
+        <source>Quaystead läuft gerade (das Fenster oder ein anderer Befehl); es wurde nichts geschrieben. Bitte das Fenster schließen und den Befehl wiederholen.</source>
+        <translation>Quaystead è in esecuzione (la finestra o un altro comando); non è stato scritto nulla. Chiudere la finestra e ripetere il comando.</translation>
+    </message>
+    <message>
+        <source>Eine ältere Kopie der Modifikation liegt in „%1“; das Spiel lädt von zwei Kopien nur die mit der höheren Version. Quaystead lässt sie unverändert.</source>
+        <translation>Una copia più vecchia della mod si trova in «%1»; di due copie il gioco carica solo quella con la versione più alta. Quaystead la lascia invariata.</translation>
+    </message>
+    <message>
+        <source>Der Zwischenspeicher des Mod-Loaders „%1“ konnte nicht gelöscht werden. Löschen Sie ihn vor dem nächsten Spielstart.</source>
+        <translation>La cache del caricatore di mod «%1» non è stata eliminata. Eliminarla prima del prossimo avvio del gioco.</translation>
+    </message>
+    <message>
+        <source>unbekannt (das Protokoll des Mod-Loaders nennt die Modifikation nicht)</source>
+        <translation>sconosciuto (il registro del caricatore di mod non nomina la mod)</translation>
+    </message>
+    <message>
+        <source>aus dem Eintrag des Programms</source>
+        <translation>dalla voce del programma</translation>
+    </message>
+    <message>
+        <source>aus dem Registrierungsschlüssel des Spiels</source>
+        <translation>dalla chiave di registro del gioco</translation>
+    </message>
+    <message>
+        <source>aus dem Schlüssel von Ubisoft Connect</source>
+        <translation>dalla chiave di Ubisoft Connect</translation>
+    </message>
+    <message>
+        <source>aus den Verzeichnissen der Spieleplattformen</source>
+        <translation>dalle cartelle delle piattaforme di gioco</translation>
+    </message>
+    <message>
+        <source>vom Spieler gewählt</source>
+        <translation>scelta dal giocatore</translation>
+    </message>
+    <message>
+        <source>ok:     </source>
+        <translation>ok:     </translation>
+    </message>
+    <message>
+        <source>FEHLER: </source>
+        <translation>ERRORE: </translation>
+    </message>
+    <message>
+        <source>„%1“ nimmt keine Argumente.</source>
+        <translation>«%1» non accetta argomenti.</translation>
+    </message>
+    <message>
+        <source>create-mod: auch Änderungen schreiben, die das installierte Spiel nicht findet.</source>
+        <translation>create-mod: scrivere anche le modifiche che il gioco installato non troverebbe.</translation>
+    </message>
+    <message>
+        <source>Die Werte sind gespeichert, die Modifikation wurde nicht geschrieben; --write-anyway schreibt sie trotzdem.</source>
+        <translation>I valori sono salvati, la mod non è stata scritta; --write-anyway la scrive comunque.</translation>
+    </message>
+    <message>
+        <source>Vorlagenordner „%1“</source>
+        <translation>Cartella modello «%1»</translation>
+    </message>
+    <message>
+        <source>%1: geladen</source>
+        <translation>%1: caricato</translation>
+    </message>
+    <message>
+        <source>Der Vorlagenordner „%1“ fehlt; der nächste Start oder Befehl, der schreibt, entpackt ihn.</source>
+        <translation>La cartella modello «%1» manca; il prossimo avvio o il prossimo comando che scrive la estrae.</translation>
+    </message>
+    <message>
+        <source>Spielordner „%1“</source>
+        <translation>Cartella del gioco «%1»</translation>
+    </message>
+    <message>
+        <source>Diese Änderung findet das Spiel nicht: %1</source>
+        <translation>Il gioco non troverebbe questa modifica: %1</translation>
+    </message>
+    <message>
+        <source>Jede Änderung findet ihr Ziel im Spiel</source>
+        <translation>Ogni modifica trova il suo obiettivo nel gioco</translation>
+    </message>
+    <message>
+        <source>Urteil des Mod-Loaders: </source>
+        <translation>Verdetto del caricatore di mod: </translation>
+    </message>
+    <message>
+        <source>Spielordner: %1 (%2)</source>
+        <translation>Cartella del gioco: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mods-Ordner: %1</source>
+        <translation>Cartella delle mod: %1</translation>
+    </message>
+    <message>
+        <source>Modifikation: vorhanden, „%1“</source>
+        <translation>Mod: presente, «%1»</translation>
+    </message>
+    <message>
+        <source>Modifikation: keine</source>
+        <translation>Mod: nessuna</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft</source>
+        <translation>Gioco: in esecuzione</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft nicht</source>
+        <translation>Gioco: non in esecuzione</translation>
+    </message>
+    <message>
+        <source>Kein Wert hat sich geändert; gespeichert.</source>
+        <translation>Nessun valore è cambiato; salvato.</translation>
+    </message>
+    <message>
+        <source>Gespeichert.</source>
+        <translation>Salvato.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Spielwert</source>
+        <translation>Valore del gioco</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>Abweichend</source>
+        <translation>Differisce</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts geschrieben.</source>
+        <translation>Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>values: als JSON, für Skripte.</source>
+        <translation>values: in JSON, per gli script.</translation>
+    </message>
+    <message>
+        <source>reset: jeden Wert zurücksetzen.</source>
+        <translation>reset: riportare ogni valore.</translation>
+    </message>
+    <message>
+        <source>„set“ braucht mindestens ein NAME=WERT.</source>
+        <translation>«set» richiede almeno un NOME=VALORE.</translation>
+    </message>
+    <message>
+        <source>„%1“ hat nicht die Form NAME=WERT.</source>
+        <translation>«%1» non ha la forma NOME=VALORE.</translation>
+    </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all, nicht beides.</source>
+        <translation>«reset» richiede nomi o --all, non entrambi.</translation>
+    </message>
+</context>
+<context>
+    <name>Demo</name>
+    <message>
+        <source>Der Ordner für die Demo kann nicht angelegt werden: %1</source>
+        <translation>Impossibile creare la cartella della demo: %1</translation>
+    </message>
+    <message>
+        <source>Quaystead – Demo auf einem Beispielspielordner (Ihr Spiel bleibt unberührt)</source>
+        <translation>Quaystead – demo su una cartella di gioco di esempio (il tuo gioco resta intatto)</translation>
+    </message>
+</context>
+<context>
     <name>GoodsControlPanel</name>
     <message>
         <source>Lagerkapazität Kontore</source>

@@ -2,6 +2,250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Zeigt jeden Wert mit Namen, aktuellem Wert, Spielwert, Bereich und ob er abweicht.</source>
+        <translation>Pokazuje każdą wartość z nazwą, bieżącą wartością, wartością gry, zakresem i tym, czy się różni.</translation>
+    </message>
+    <message>
+        <source>Setzt Werte und speichert sie.</source>
+        <translation>Ustawia wartości i zapisuje je.</translation>
+    </message>
+    <message>
+        <source>Setzt Werte auf die des Spiels zurück und speichert sie.</source>
+        <translation>Przywraca wartości gry i zapisuje je.</translation>
+    </message>
+    <message>
+        <source>Speichert und erzeugt die Modifikation, wie „Modifikation erzeugen“ im Fenster.</source>
+        <translation>Zapisuje i tworzy modyfikację, jak „Utwórz modyfikację” w oknie.</translation>
+    </message>
+    <message>
+        <source>Prüft Dokumente, Vorlagenordner, Spielordner, die Änderungen gegen das installierte Spiel und das Urteil des Mod-Loaders; eine Zeile je Befund.</source>
+        <translation>Sprawdza dokumenty, folder szablonu, folder gry, zmiany względem zainstalowanej gry i werdykt programu ładującego mody; jeden wiersz na wynik.</translation>
+    </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
+        <translation>Pokazuje folder gry, modyfikację i to, czy gra jest uruchomiona.</translation>
+    </message>
+    <message>
+        <source>Sprache der Ausgabe: %1.</source>
+        <translation>Język wyjścia: %1.</translation>
+    </message>
+    <message>
+        <source>Quaystead ohne Fenster. Ohne Befehl öffnet sich das Fenster; „demo“ öffnet es auf einem Beispielspielordner.
+
+Befehle:</source>
+        <translation>Quaystead bez okna. Bez polecenia otwiera się okno; „demo” otwiera je na przykładowym folderze gry.
+
+Polecenia:</translation>
+    </message>
+    <message>
+        <source>
+Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf.</source>
+        <translation>
+Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</translation>
+    </message>
+    <message>
+        <source>„quaystead --help“ zeigt alle Befehle.</source>
+        <translation>„quaystead --help” pokazuje wszystkie polecenia.</translation>
+    </message>
+    <message>
+        <source>Der Befehl, siehe oben.</source>
+        <translation>Polecenie, zobacz wyżej.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; möglich sind: %2.</source>
+        <translation>Język „%1” nie istnieje; możliwe: %2.</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Befehl.</source>
+        <translation>Brak polecenia.</translation>
+    </message>
+    <message>
+        <source>Einen Befehl „%1“ gibt es nicht.</source>
+        <translation>Polecenie „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Der Befehl „%1“ kennt die Option --%2 nicht.</source>
+        <translation>Polecenie „%1” nie ma opcji --%2.</translation>
+    </message>
+    <message>
+        <source>Quaystead läuft gerade (das Fenster oder ein anderer Befehl); es wurde nichts geschrieben. Bitte das Fenster schließen und den Befehl wiederholen.</source>
+        <translation>Quaystead jest uruchomiony (okno lub inne polecenie); nic nie zapisano. Zamknij okno i powtórz polecenie.</translation>
+    </message>
+    <message>
+        <source>Eine ältere Kopie der Modifikation liegt in „%1“; das Spiel lädt von zwei Kopien nur die mit der höheren Version. Quaystead lässt sie unverändert.</source>
+        <translation>Starsza kopia modyfikacji leży w „%1”; z dwóch kopii gra wczytuje tylko tę o wyższej wersji. Quaystead pozostawia ją bez zmian.</translation>
+    </message>
+    <message>
+        <source>Der Zwischenspeicher des Mod-Loaders „%1“ konnte nicht gelöscht werden. Löschen Sie ihn vor dem nächsten Spielstart.</source>
+        <translation>Nie udało się usunąć pamięci podręcznej programu ładującego mody „%1”. Usuń ją przed następnym uruchomieniem gry.</translation>
+    </message>
+    <message>
+        <source>unbekannt (das Protokoll des Mod-Loaders nennt die Modifikation nicht)</source>
+        <translation>nieznany (dziennik programu ładującego mody nie wymienia modyfikacji)</translation>
+    </message>
+    <message>
+        <source>aus dem Eintrag des Programms</source>
+        <translation>z wpisu programu</translation>
+    </message>
+    <message>
+        <source>aus dem Registrierungsschlüssel des Spiels</source>
+        <translation>z klucza rejestru gry</translation>
+    </message>
+    <message>
+        <source>aus dem Schlüssel von Ubisoft Connect</source>
+        <translation>z klucza Ubisoft Connect</translation>
+    </message>
+    <message>
+        <source>aus den Verzeichnissen der Spieleplattformen</source>
+        <translation>z rejestrów platform z grami</translation>
+    </message>
+    <message>
+        <source>vom Spieler gewählt</source>
+        <translation>wybrany przez gracza</translation>
+    </message>
+    <message>
+        <source>ok:     </source>
+        <translation>ok:     </translation>
+    </message>
+    <message>
+        <source>FEHLER: </source>
+        <translation>BŁĄD:   </translation>
+    </message>
+    <message>
+        <source>„%1“ nimmt keine Argumente.</source>
+        <translation>„%1” nie przyjmuje argumentów.</translation>
+    </message>
+    <message>
+        <source>create-mod: auch Änderungen schreiben, die das installierte Spiel nicht findet.</source>
+        <translation>create-mod: zapisz także zmiany, których zainstalowana gra by nie znalazła.</translation>
+    </message>
+    <message>
+        <source>Die Werte sind gespeichert, die Modifikation wurde nicht geschrieben; --write-anyway schreibt sie trotzdem.</source>
+        <translation>Wartości są zapisane, modyfikacji nie zapisano; --write-anyway zapisuje ją mimo to.</translation>
+    </message>
+    <message>
+        <source>Vorlagenordner „%1“</source>
+        <translation>Folder szablonu „%1”</translation>
+    </message>
+    <message>
+        <source>%1: geladen</source>
+        <translation>%1: wczytano</translation>
+    </message>
+    <message>
+        <source>Der Vorlagenordner „%1“ fehlt; der nächste Start oder Befehl, der schreibt, entpackt ihn.</source>
+        <translation>Brak folderu szablonu „%1”; następne uruchomienie lub następne polecenie zapisujące go rozpakuje.</translation>
+    </message>
+    <message>
+        <source>Spielordner „%1“</source>
+        <translation>Folder gry „%1”</translation>
+    </message>
+    <message>
+        <source>Diese Änderung findet das Spiel nicht: %1</source>
+        <translation>Gra nie znalazłaby tej zmiany: %1</translation>
+    </message>
+    <message>
+        <source>Jede Änderung findet ihr Ziel im Spiel</source>
+        <translation>Każda zmiana znajduje swój cel w grze</translation>
+    </message>
+    <message>
+        <source>Urteil des Mod-Loaders: </source>
+        <translation>Werdykt programu ładującego mody: </translation>
+    </message>
+    <message>
+        <source>Spielordner: %1 (%2)</source>
+        <translation>Folder gry: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mods-Ordner: %1</source>
+        <translation>Folder modów: %1</translation>
+    </message>
+    <message>
+        <source>Modifikation: vorhanden, „%1“</source>
+        <translation>Modyfikacja: jest, „%1”</translation>
+    </message>
+    <message>
+        <source>Modifikation: keine</source>
+        <translation>Modyfikacja: brak</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft</source>
+        <translation>Gra: uruchomiona</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft nicht</source>
+        <translation>Gra: nieuruchomiona</translation>
+    </message>
+    <message>
+        <source>Kein Wert hat sich geändert; gespeichert.</source>
+        <translation>Żadna wartość się nie zmieniła; zapisano.</translation>
+    </message>
+    <message>
+        <source>Gespeichert.</source>
+        <translation>Zapisano.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Spielwert</source>
+        <translation>Wartość gry</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Zakres</translation>
+    </message>
+    <message>
+        <source>Abweichend</source>
+        <translation>Różni się</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts geschrieben.</source>
+        <translation>Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>values: als JSON, für Skripte.</source>
+        <translation>values: jako JSON, dla skryptów.</translation>
+    </message>
+    <message>
+        <source>reset: jeden Wert zurücksetzen.</source>
+        <translation>reset: przywróć każdą wartość.</translation>
+    </message>
+    <message>
+        <source>„set“ braucht mindestens ein NAME=WERT.</source>
+        <translation>„set” wymaga co najmniej jednego NAZWA=WARTOŚĆ.</translation>
+    </message>
+    <message>
+        <source>„%1“ hat nicht die Form NAME=WERT.</source>
+        <translation>„%1” nie ma postaci NAZWA=WARTOŚĆ.</translation>
+    </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all, nicht beides.</source>
+        <translation>„reset” wymaga nazw albo --all, nie obu naraz.</translation>
+    </message>
+</context>
+<context>
+    <name>Demo</name>
+    <message>
+        <source>Der Ordner für die Demo kann nicht angelegt werden: %1</source>
+        <translation>Nie można utworzyć folderu dema: %1</translation>
+    </message>
+    <message>
+        <source>Quaystead – Demo auf einem Beispielspielordner (Ihr Spiel bleibt unberührt)</source>
+        <translation>Quaystead – demo na przykładowym folderze gry (twoja gra pozostaje nietknięta)</translation>
+    </message>
+</context>
+<context>
     <name>GoodsControlPanel</name>
     <message>
         <source>Lagerkapazität Kontore</source>

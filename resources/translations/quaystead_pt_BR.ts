@@ -2,6 +2,250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Zeigt jeden Wert mit Namen, aktuellem Wert, Spielwert, Bereich und ob er abweicht.</source>
+        <translation>Mostra cada valor com nome, valor atual, valor do jogo, faixa e se difere.</translation>
+    </message>
+    <message>
+        <source>Setzt Werte und speichert sie.</source>
+        <translation>Define valores e os salva.</translation>
+    </message>
+    <message>
+        <source>Setzt Werte auf die des Spiels zurück und speichert sie.</source>
+        <translation>Restaura valores para os do jogo e os salva.</translation>
+    </message>
+    <message>
+        <source>Speichert und erzeugt die Modifikation, wie „Modifikation erzeugen“ im Fenster.</source>
+        <translation>Salva e cria a modificação, como “Criar modificação” na janela.</translation>
+    </message>
+    <message>
+        <source>Prüft Dokumente, Vorlagenordner, Spielordner, die Änderungen gegen das installierte Spiel und das Urteil des Mod-Loaders; eine Zeile je Befund.</source>
+        <translation>Verifica os documentos, a pasta de modelo, a pasta do jogo, as alterações em relação ao jogo instalado e o veredito do carregador de mods; uma linha por constatação.</translation>
+    </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
+        <translation>Mostra a pasta do jogo, a modificação e se o jogo está em execução.</translation>
+    </message>
+    <message>
+        <source>Sprache der Ausgabe: %1.</source>
+        <translation>Idioma da saída: %1.</translation>
+    </message>
+    <message>
+        <source>Quaystead ohne Fenster. Ohne Befehl öffnet sich das Fenster; „demo“ öffnet es auf einem Beispielspielordner.
+
+Befehle:</source>
+        <translation>Quaystead sem janela. Sem comando, a janela abre; “demo” a abre em uma pasta de jogo de exemplo.
+
+Comandos:</translation>
+    </message>
+    <message>
+        <source>
+Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf.</source>
+        <translation>
+Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.</translation>
+    </message>
+    <message>
+        <source>„quaystead --help“ zeigt alle Befehle.</source>
+        <translation>“quaystead --help” mostra todos os comandos.</translation>
+    </message>
+    <message>
+        <source>Der Befehl, siehe oben.</source>
+        <translation>O comando, veja acima.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; möglich sind: %2.</source>
+        <translation>O idioma “%1” não existe; possíveis: %2.</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Befehl.</source>
+        <translation>Falta o comando.</translation>
+    </message>
+    <message>
+        <source>Einen Befehl „%1“ gibt es nicht.</source>
+        <translation>O comando “%1” não existe.</translation>
+    </message>
+    <message>
+        <source>Der Befehl „%1“ kennt die Option --%2 nicht.</source>
+        <translation>O comando “%1” não tem a opção --%2.</translation>
+    </message>
+    <message>
+        <source>Quaystead läuft gerade (das Fenster oder ein anderer Befehl); es wurde nichts geschrieben. Bitte das Fenster schließen und den Befehl wiederholen.</source>
+        <translation>O Quaystead está em execução (a janela ou outro comando); nada foi gravado. Feche a janela e repita o comando.</translation>
+    </message>
+    <message>
+        <source>Eine ältere Kopie der Modifikation liegt in „%1“; das Spiel lädt von zwei Kopien nur die mit der höheren Version. Quaystead lässt sie unverändert.</source>
+        <translation>Uma cópia mais antiga da modificação está em “%1”; de duas cópias o jogo carrega só a de versão mais alta. O Quaystead a deixa inalterada.</translation>
+    </message>
+    <message>
+        <source>Der Zwischenspeicher des Mod-Loaders „%1“ konnte nicht gelöscht werden. Löschen Sie ihn vor dem nächsten Spielstart.</source>
+        <translation>O cache do carregador de mods “%1” não pôde ser excluído. Exclua-o antes do próximo início do jogo.</translation>
+    </message>
+    <message>
+        <source>unbekannt (das Protokoll des Mod-Loaders nennt die Modifikation nicht)</source>
+        <translation>desconhecido (o registro do carregador de mods não cita a modificação)</translation>
+    </message>
+    <message>
+        <source>aus dem Eintrag des Programms</source>
+        <translation>pela entrada do programa</translation>
+    </message>
+    <message>
+        <source>aus dem Registrierungsschlüssel des Spiels</source>
+        <translation>pela chave de registro do jogo</translation>
+    </message>
+    <message>
+        <source>aus dem Schlüssel von Ubisoft Connect</source>
+        <translation>pela chave do Ubisoft Connect</translation>
+    </message>
+    <message>
+        <source>aus den Verzeichnissen der Spieleplattformen</source>
+        <translation>pelos registros das plataformas de jogos</translation>
+    </message>
+    <message>
+        <source>vom Spieler gewählt</source>
+        <translation>escolhida pelo jogador</translation>
+    </message>
+    <message>
+        <source>ok:     </source>
+        <translation>ok:     </translation>
+    </message>
+    <message>
+        <source>FEHLER: </source>
+        <translation>ERRO:   </translation>
+    </message>
+    <message>
+        <source>„%1“ nimmt keine Argumente.</source>
+        <translation>“%1” não aceita argumentos.</translation>
+    </message>
+    <message>
+        <source>create-mod: auch Änderungen schreiben, die das installierte Spiel nicht findet.</source>
+        <translation>create-mod: gravar também alterações que o jogo instalado não encontraria.</translation>
+    </message>
+    <message>
+        <source>Die Werte sind gespeichert, die Modifikation wurde nicht geschrieben; --write-anyway schreibt sie trotzdem.</source>
+        <translation>Os valores estão salvos, a modificação não foi gravada; --write-anyway a grava mesmo assim.</translation>
+    </message>
+    <message>
+        <source>Vorlagenordner „%1“</source>
+        <translation>Pasta de modelo “%1”</translation>
+    </message>
+    <message>
+        <source>%1: geladen</source>
+        <translation>%1: carregado</translation>
+    </message>
+    <message>
+        <source>Der Vorlagenordner „%1“ fehlt; der nächste Start oder Befehl, der schreibt, entpackt ihn.</source>
+        <translation>A pasta de modelo “%1” está faltando; o próximo início ou o próximo comando que grava a descompacta.</translation>
+    </message>
+    <message>
+        <source>Spielordner „%1“</source>
+        <translation>Pasta do jogo “%1”</translation>
+    </message>
+    <message>
+        <source>Diese Änderung findet das Spiel nicht: %1</source>
+        <translation>O jogo não encontraria esta alteração: %1</translation>
+    </message>
+    <message>
+        <source>Jede Änderung findet ihr Ziel im Spiel</source>
+        <translation>Cada alteração encontra seu alvo no jogo</translation>
+    </message>
+    <message>
+        <source>Urteil des Mod-Loaders: </source>
+        <translation>Veredito do carregador de mods: </translation>
+    </message>
+    <message>
+        <source>Spielordner: %1 (%2)</source>
+        <translation>Pasta do jogo: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mods-Ordner: %1</source>
+        <translation>Pasta de mods: %1</translation>
+    </message>
+    <message>
+        <source>Modifikation: vorhanden, „%1“</source>
+        <translation>Modificação: presente, “%1”</translation>
+    </message>
+    <message>
+        <source>Modifikation: keine</source>
+        <translation>Modificação: nenhuma</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft</source>
+        <translation>Jogo: em execução</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft nicht</source>
+        <translation>Jogo: parado</translation>
+    </message>
+    <message>
+        <source>Kein Wert hat sich geändert; gespeichert.</source>
+        <translation>Nenhum valor mudou; salvo.</translation>
+    </message>
+    <message>
+        <source>Gespeichert.</source>
+        <translation>Salvo.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Spielwert</source>
+        <translation>Valor do jogo</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Faixa</translation>
+    </message>
+    <message>
+        <source>Abweichend</source>
+        <translation>Difere</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts geschrieben.</source>
+        <translation>Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>values: als JSON, für Skripte.</source>
+        <translation>values: em JSON, para scripts.</translation>
+    </message>
+    <message>
+        <source>reset: jeden Wert zurücksetzen.</source>
+        <translation>reset: restaurar cada valor.</translation>
+    </message>
+    <message>
+        <source>„set“ braucht mindestens ein NAME=WERT.</source>
+        <translation>“set” precisa de pelo menos um NOME=VALOR.</translation>
+    </message>
+    <message>
+        <source>„%1“ hat nicht die Form NAME=WERT.</source>
+        <translation>“%1” não tem a forma NOME=VALOR.</translation>
+    </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all, nicht beides.</source>
+        <translation>“reset” precisa de nomes ou --all, não ambos.</translation>
+    </message>
+</context>
+<context>
+    <name>Demo</name>
+    <message>
+        <source>Der Ordner für die Demo kann nicht angelegt werden: %1</source>
+        <translation>Não é possível criar a pasta da demo: %1</translation>
+    </message>
+    <message>
+        <source>Quaystead – Demo auf einem Beispielspielordner (Ihr Spiel bleibt unberührt)</source>
+        <translation>Quaystead – demo em uma pasta de jogo de exemplo (seu jogo permanece intocado)</translation>
+    </message>
+</context>
+<context>
     <name>GoodsControlPanel</name>
     <message>
         <source>Lagerkapazität Kontore</source>

@@ -2,6 +2,250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Zeigt jeden Wert mit Namen, aktuellem Wert, Spielwert, Bereich und ob er abweicht.</source>
+        <translation>Показывает каждое значение с именем, текущим значением, значением игры, диапазоном и тем, отличается ли оно.</translation>
+    </message>
+    <message>
+        <source>Setzt Werte und speichert sie.</source>
+        <translation>Задаёт значения и сохраняет их.</translation>
+    </message>
+    <message>
+        <source>Setzt Werte auf die des Spiels zurück und speichert sie.</source>
+        <translation>Возвращает значения игры и сохраняет их.</translation>
+    </message>
+    <message>
+        <source>Speichert und erzeugt die Modifikation, wie „Modifikation erzeugen“ im Fenster.</source>
+        <translation>Сохраняет и создаёт модификацию, как «Создать модификацию» в окне.</translation>
+    </message>
+    <message>
+        <source>Prüft Dokumente, Vorlagenordner, Spielordner, die Änderungen gegen das installierte Spiel und das Urteil des Mod-Loaders; eine Zeile je Befund.</source>
+        <translation>Проверяет документы, папку шаблона, папку игры, изменения относительно установленной игры и вердикт загрузчика модов; одна строка на результат.</translation>
+    </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
+        <translation>Показывает папку игры, модификацию и запущена ли игра.</translation>
+    </message>
+    <message>
+        <source>Sprache der Ausgabe: %1.</source>
+        <translation>Язык вывода: %1.</translation>
+    </message>
+    <message>
+        <source>Quaystead ohne Fenster. Ohne Befehl öffnet sich das Fenster; „demo“ öffnet es auf einem Beispielspielordner.
+
+Befehle:</source>
+        <translation>Quaystead без окна. Без команды открывается окно; «demo» открывает его на папке игры-примера.
+
+Команды:</translation>
+    </message>
+    <message>
+        <source>
+Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf.</source>
+        <translation>
+Код выхода: 0 успех, 1 ошибка, которую объясняет вывод, 2 неверный вызов.</translation>
+    </message>
+    <message>
+        <source>„quaystead --help“ zeigt alle Befehle.</source>
+        <translation>«quaystead --help» показывает все команды.</translation>
+    </message>
+    <message>
+        <source>Der Befehl, siehe oben.</source>
+        <translation>Команда, см. выше.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; möglich sind: %2.</source>
+        <translation>Языка «%1» нет; возможны: %2.</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Befehl.</source>
+        <translation>Не указана команда.</translation>
+    </message>
+    <message>
+        <source>Einen Befehl „%1“ gibt es nicht.</source>
+        <translation>Команды «%1» нет.</translation>
+    </message>
+    <message>
+        <source>Der Befehl „%1“ kennt die Option --%2 nicht.</source>
+        <translation>У команды «%1» нет параметра --%2.</translation>
+    </message>
+    <message>
+        <source>Quaystead läuft gerade (das Fenster oder ein anderer Befehl); es wurde nichts geschrieben. Bitte das Fenster schließen und den Befehl wiederholen.</source>
+        <translation>Quaystead запущен (окно или другая команда); ничего не записано. Закройте окно и повторите команду.</translation>
+    </message>
+    <message>
+        <source>Eine ältere Kopie der Modifikation liegt in „%1“; das Spiel lädt von zwei Kopien nur die mit der höheren Version. Quaystead lässt sie unverändert.</source>
+        <translation>Более старая копия модификации находится в «%1»; из двух копий игра загружает только ту, у которой версия выше. Quaystead оставляет её без изменений.</translation>
+    </message>
+    <message>
+        <source>Der Zwischenspeicher des Mod-Loaders „%1“ konnte nicht gelöscht werden. Löschen Sie ihn vor dem nächsten Spielstart.</source>
+        <translation>Не удалось удалить кэш загрузчика модов «%1». Удалите его до следующего запуска игры.</translation>
+    </message>
+    <message>
+        <source>unbekannt (das Protokoll des Mod-Loaders nennt die Modifikation nicht)</source>
+        <translation>неизвестно (журнал загрузчика модов не упоминает модификацию)</translation>
+    </message>
+    <message>
+        <source>aus dem Eintrag des Programms</source>
+        <translation>из записи программы</translation>
+    </message>
+    <message>
+        <source>aus dem Registrierungsschlüssel des Spiels</source>
+        <translation>из раздела реестра игры</translation>
+    </message>
+    <message>
+        <source>aus dem Schlüssel von Ubisoft Connect</source>
+        <translation>из раздела Ubisoft Connect</translation>
+    </message>
+    <message>
+        <source>aus den Verzeichnissen der Spieleplattformen</source>
+        <translation>из записей игровых платформ</translation>
+    </message>
+    <message>
+        <source>vom Spieler gewählt</source>
+        <translation>выбрана игроком</translation>
+    </message>
+    <message>
+        <source>ok:     </source>
+        <translation>ok:     </translation>
+    </message>
+    <message>
+        <source>FEHLER: </source>
+        <translation>ОШИБКА: </translation>
+    </message>
+    <message>
+        <source>„%1“ nimmt keine Argumente.</source>
+        <translation>«%1» не принимает аргументов.</translation>
+    </message>
+    <message>
+        <source>create-mod: auch Änderungen schreiben, die das installierte Spiel nicht findet.</source>
+        <translation>create-mod: записать и изменения, которые установленная игра не найдёт.</translation>
+    </message>
+    <message>
+        <source>Die Werte sind gespeichert, die Modifikation wurde nicht geschrieben; --write-anyway schreibt sie trotzdem.</source>
+        <translation>Значения сохранены, модификация не записана; --write-anyway запишет её всё равно.</translation>
+    </message>
+    <message>
+        <source>Vorlagenordner „%1“</source>
+        <translation>Папка шаблона «%1»</translation>
+    </message>
+    <message>
+        <source>%1: geladen</source>
+        <translation>%1: загружено</translation>
+    </message>
+    <message>
+        <source>Der Vorlagenordner „%1“ fehlt; der nächste Start oder Befehl, der schreibt, entpackt ihn.</source>
+        <translation>Папка шаблона «%1» отсутствует; следующий запуск или следующая записывающая команда распакует её.</translation>
+    </message>
+    <message>
+        <source>Spielordner „%1“</source>
+        <translation>Папка игры «%1»</translation>
+    </message>
+    <message>
+        <source>Diese Änderung findet das Spiel nicht: %1</source>
+        <translation>Игра не найдёт это изменение: %1</translation>
+    </message>
+    <message>
+        <source>Jede Änderung findet ihr Ziel im Spiel</source>
+        <translation>Каждое изменение находит свою цель в игре</translation>
+    </message>
+    <message>
+        <source>Urteil des Mod-Loaders: </source>
+        <translation>Вердикт загрузчика модов: </translation>
+    </message>
+    <message>
+        <source>Spielordner: %1 (%2)</source>
+        <translation>Папка игры: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mods-Ordner: %1</source>
+        <translation>Папка модов: %1</translation>
+    </message>
+    <message>
+        <source>Modifikation: vorhanden, „%1“</source>
+        <translation>Модификация: есть, «%1»</translation>
+    </message>
+    <message>
+        <source>Modifikation: keine</source>
+        <translation>Модификация: нет</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft</source>
+        <translation>Игра: запущена</translation>
+    </message>
+    <message>
+        <source>Spiel: läuft nicht</source>
+        <translation>Игра: не запущена</translation>
+    </message>
+    <message>
+        <source>Kein Wert hat sich geändert; gespeichert.</source>
+        <translation>Ни одно значение не изменилось; сохранено.</translation>
+    </message>
+    <message>
+        <source>Gespeichert.</source>
+        <translation>Сохранено.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Spielwert</source>
+        <translation>Значение игры</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Abweichend</source>
+        <translation>Отличается</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts geschrieben.</source>
+        <translation>Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>values: als JSON, für Skripte.</source>
+        <translation>values: в формате JSON, для скриптов.</translation>
+    </message>
+    <message>
+        <source>reset: jeden Wert zurücksetzen.</source>
+        <translation>reset: вернуть каждое значение.</translation>
+    </message>
+    <message>
+        <source>„set“ braucht mindestens ein NAME=WERT.</source>
+        <translation>«set» требует хотя бы одного ИМЯ=ЗНАЧЕНИЕ.</translation>
+    </message>
+    <message>
+        <source>„%1“ hat nicht die Form NAME=WERT.</source>
+        <translation>«%1» не имеет вида ИМЯ=ЗНАЧЕНИЕ.</translation>
+    </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all, nicht beides.</source>
+        <translation>«reset» требует имён или --all, но не того и другого.</translation>
+    </message>
+</context>
+<context>
+    <name>Demo</name>
+    <message>
+        <source>Der Ordner für die Demo kann nicht angelegt werden: %1</source>
+        <translation>Не удаётся создать папку для демо: %1</translation>
+    </message>
+    <message>
+        <source>Quaystead – Demo auf einem Beispielspielordner (Ihr Spiel bleibt unberührt)</source>
+        <translation>Quaystead – демо на папке игры-примера (ваша игра не затрагивается)</translation>
+    </message>
+</context>
+<context>
     <name>GoodsControlPanel</name>
     <message>
         <source>Lagerkapazität Kontore</source>

@@ -19,7 +19,7 @@ namespace {
 // One command: its name, what it takes and does (for the help), the options of its own, and its function.
 struct Command {
   const char* name;
-  SourceText arguments;  // the arguments' syntax in the help ("NAME=WERT...")
+  const char* arguments;  // the arguments' syntax in the help, the same in every language ("NAME=VALUE...")
   SourceText summary;
   std::vector<QCommandLineOption> (*options)();
   int (*run)(CommandRun& run);
@@ -32,30 +32,26 @@ std::vector<QCommandLineOption> NoOptions() {
 // The commands in the order the help lists them. A new command is a function in commands.h and one row here.
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"values", TranslatableText("CommandLine", "[--json]"),
+      {"values", "[--json]",
        TranslatableText("CommandLine",
                         "Zeigt jeden Wert mit Namen, aktuellem Wert, Spielwert, Bereich und ob er abweicht."),
        [] { return std::vector<QCommandLineOption>{JsonOption()}; }, ValuesCommand},
-      {"set", TranslatableText("CommandLine", "NAME=WERT..."),
-       TranslatableText("CommandLine", "Setzt Werte und speichert sie."), NoOptions, SetCommand},
-      {"reset", TranslatableText("CommandLine", "NAME...|--all"),
+      {"set", "NAME=VALUE...", TranslatableText("CommandLine", "Setzt Werte und speichert sie."), NoOptions,
+       SetCommand},
+      {"reset", "NAME...|--all",
        TranslatableText("CommandLine", "Setzt Werte auf die des Spiels zurück und speichert sie."),
        [] { return std::vector<QCommandLineOption>{AllOption()}; }, ResetCommand},
-      {"create-mod", TranslatableText("CommandLine", "[--write-anyway]"),
+      {"create-mod", "[--write-anyway]",
        TranslatableText("CommandLine",
                         "Speichert und erzeugt die Modifikation, wie „Modifikation erzeugen“ im Fenster."),
        [] { return std::vector<QCommandLineOption>{WriteAnywayOption()}; }, CreateModCommand},
-      {"check",
-       {},
+      {"check", "",
        TranslatableText("CommandLine",
                         "Prüft Dokumente, Vorlagenordner, Spielordner, die Änderungen gegen das installierte "
                         "Spiel und das Urteil des Mod-Loaders; eine Zeile je Befund."),
-       NoOptions,
-       CheckCommand},
-      {"status",
-       {},
-       TranslatableText("CommandLine", "Zeigt Spielordner, Modifikation und ob das Spiel läuft."),
-       NoOptions,
+       NoOptions, CheckCommand},
+      {"status", "",
+       TranslatableText("CommandLine", "Zeigt Spielordner, Modifikation und ob das Spiel läuft."), NoOptions,
        StatusCommand},
   };
   return commands;
@@ -68,10 +64,18 @@ const Command* FindCommand(const QString& name) {
   return nullptr;
 }
 
+// The codes of every language the window speaks: "de, en, fr, ...".
+std::string LanguageCodes() {
+  QStringList codes;
+  for (Language language : Languages()) codes << LanguageCode(language);
+  return codes.join(QStringLiteral(", ")).toStdString();
+}
+
 QCommandLineOption LanguageOption() {
-  return QCommandLineOption(QStringLiteral("language"),
-                            Translated(TranslatableText("CommandLine", "Sprache der Ausgabe: de oder en.")),
-                            QStringLiteral("CODE"));
+  return QCommandLineOption(
+      QStringLiteral("language"),
+      Translated(Message(TranslatableText("CommandLine", "Sprache der Ausgabe: %1."), {LanguageCodes()})),
+      QStringLiteral("CODE"));
 }
 
 QString HelpDescription() {
@@ -81,7 +85,7 @@ QString HelpDescription() {
                        "einem Beispielspielordner.\n\nBefehle:"));
   for (const Command& command : Commands()) {
     QString line = QStringLiteral("  ") + QLatin1String(command.name);
-    if (command.arguments.text != nullptr) line += QLatin1Char(' ') + Translated(command.arguments);
+    if (*command.arguments != '\0') line += QLatin1Char(' ') + QLatin1String(command.arguments);
     description += QStringLiteral("\n%1\n      %2").arg(line, Translated(command.summary));
   }
   description += QLatin1Char('\n');
@@ -182,7 +186,7 @@ int RunCommandLine(const QStringList& arguments) {
     return WrongUsage(Translated(Message(TranslatableText("CommandLine",
                                                           "Die Sprache „%1“ gibt es nicht; "
                                                           "möglich sind: %2."),
-                                         {wrongCode.toStdString(), std::string("de, en")})));
+                                         {wrongCode.toStdString(), LanguageCodes()})));
   }
   if (parser.isSet(help)) {
     Write(stdout, parser.helpText());

@@ -5,8 +5,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 #include "app/command_line.h"
+#include "app/demo.h"
 #include "app/program_services.h"
 #include "ui/main_form.h"
 #include "ui/translation.h"
@@ -19,8 +22,9 @@
 // Test seam: with the environment variable QUAYSTEAD_TEST_REPORT_WINDOW=1 the program writes one line to the
 // standard output once the main window is shown and painted ("window shown, Version=<the Version label>,
 // CreateModBtn=<the button's text>"), so that a test that starts the real program knows that start-up is
-// over, what the window shows and in which language. With QUAYSTEAD_TEST_GRAB=<file> as well it first saves
-// the window's own rendering there (PNG).
+// over, what the window shows and in which language; when the window's title says more than the program's
+// name (the demo), ", Title=<the title>" follows. With QUAYSTEAD_TEST_GRAB=<file> as well it first saves the
+// window's own rendering there (PNG).
 namespace {
 
 // Writes the test seam's line once the main window's first paint is done: only then is the window what the
@@ -67,9 +71,13 @@ class FirstPaintReport : public QObject {
       window_.grab().save(grab);
     const auto* version = window_.findChild<QLabel*>("Version");
     const auto* createMod = window_.findChild<QPushButton*>("CreateModBtn");
-    std::printf("window shown, Version=%s, CreateModBtn=%s\n",
+    const QString title = window_.windowTitle() == QLatin1String("Quaystead")
+                              ? QString()
+                              : QStringLiteral(", Title=") + window_.windowTitle();
+    std::printf("window shown, Version=%s, CreateModBtn=%s%s\n",
                 version != nullptr ? version->text().toUtf8().constData() : "",
-                createMod != nullptr ? createMod->text().toUtf8().constData() : "");
+                createMod != nullptr ? createMod->text().toUtf8().constData() : "",
+                title.toUtf8().constData());
     std::fflush(stdout);
   }
 
@@ -95,8 +103,22 @@ int main(int argc, char** argv) {
   // Before the first window: on a screen too small for the window it is drawn scaled down to fit.
   quaystead::FitToPrimaryScreen(QSize(quaystead::MainForm::kWidth, quaystead::MainForm::kHeight),
                                 QSize(quaystead::MainForm::kUsedWidth, quaystead::MainForm::kUsedHeight));
-  quaystead::ProgramServices services;
-  quaystead::MainForm window(services);
+  // `quaystead demo`: the window on a stand-in game folder of its own (app/demo.h).
+  std::unique_ptr<quaystead::Demo> demo;
+  std::unique_ptr<quaystead::ProgramServices> services;
+  if (argc > 1 && std::string_view(argv[1]) == "demo") {
+    try {
+      demo = std::make_unique<quaystead::Demo>();
+    } catch (const std::exception& failure) {
+      quaystead::ProgramServices().ShowError(quaystead::ErrorMessage(failure));
+      return 1;
+    }
+    services = std::make_unique<quaystead::DemoServices>(*demo);
+  } else {
+    services = std::make_unique<quaystead::ProgramServices>();
+  }
+  quaystead::MainForm window(*services);
+  if (demo) quaystead::SetTranslatedText(&window, quaystead::kDemoTitle);
   // The message and help windows are made by the main window when it first needs them: the player waits for
   // neither before the main window can be used.
   FirstPaintReport report(window);

@@ -29,17 +29,17 @@ std::string BannerPng() {
 void PrintResult(const ModGenerationResult& result, const std::filesystem::path& modsFolder) {
   switch (result.outcome) {
     case ModGenerationResult::Outcome::Written:
-      CommandRun::Print(Translated(
-          Message(TranslatableText("CommandLine", "Modifikation geschrieben: %1 geänderte Werte in „%2“."),
-                  {std::to_string(result.changedValues), PathToUtf8(result.modFolder)})));
+      CommandRun::Print(Translated(Message(
+          TranslatableText("quaystead::MainForm", "Modifikation geschrieben: %1 geänderte Werte in „%2“."),
+          {std::to_string(result.changedValues), PathToUtf8(result.modFolder)})));
       break;
     case ModGenerationResult::Outcome::Removed:
       CommandRun::Print(Translated(TranslatableText(
-          "CommandLine",
+          "quaystead::MainForm",
           "Keine Änderungen: die Modifikation wurde entfernt. Das Spiel verwendet seine eigenen Werte.")));
       break;
     case ModGenerationResult::Outcome::NothingThere:
-      CommandRun::Print(Translated(TranslatableText("CommandLine",
+      CommandRun::Print(Translated(TranslatableText("quaystead::MainForm",
                                                     "Keine Änderungen: es gibt keine Modifikation zu "
                                                     "schreiben. Das Spiel verwendet seine eigenen Werte.")));
       break;
@@ -65,11 +65,14 @@ QString VerdictText(const environment::ModLoaderVerdict& verdict) {
   using State = environment::ModLoaderVerdict::State;
   switch (verdict.state) {
     case State::Loaded:
-      if (verdict.warnings == 0) return Translated(TranslatableText("CommandLine", "Vom Spiel geladen"));
-      return Translated(Message(TranslatableText("CommandLine", "Vom Spiel geladen, %1 Warnungen"),
+      if (verdict.warnings == 0)
+        return Translated(TranslatableText("quaystead::MainForm", "Vom Spiel geladen"));
+      if (verdict.warnings == 1)
+        return Translated(TranslatableText("quaystead::MainForm", "Vom Spiel geladen, 1 Warnung"));
+      return Translated(Message(TranslatableText("quaystead::MainForm", "Vom Spiel geladen, %1 Warnungen"),
                                 {std::to_string(verdict.warnings)}));
     case State::NotLoaded:
-      return Translated(TranslatableText("CommandLine", "Nicht geladen"));
+      return Translated(TranslatableText("quaystead::MainForm", "Nicht geladen"));
     case State::Unknown:
       break;
   }
@@ -116,13 +119,13 @@ class Findings {
 QString PartName(EditorPart part) {
   switch (part) {
     case EditorPart::kItemBuildings:
-      return Translated(TranslatableText("CommandLine", "Itemgebäude"));
+      return Translated(TranslatableText("editor", "Itemgebäude"));
     case EditorPart::kPublicService:
-      return Translated(TranslatableText("CommandLine", "Gebäude Einflussbereiche"));
+      return Translated(TranslatableText("editor", "Gebäude Einflussbereiche"));
     case EditorPart::kGoodsControl:
       break;
   }
-  return Translated(TranslatableText("CommandLine", "Warensteuerung"));
+  return Translated(TranslatableText("editor", "Warensteuerung"));
 }
 
 void NoArguments(const CommandRun& run, const char* command) {
@@ -149,7 +152,9 @@ int CreateModCommand(CommandRun& run) {
   session.Load(NotLoadedAction::kCreateMod);
   const bool writeAnyway = run.isSet(QStringLiteral("write-anyway"));
   const auto askAboutMissing = [writeAnyway](const std::vector<std::string>& missing) {
-    CommandRun::Warn(Translated(TranslatableText("CommandLine", "Diese Änderungen findet das Spiel nicht:")));
+    CommandRun::Warn(Translated(
+        Message(TranslatableText("quaystead::MainForm", "Diese Änderungen findet das Spiel nicht: %1"),
+                {std::string()})));
     for (const std::string& line : missing)
       CommandRun::Warn(QStringLiteral("  ") + QString::fromStdString(line));
     return writeAnyway;

@@ -138,7 +138,7 @@ std::filesystem::path ProgramServices::ProgramFolder() {
 bool ProgramServices::EnsureSingleInstance() {
   QString message = Translated(kAlreadyRunning);
   try {
-    if (platform::TakeSingleInstanceLock(kSingleInstanceName)) {
+    if (platform::TakeSingleInstanceLock(InstanceName())) {
       // With the lock held no other instance is unpacking: what a killed start left is removed.
       platform::DeleteFolderTree(TemplateStagingFolder(ProgramFolder()));
       return true;

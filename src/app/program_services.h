@@ -48,6 +48,8 @@ class ProgramServices : public StartupServices {
   void RememberLanguage(Language language) override;
 
  protected:
+  // The single-instance lock's name (platform::TakeSingleInstanceLock).
+  virtual const char* InstanceName() const { return kSingleInstanceName; }
   // The directory dialog with the instruction: the chosen folder, nothing when the player cancels.
   virtual std::optional<std::string> PickFolder(const QString& instruction);
   // A modal box with the error icon and one OK button.

@@ -146,7 +146,8 @@ QCommandLineOption AllOption() {
 
 int ValuesCommand(CommandRun& run) {
   if (!run.arguments().isEmpty()) {
-    throw UsageError{Translated(TranslatableText("CommandLine", "„values“ nimmt keine Argumente."))};
+    throw UsageError{Translated(
+        Message(TranslatableText("CommandLine", "„%1“ nimmt keine Argumente."), {std::string("values")}))};
   }
   CommandSession session;
   session.Load(NotLoadedAction::kStartup);

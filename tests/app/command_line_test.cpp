@@ -99,10 +99,12 @@ TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
     const char* printed;
   } cases[] = {
       {{"--help"}, "de_DE.UTF-8", "Befehle:\n  values [--json]\n"},
-      {{"-h"}, "de_DE.UTF-8", "  set NAME=WERT...\n      Setzt Werte und speichert sie."},
+      {{"-h"}, "de_DE.UTF-8", "  set NAME=VALUE...\n      Setzt Werte und speichert sie."},
       {{"--help"}, "en_GB.UTF-8", "Commands:\n  values [--json]\n"},
       {{"--language", "en", "--help"}, "de_DE.UTF-8", "  reset NAME...|--all\n"},
       {{"--language", "de", "--help"}, "en_GB.UTF-8", "Exit-Status: 0 Erfolg"},
+      {{"--language", "fr", "--help"}, "de_DE.UTF-8", "Commandes :\n  values [--json]\n"},
+      {{"--help"}, "pl_PL.UTF-8", "Polecenia:\n"},
       {{"--version"}, "de_DE.UTF-8", "Quaystead 18.7.3.4\n"},
       {{"-v"}, "en_GB.UTF-8", "Quaystead 18.7.3.4\n"},
   };
@@ -150,11 +152,11 @@ TEST_F(CommandLineTest, CommandsInGermanAndEnglish) {
        "",
        "Der Befehl „values“ kennt die Option --all nicht.",
        Document::kUnchanged},
-      {{"--language", "fr", "values"},
+      {{"--language", "xx", "values"},
        "de_DE.UTF-8",
        2,
        "",
-       "Die Sprache „fr“ gibt es nicht",
+       "Die Sprache „xx“ gibt es nicht; möglich sind: de, en, fr, it, es, pl, ru, pt_BR.",
        Document::kUnchanged},
       {{"--bogus", "values"}, "en_GB.UTF-8", 2, "", "Unknown option 'bogus'.", Document::kUnchanged},
       {{"set"}, "de_DE.UTF-8", 2, "", "„set“ braucht mindestens ein NAME=WERT.", Document::kUnchanged},
@@ -295,6 +297,47 @@ TEST_F(CommandLineTest, AWriteWhileTheWindowRunsIsRefused) {
   window.kill();
   window.waitForFinished(kTimeout);
   EXPECT_EQ(Run({"set", "GuildHouse.Radius=20"}).exitCode, 0) << "once the window has ended";
+}
+
+// `quaystead demo`: the window on a stand-in game folder in a temporary folder of its own, its title saying
+// so; the player's record, program folder and mods stay as they were.
+TEST_F(CommandLineTest, TheDemoLeavesThePlayersFilesAlone) {
+  WriteBytes(ModFolder() / "modinfo.json", "the player's own mod");
+  const fs::path record = root_ / "config" / "Quaystead" / "registry.xml";
+  const std::string recordBefore = ReadBytes(record);
+  fs::create_directories(root_ / "tmp");
+  QProcess demo;
+  QProcessEnvironment environment = Environment("en_GB.UTF-8");
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QUAYSTEAD_TEST_BOXES", "stderr");
+  environment.insert("QUAYSTEAD_TEST_REPORT_WINDOW", "1");
+  environment.insert("TMPDIR", QString::fromStdString((root_ / "tmp").string()));
+  demo.setProcessEnvironment(environment);
+  demo.start(QString::fromStdString(Executable().string()), {"demo"});
+  ASSERT_TRUE(demo.waitForStarted(kTimeout));
+  while (!demo.canReadLine()) ASSERT_TRUE(demo.waitForReadyRead(kTimeout)) << "the demo did not show";
+  EXPECT_EQ(
+      demo.readLine().toStdString(),
+      "window shown, Version=18.7.3.4, CreateModBtn=Create modification, Title=Quaystead – demo on a sample "
+      "game folder (your game stays untouched)\n");
+
+  std::vector<fs::path> sandboxes;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root_ / "tmp")) {
+    if (entry.path().filename().string().starts_with("quaystead-demo-")) sandboxes.push_back(entry.path());
+  }
+  ASSERT_EQ(sandboxes.size(), 1u);
+  const fs::path sandbox = sandboxes.front();
+  EXPECT_TRUE(fs::exists(sandbox / "Anno 1800" / "Bin" / "Win64" / "Anno1800.exe"));
+  EXPECT_TRUE(fs::is_directory(sandbox / "Anno 1800" / "mods"));
+  EXPECT_TRUE(fs::exists(sandbox / "program" / "XMLG" / "BuildingsShort.xml"));
+  EXPECT_THAT(ReadBytes(sandbox / "config" / "Quaystead" / "registry.xml"),
+              HasSubstr("<Value name=\"GameLocation\">" + (sandbox / "Anno 1800").string() + "</Value>"));
+  EXPECT_EQ(ReadBytes(record), recordBefore);
+  EXPECT_FALSE(fs::exists(root_ / "program" / "XMLG"));
+  EXPECT_EQ(ReadBytes(ModFolder() / "modinfo.json"), "the player's own mod");
+  EXPECT_EQ(Run({"set", "GuildHouse.Radius=20"}).exitCode, 0) << "the demo holds a lock of its own";
+  demo.kill();
+  demo.waitForFinished(kTimeout);
 }
 
 }  // namespace
