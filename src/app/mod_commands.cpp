@@ -73,6 +73,8 @@ QString VerdictText(const environment::ModLoaderVerdict& verdict) {
                                 {std::to_string(verdict.warnings)}));
     case State::NotLoaded:
       return Translated(TranslatableText("quaystead::MainForm", "Nicht geladen"));
+    case State::DisabledByPlayer:
+      return Translated(TranslatableText("quaystead::MainForm", "Vom Spieler abgeschaltet"));
     case State::Unknown:
       break;
   }
