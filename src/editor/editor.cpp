@@ -365,10 +365,14 @@ bool Editor::ModPresent() const {
   return std::filesystem::is_directory(ModFolder(), ignored);
 }
 
+std::filesystem::path Editor::ModLoaderLogFile() const {
+  if (state_.documentsFolder.empty()) return {};
+  return environment::ModLoaderLogPath(state_.documentsFolder);
+}
+
 environment::ModLoaderVerdict Editor::ReadVerdict() const {
   if (state_.documentsFolder.empty()) return {};
-  return environment::ReadModLoaderVerdict(environment::ModLoaderLogPath(state_.documentsFolder), ModFolder(),
-                                           ModNamesInTheLog());
+  return environment::ReadModLoaderVerdict(ModLoaderLogFile(), ModFolder(), ModNamesInTheLog());
 }
 
 }  // namespace quaystead

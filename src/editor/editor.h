@@ -132,6 +132,10 @@ class Editor {
   std::filesystem::path ModFolder() const;
   // Whether the mod's folder stands in the game's mods folder.
   bool ModPresent() const;
+  // The loader's cache in the mods folder, which CreateMod removes.
+  std::filesystem::path ModLoaderCacheFolder() const { return state_.modsFolder / kModLoaderCacheName; }
+  // The game's loader log the verdict is read from; empty while the player's Documents folder is not known.
+  std::filesystem::path ModLoaderLogFile() const;
   // What the game's mod loader made of the mod at the game's last start (Unknown while the player's
   // Documents folder is not known).
   environment::ModLoaderVerdict ReadVerdict() const;

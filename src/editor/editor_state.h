@@ -6,7 +6,8 @@
 
 namespace quaystead {
 
-// The program-wide values the start-up sequence sets and the panels and window actions share.
+// The folders the editor works in, found at start-up, and whether the player has changes not yet saved:
+// shared by the editor and the front end that shows it.
 struct EditorState {
   std::filesystem::path programFolder;  // folder of the running executable
   std::filesystem::path
@@ -16,8 +17,7 @@ struct EditorState {
   environment::GameFolders::Source gameFoundBy = environment::GameFolders::Source::kRecord;
   // The player's Documents folder as the game sees it (its log, its second mods folder); empty when unknown.
   std::filesystem::path documentsFolder;
-  bool unsavedChanges = false;           // set by every change and reset handler, read when the window closes
-  bool publicServicePanelReady = false;  // clear while the public-service panel loads
+  bool unsavedChanges = false;  // set by every change and reset handler, read when the window closes
 };
 
 }  // namespace quaystead

@@ -23,9 +23,9 @@ EditorPanels::~EditorPanels() {
 bool EditorPanels::LoadPanels() {
   itemBuildings_.ShowPictures();
   if (editor_.LoadPart(Panel::kItemBuildings)) itemBuildings_.ShowItemBuildings();
-  state_.publicServicePanelReady = false;
+  publicService_.SetReady(false);
   if (editor_.LoadPart(Panel::kPublicService)) publicService_.ShowLoadedPublicService();
-  state_.publicServicePanelReady = true;
+  publicService_.SetReady(true);
   goodsControl_.ShowPictures();
   if (editor_.LoadPart(Panel::kGoodsControl)) goodsControl_.ShowGoodsValues();
   ApplyLoadStates();
@@ -44,9 +44,9 @@ void EditorPanels::ShowAfterReset() {
   if (loadState(Panel::kPublicService).loaded) {
     if (!publicService_.rowsCreated()) {
       // The rows are made at their first showing; the reset's values follow.
-      state_.publicServicePanelReady = false;
+      publicService_.SetReady(false);
       publicService_.ShowLoadedPublicService();
-      state_.publicServicePanelReady = true;
+      publicService_.SetReady(true);
     }
     publicService_.ShowResetPublicService();
   }

@@ -143,7 +143,7 @@ void MainForm::ShowCreateResult(const ModGenerationResult& result) {
     notes
         << tr("Der Zwischenspeicher des Mod-Loaders\r„%1“\rkonnte nicht gelöscht werden. Löschen Sie ihn vor "
               "dem nächsten Spielstart, damit das Spiel die Modifikation neu liest.")
-               .arg(PathText(state_.modsFolder / kModLoaderCacheName));
+               .arg(PathText(editor_.ModLoaderCacheFolder()));
   }
   if (notes.isEmpty()) return;
   if (result.outcome == ModGenerationResult::Outcome::Written) notes.prepend(summary);
@@ -218,7 +218,7 @@ void MainForm::ShowModVerdict() {
 
 void MainForm::ShowModVerdictLines() {
   if (verdict_.state == environment::ModLoaderVerdict::State::Unknown) return;
-  const QString log = PathText(environment::ModLoaderLogPath(state_.documentsFolder));
+  const QString log = PathText(editor_.ModLoaderLogFile());
   QString message;
   if (verdict_.lines.empty()) {
     message = tr("Das Protokoll des Mod-Loaders\r„%1“\rnennt diese Modifikation nicht: das Spiel hat sie "

@@ -312,14 +312,14 @@ void PublicServicePanel::ReportAllBuildings() {
 
 void PublicServicePanel::OnAllBuildingsTicked() {
   ReportAllBuildings();
-  if (!state_.publicServicePanelReady) return;
+  if (!ready_) return;
   ApplyPublicServiceAll();
   state_.unsavedChanges = true;
 }
 
 void PublicServicePanel::OnAllBuildingsValueChanged() {
   ReportAllBuildings();
-  if (!state_.publicServicePanelReady) return;
+  if (!ready_) return;
   ApplyPublicServiceAll();
   state_.unsavedChanges = true;
 }

@@ -62,6 +62,10 @@ class PublicServicePanel {
   void SetEditable(bool editable);
 
   bool rowsCreated() const { return rowsCreated_; }
+  // PublicServicePanelReady: clear while the panel is first filled, so that the all-buildings controls'
+  // change events do not apply them to the rows.
+  bool ready() const { return ready_; }
+  void SetReady(bool ready) { ready_ = ready; }
 
  private:
   struct Row {
@@ -92,6 +96,7 @@ class PublicServicePanel {
   ClickableImage* allResetImage_ = nullptr;  // PSBAllResetImg
 
   bool rowsCreated_ = false;
+  bool ready_ = false;
   std::array<Row, kRowCount> rows_{};
 };
 

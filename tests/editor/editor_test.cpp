@@ -237,6 +237,7 @@ TEST_F(EditorTest, CreateModWithNothingChangedRemovesTheModAndTheLoadersCache) {
   ASSERT_TRUE(editor_->Load());
   editor_->model().EditRow(3, 60);
   ASSERT_EQ(CreateMod()->outcome, ModGenerationResult::Outcome::Written);
+  EXPECT_EQ(editor_->ModLoaderCacheFolder(), ModsFolder() / ".cache");
   WriteBytes(ModsFolder() / ".cache" / "assets.bin", "cached");
 
   editor_->model().ResetRow(3);
@@ -269,7 +270,8 @@ TEST_F(EditorTest, TheVerdictIsUnknownUntilTheGameHasStartedSinceTheModWasWritte
   EXPECT_EQ(editor_->ReadVerdict().state, environment::ModLoaderVerdict::State::Unknown);
   editor_->model().EditRow(3, 60);
   ASSERT_TRUE(CreateMod());
-  const fs::path log = environment::ModLoaderLogPath(root_.path() / "Documents");
+  const fs::path log = root_.path() / "Documents" / "Anno 1800" / "log" / "mod-loader.log";
+  EXPECT_EQ(editor_->ModLoaderLogFile(), log);
   WriteBytes(log, std::string(loader_log_lines::kLoadOther) + loader_log_lines::kLoadOurs +
                       loader_log_lines::kOurWarning);
   // The game writes its log after it read the mod.
@@ -281,6 +283,7 @@ TEST_F(EditorTest, TheVerdictIsUnknownUntilTheGameHasStartedSinceTheModWasWritte
 
   editor_->state().documentsFolder.clear();
   EXPECT_EQ(editor_->ReadVerdict().state, environment::ModLoaderVerdict::State::Unknown);
+  EXPECT_EQ(editor_->ModLoaderLogFile(), fs::path());
 }
 
 // ---- The template folder ----

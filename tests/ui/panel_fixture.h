@@ -78,7 +78,6 @@ class PanelFixture : public testing::Test {
 
   void Restart() {
     NewHost();
-    state().publicServicePanelReady = false;
     Load();
   }
 

@@ -59,7 +59,7 @@ TEST_F(PublicServicePanelTest, ShowsTheShippedRowsWithoutMarkers) {
   EXPECT_FALSE(Checked("PSBUseForAll"));
   EXPECT_EQ(Text("PSBUseForAllValue"), "35");
   EXPECT_FALSE(Visible("PsbUseForAllDot"));
-  EXPECT_TRUE(state().publicServicePanelReady);
+  EXPECT_TRUE(panels_->publicService().ready());
   EXPECT_EQ(Find<QLabel>("PSBName6")->text(), QString::fromUtf8("Varieté"));
   EXPECT_EQ(Find<QLabel>("PSBName31")->text(), "Wasserpumpe");
   // "icon_Oil" of row 28 finds the collection's "icon_oil", the picture of row 29.
