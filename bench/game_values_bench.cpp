@@ -105,7 +105,7 @@ struct SyntheticGame {
 
   SyntheticGame() {
     queries = AssetQueriesOf(
-        EveryGeneratorTarget(fs::path(QUAYSTEAD_SOURCE_DIR) / "resources/template/XMLG/BuildingsShort.xml"));
+        EveryModOp(fs::path(QUAYSTEAD_SOURCE_DIR) / "resources/template/XMLG/BuildingsShort.xml"));
     std::vector<std::string> guids;
     for (const AssetQuery& query : queries) {
       if (guids.empty() || guids.back() != query.guid) guids.push_back(query.guid);

@@ -759,62 +759,6 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
 <context>
     <name>modgen</name>
     <message>
-        <source>nicht genug Speicher</source>
-        <translation>not enough memory</translation>
-    </message>
-    <message>
-        <source>unbekanntes Tag</source>
-        <translation>unknown tag</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Verarbeitungsanweisung</source>
-        <translation>faulty processing instruction</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Kommentar</source>
-        <translation>faulty comment</translation>
-    </message>
-    <message>
-        <source>fehlerhafter CDATA-Abschnitt</source>
-        <translation>faulty CDATA section</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Dokumenttyp-Deklaration</source>
-        <translation>faulty document type declaration</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Text</source>
-        <translation>faulty text</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Start-Tag</source>
-        <translation>faulty start tag</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Attribut</source>
-        <translation>faulty attribute</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes End-Tag</source>
-        <translation>faulty end tag</translation>
-    </message>
-    <message>
-        <source>End-Tag passt nicht zum Start-Tag</source>
-        <translation>end tag does not match the start tag</translation>
-    </message>
-    <message>
-        <source>kein Wurzelelement</source>
-        <translation>no root element</translation>
-    </message>
-    <message>
-        <source>nicht lesbar</source>
-        <translation>unreadable</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4).</source>
-        <translation>The file “%1” is not a valid XML document (%2, line %3, column %4).</translation>
-    </message>
-    <message>
         <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
         <translation>A link stands in the place of the folder “%1”. Quaystead does not follow it; please remove it.</translation>
     </message>
@@ -829,10 +773,6 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
     <message>
         <source>Die Datei „%1“ konnte nicht gelöscht werden.</source>
         <translation>The file “%1” could not be deleted.</translation>
-    </message>
-    <message>
-        <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
-        <translation>The mod&apos;s changes cannot be read.</translation>
     </message>
     <message>
         <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>

@@ -759,62 +759,6 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
 <context>
     <name>modgen</name>
     <message>
-        <source>nicht genug Speicher</source>
-        <translation>memoria insuficiente</translation>
-    </message>
-    <message>
-        <source>unbekanntes Tag</source>
-        <translation>etiqueta desconocida</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Verarbeitungsanweisung</source>
-        <translation>instrucción de procesamiento incorrecta</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Kommentar</source>
-        <translation>comentario incorrecto</translation>
-    </message>
-    <message>
-        <source>fehlerhafter CDATA-Abschnitt</source>
-        <translation>sección CDATA incorrecta</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Dokumenttyp-Deklaration</source>
-        <translation>declaración de tipo de documento incorrecta</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Text</source>
-        <translation>texto incorrecto</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Start-Tag</source>
-        <translation>etiqueta de apertura incorrecta</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Attribut</source>
-        <translation>atributo incorrecto</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes End-Tag</source>
-        <translation>etiqueta de cierre incorrecta</translation>
-    </message>
-    <message>
-        <source>End-Tag passt nicht zum Start-Tag</source>
-        <translation>la etiqueta de cierre no corresponde a la de apertura</translation>
-    </message>
-    <message>
-        <source>kein Wurzelelement</source>
-        <translation>ningún elemento raíz</translation>
-    </message>
-    <message>
-        <source>nicht lesbar</source>
-        <translation>ilegible</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4).</source>
-        <translation>El archivo «%1» no es un documento XML válido (%2, línea %3, columna %4).</translation>
-    </message>
-    <message>
         <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
         <translation>En lugar de la carpeta «%1» hay un enlace. Quaystead no lo sigue; elimínelo, por favor.</translation>
     </message>
@@ -829,10 +773,6 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
     <message>
         <source>Die Datei „%1“ konnte nicht gelöscht werden.</source>
         <translation>No se ha podido eliminar el archivo «%1».</translation>
-    </message>
-    <message>
-        <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
-        <translation>No se pueden leer los cambios del mod.</translation>
     </message>
     <message>
         <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>

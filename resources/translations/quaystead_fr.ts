@@ -759,62 +759,6 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
 <context>
     <name>modgen</name>
     <message>
-        <source>nicht genug Speicher</source>
-        <translation>mémoire insuffisante</translation>
-    </message>
-    <message>
-        <source>unbekanntes Tag</source>
-        <translation>balise inconnue</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Verarbeitungsanweisung</source>
-        <translation>instruction de traitement incorrecte</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Kommentar</source>
-        <translation>commentaire incorrect</translation>
-    </message>
-    <message>
-        <source>fehlerhafter CDATA-Abschnitt</source>
-        <translation>section CDATA incorrecte</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Dokumenttyp-Deklaration</source>
-        <translation>déclaration de type de document incorrecte</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Text</source>
-        <translation>texte incorrect</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Start-Tag</source>
-        <translation>balise ouvrante incorrecte</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Attribut</source>
-        <translation>attribut incorrect</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes End-Tag</source>
-        <translation>balise fermante incorrecte</translation>
-    </message>
-    <message>
-        <source>End-Tag passt nicht zum Start-Tag</source>
-        <translation>la balise fermante ne correspond pas à la balise ouvrante</translation>
-    </message>
-    <message>
-        <source>kein Wurzelelement</source>
-        <translation>aucun élément racine</translation>
-    </message>
-    <message>
-        <source>nicht lesbar</source>
-        <translation>illisible</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4).</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas un document XML valide (%2, ligne %3, colonne %4).</translation>
-    </message>
-    <message>
         <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
         <translation>Un lien se trouve à la place du dossier «&#xa0;%1&#xa0;». Quaystead ne le suit pas&#xa0;; veuillez le supprimer.</translation>
     </message>
@@ -829,10 +773,6 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
     <message>
         <source>Die Datei „%1“ konnte nicht gelöscht werden.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être supprimé.</translation>
-    </message>
-    <message>
-        <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
-        <translation>Les changements de la modification sont illisibles.</translation>
     </message>
     <message>
         <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>

@@ -759,62 +759,6 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
 <context>
     <name>modgen</name>
     <message>
-        <source>nicht genug Speicher</source>
-        <translation>memoria insufficiente</translation>
-    </message>
-    <message>
-        <source>unbekanntes Tag</source>
-        <translation>tag sconosciuto</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Verarbeitungsanweisung</source>
-        <translation>istruzione di elaborazione errata</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Kommentar</source>
-        <translation>commento errato</translation>
-    </message>
-    <message>
-        <source>fehlerhafter CDATA-Abschnitt</source>
-        <translation>sezione CDATA errata</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Dokumenttyp-Deklaration</source>
-        <translation>dichiarazione del tipo di documento errata</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Text</source>
-        <translation>testo errato</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Start-Tag</source>
-        <translation>tag di apertura errato</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Attribut</source>
-        <translation>attributo errato</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes End-Tag</source>
-        <translation>tag di chiusura errato</translation>
-    </message>
-    <message>
-        <source>End-Tag passt nicht zum Start-Tag</source>
-        <translation>il tag di chiusura non corrisponde al tag di apertura</translation>
-    </message>
-    <message>
-        <source>kein Wurzelelement</source>
-        <translation>nessun elemento radice</translation>
-    </message>
-    <message>
-        <source>nicht lesbar</source>
-        <translation>illeggibile</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4).</source>
-        <translation>Il file «%1» non è un documento XML valido (%2, riga %3, colonna %4).</translation>
-    </message>
-    <message>
         <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
         <translation>Al posto della cartella «%1» c’è un collegamento. Quaystead non lo segue; rimuovilo.</translation>
     </message>
@@ -829,10 +773,6 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
     <message>
         <source>Die Datei „%1“ konnte nicht gelöscht werden.</source>
         <translation>Impossibile eliminare il file «%1».</translation>
-    </message>
-    <message>
-        <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
-        <translation>Impossibile leggere le modifiche della mod.</translation>
     </message>
     <message>
         <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>

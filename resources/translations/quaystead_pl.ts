@@ -759,62 +759,6 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
 <context>
     <name>modgen</name>
     <message>
-        <source>nicht genug Speicher</source>
-        <translation>za mało pamięci</translation>
-    </message>
-    <message>
-        <source>unbekanntes Tag</source>
-        <translation>nieznany znacznik</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Verarbeitungsanweisung</source>
-        <translation>błędna instrukcja przetwarzania</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Kommentar</source>
-        <translation>błędny komentarz</translation>
-    </message>
-    <message>
-        <source>fehlerhafter CDATA-Abschnitt</source>
-        <translation>błędna sekcja CDATA</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Dokumenttyp-Deklaration</source>
-        <translation>błędna deklaracja typu dokumentu</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Text</source>
-        <translation>błędny tekst</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Start-Tag</source>
-        <translation>błędny znacznik otwierający</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Attribut</source>
-        <translation>błędny atrybut</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes End-Tag</source>
-        <translation>błędny znacznik zamykający</translation>
-    </message>
-    <message>
-        <source>End-Tag passt nicht zum Start-Tag</source>
-        <translation>znacznik zamykający nie pasuje do otwierającego</translation>
-    </message>
-    <message>
-        <source>kein Wurzelelement</source>
-        <translation>brak elementu głównego</translation>
-    </message>
-    <message>
-        <source>nicht lesbar</source>
-        <translation>nieczytelny</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4).</source>
-        <translation>Plik „%1” nie jest poprawnym dokumentem XML (%2, wiersz %3, kolumna %4).</translation>
-    </message>
-    <message>
         <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
         <translation>W miejscu folderu „%1” jest dowiązanie. Quaystead za nim nie podąża; usuń je.</translation>
     </message>
@@ -829,10 +773,6 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
     <message>
         <source>Die Datei „%1“ konnte nicht gelöscht werden.</source>
         <translation>Nie udało się usunąć pliku „%1”.</translation>
-    </message>
-    <message>
-        <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
-        <translation>Nie można odczytać zmian modyfikacji.</translation>
     </message>
     <message>
         <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>

@@ -759,62 +759,6 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
 <context>
     <name>modgen</name>
     <message>
-        <source>nicht genug Speicher</source>
-        <translation>memória insuficiente</translation>
-    </message>
-    <message>
-        <source>unbekanntes Tag</source>
-        <translation>tag desconhecida</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Verarbeitungsanweisung</source>
-        <translation>instrução de processamento com erro</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Kommentar</source>
-        <translation>comentário com erro</translation>
-    </message>
-    <message>
-        <source>fehlerhafter CDATA-Abschnitt</source>
-        <translation>seção CDATA com erro</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Dokumenttyp-Deklaration</source>
-        <translation>declaração de tipo de documento com erro</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Text</source>
-        <translation>texto com erro</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Start-Tag</source>
-        <translation>tag de abertura com erro</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Attribut</source>
-        <translation>atributo com erro</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes End-Tag</source>
-        <translation>tag de fechamento com erro</translation>
-    </message>
-    <message>
-        <source>End-Tag passt nicht zum Start-Tag</source>
-        <translation>a tag de fechamento não corresponde à de abertura</translation>
-    </message>
-    <message>
-        <source>kein Wurzelelement</source>
-        <translation>nenhum elemento raiz</translation>
-    </message>
-    <message>
-        <source>nicht lesbar</source>
-        <translation>ilegível</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4).</source>
-        <translation>O arquivo “%1” não é um documento XML válido (%2, linha %3, coluna %4).</translation>
-    </message>
-    <message>
         <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
         <translation>No lugar da pasta “%1” há um atalho. O Quaystead não o segue; remova-o, por favor.</translation>
     </message>
@@ -829,10 +773,6 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
     <message>
         <source>Die Datei „%1“ konnte nicht gelöscht werden.</source>
         <translation>Não foi possível excluir o arquivo “%1”.</translation>
-    </message>
-    <message>
-        <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
-        <translation>Não é possível ler as alterações do mod.</translation>
     </message>
     <message>
         <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>

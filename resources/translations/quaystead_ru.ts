@@ -759,62 +759,6 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
 <context>
     <name>modgen</name>
     <message>
-        <source>nicht genug Speicher</source>
-        <translation>не хватает памяти</translation>
-    </message>
-    <message>
-        <source>unbekanntes Tag</source>
-        <translation>неизвестный тег</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Verarbeitungsanweisung</source>
-        <translation>ошибочная инструкция обработки</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Kommentar</source>
-        <translation>ошибочный комментарий</translation>
-    </message>
-    <message>
-        <source>fehlerhafter CDATA-Abschnitt</source>
-        <translation>ошибочная секция CDATA</translation>
-    </message>
-    <message>
-        <source>fehlerhafte Dokumenttyp-Deklaration</source>
-        <translation>ошибочное объявление типа документа</translation>
-    </message>
-    <message>
-        <source>fehlerhafter Text</source>
-        <translation>ошибочный текст</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Start-Tag</source>
-        <translation>ошибочный открывающий тег</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes Attribut</source>
-        <translation>ошибочный атрибут</translation>
-    </message>
-    <message>
-        <source>fehlerhaftes End-Tag</source>
-        <translation>ошибочный закрывающий тег</translation>
-    </message>
-    <message>
-        <source>End-Tag passt nicht zum Start-Tag</source>
-        <translation>закрывающий тег не соответствует открывающему</translation>
-    </message>
-    <message>
-        <source>kein Wurzelelement</source>
-        <translation>нет корневого элемента</translation>
-    </message>
-    <message>
-        <source>nicht lesbar</source>
-        <translation>не читается</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4).</source>
-        <translation>Файл «%1» не является корректным XML-документом (%2, строка %3, столбец %4).</translation>
-    </message>
-    <message>
         <source>An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr nicht; bitte entfernen Sie sie.</source>
         <translation>На месте папки «%1» находится ссылка. Quaystead не переходит по ней; удалите её, пожалуйста.</translation>
     </message>
@@ -829,10 +773,6 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
     <message>
         <source>Die Datei „%1“ konnte nicht gelöscht werden.</source>
         <translation>Не удалось удалить файл «%1».</translation>
-    </message>
-    <message>
-        <source>Die Änderungen der Modifikation lassen sich nicht lesen.</source>
-        <translation>Не удаётся прочитать изменения модификации.</translation>
     </message>
     <message>
         <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>

@@ -7,7 +7,7 @@
 #include "core/error.h"
 #include "gamedata/game_archives.h"
 #include "modgen/installed_values.h"
-#include "modgen/mod_sections.h"
+#include "modgen/mod_op_targets.h"
 #include "settings/buildings_document.h"
 #include "settings/template_files.h"
 
@@ -168,11 +168,7 @@ void GameValuesService::RewriteAfterReset() {
 
 std::vector<std::string> GameValuesService::MissingTargets(const EditorValues& values) const {
   if (!values_) return {};
-  ModOpsLines lines;
-  WriteItemBuildingOps(lines, values);
-  WritePublicServiceOps(lines, values, SettingsFile());
-  WriteGoodsControlOps(lines, values);
-  return TargetsMissingInGame(ModOpTargetsOf(lines), *values_);
+  return ModOpsMissingInGame(values, SettingsFile(), *values_);
 }
 
 std::vector<GameValuesService::Range> GameValuesService::Ranges() {

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <pugixml.hpp>
 #include <system_error>
 
 #include <functional>
 
-#include "core/crlf_writer.h"
 #include "core/error.h"
 #include "core/text.h"
 #include "environment/mod_manifest.h"
@@ -33,44 +31,13 @@ std::string HeaderTextLine(std::string text) {
   return text + "* -->";
 }
 
-std::string JoinedWithCrLf(const ModOpsLines& lines) {
+std::string JoinedWithCrLf(const std::vector<std::string>& lines) {
   size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
   std::string text;
   text.reserve(size);
   for (const std::string& line : lines) text.append(line).append("\r\n");
   return text;
-}
-
-SourceText ParseFault(pugi::xml_parse_status status) {
-  switch (status) {
-    case pugi::status_out_of_memory:
-      return TranslatableText("modgen", "nicht genug Speicher");
-    case pugi::status_unrecognized_tag:
-      return TranslatableText("modgen", "unbekanntes Tag");
-    case pugi::status_bad_pi:
-      return TranslatableText("modgen", "fehlerhafte Verarbeitungsanweisung");
-    case pugi::status_bad_comment:
-      return TranslatableText("modgen", "fehlerhafter Kommentar");
-    case pugi::status_bad_cdata:
-      return TranslatableText("modgen", "fehlerhafter CDATA-Abschnitt");
-    case pugi::status_bad_doctype:
-      return TranslatableText("modgen", "fehlerhafte Dokumenttyp-Deklaration");
-    case pugi::status_bad_pcdata:
-      return TranslatableText("modgen", "fehlerhafter Text");
-    case pugi::status_bad_start_element:
-      return TranslatableText("modgen", "fehlerhaftes Start-Tag");
-    case pugi::status_bad_attribute:
-      return TranslatableText("modgen", "fehlerhaftes Attribut");
-    case pugi::status_bad_end_element:
-      return TranslatableText("modgen", "fehlerhaftes End-Tag");
-    case pugi::status_end_element_mismatch:
-      return TranslatableText("modgen", "End-Tag passt nicht zum Start-Tag");
-    case pugi::status_no_document_element:
-      return TranslatableText("modgen", "kein Wurzelelement");
-    default:
-      return TranslatableText("modgen", "nicht lesbar");
-  }
 }
 
 }  // namespace
@@ -101,7 +68,7 @@ bool AnyValueChanged(const EditorValues& values) {
   return ChangedValueCount(values) > 0;
 }
 
-ModOpsLines ModHeaderLines(std::string_view dateTimeText, std::string_view userName) {
+std::vector<std::string> ModHeaderLines(std::string_view dateTimeText, std::string_view userName) {
   const std::string frame = "<!-- " + std::string(115, '*') + " -->";
   // A "--" in the login name would end the comment's validity and with it the whole file's.
   return {frame, HeaderTextLine("<!-- * Quaystead Modifikation"),
@@ -110,37 +77,6 @@ ModOpsLines ModHeaderLines(std::string_view dateTimeText, std::string_view userN
           // A fixed text of the mod (the mod's version and the game update it was made for), not the
           // program's version: it stays when the program's version changes, as the manifest's "Version" does.
           HeaderTextLine("<!-- * Quaystead Version 18.7.3.40 - GU17.21"), frame};
-}
-
-namespace {
-
-// The reformat pass on text in memory: the indented form, or an Error naming the file when the text does not
-// parse.
-std::string IndentedXml(const std::string& source, const std::filesystem::path& file) {
-  pugi::xml_document document;
-  const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_declaration |
-                           pugi::parse_pi | pugi::parse_doctype;
-  const pugi::xml_parse_result result =
-      document.load_buffer(source.data(), source.size(), options, pugi::encoding_utf8);
-  if (!result) {
-    const TextPosition position = LineAndColumn(source, result.offset);
-    throw Error(TranslatableText("modgen",
-                                 "Die Datei „%1“ ist kein gültiges XML-Dokument (%2, Zeile %3, Spalte %4)."),
-                {PathToUtf8(file), Message(ParseFault(result.status)), std::to_string(position.line),
-                 std::to_string(position.column)});
-  }
-  CrLfWriter writer(source.size() * 2);
-  document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  return std::move(writer.text());
-}
-
-}  // namespace
-
-// A mod's assets.xml with every value changed is about 100 kilobytes, its picture a few.
-constexpr std::size_t kLargestModFile = 64u << 20;
-
-void ReformatXmlFile(const std::filesystem::path& file) {
-  platform::WriteFileBytes(file, IndentedXml(platform::ReadFileBytes(file, kLargestModFile), file));
 }
 
 std::string Base64Text(std::string_view bytes) {
@@ -169,13 +105,16 @@ std::string Base64Text(std::string_view bytes) {
   return text;
 }
 
+// A picture for the manifest is a few kilobytes.
+constexpr std::size_t kLargestPicture = 64u << 20;
+
 std::string FileToBase64(const std::filesystem::path& file) {
-  return Base64Text(platform::ReadFileBytes(file, kLargestModFile));
+  return Base64Text(platform::ReadFileBytes(file, kLargestPicture));
 }
 
 std::string ModInfoText(std::string_view imageBase64) {
   const std::string laterLanguagesNull[] = {"\"French\": null,", "\"Italian\": null,", "\"Polish\": null,"};
-  ModOpsLines lines;
+  std::vector<std::string> lines;
   // The loader names a mod by its English texts and calls them mandatory, so they repeat the German ones.
   const auto languageBlock = [&lines, &laterLanguagesNull](std::string_view german, std::string_view english,
                                                            bool lastInList) {
@@ -360,19 +299,13 @@ ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationI
   }
 
   const ModGenerationSeams& seams = input.seams;
-  ModOpsLines lines = ModHeaderLines(seams.localDateTimeText(seams.now()), seams.currentUserName());
-  lines.reserve(640);  // every value changed gives about 600 lines
-  lines.emplace_back("<ModOps>");
-  WriteItemBuildingOps(lines, values);
-  WritePublicServiceOps(lines, values, SettingsFile(input.templateFolder));
-  WriteGoodsControlOps(lines, values);
-  lines.emplace_back("</ModOps>");
+  const std::vector<std::string> header =
+      ModHeaderLines(seams.localDateTimeText(seams.now()), seams.currentUserName());
+  const std::string assetsText =
+      AssetsXmlText(header, ModOpsOf(values, LoadBuildingsDocument(SettingsFile(input.templateFolder))));
 
   const std::filesystem::path& modFolder = result.modFolder;
   const std::filesystem::path assetFolder = AssetFolderPath(modFolder);
-  // The reformat pass runs on the text in memory; text that does not parse stops the run before anything of
-  // the mod changes.
-  const std::string indentedText = IndentedXml(JoinedWithCrLf(lines), assetFolder / "assets.xml");
   const std::string manifest = ModInfoText(Base64Text(input.allImagePng));
 
   // Everything new is written in the staging folder first: a full disk stops the run there, with the old
@@ -382,7 +315,7 @@ ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationI
   const std::filesystem::path stagedAssets = staging / "asset";
   try {
     platform::CreateRealFolders(input.modsFolder, staging.filename() / "asset");
-    platform::WriteFileBytes(stagedAssets / "assets.xml", indentedText);
+    platform::WriteFileBytes(stagedAssets / "assets.xml", assetsText);
     platform::WriteFileBytes(staging / "modinfo.json", manifest);
     // Today's loader shows banner.png where older ones showed the manifest's Image.
     platform::WriteFileBytes(staging / "banner.png", input.allImagePng);
@@ -414,7 +347,7 @@ ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationI
     }
   };
   const std::filesystem::path activeImage = input.templateFolder / "Active.png";
-  sideStep([&] { platform::WriteFileBytes(input.templateFolder / "ModTestFile.xml", indentedText); });
+  sideStep([&] { platform::WriteFileBytes(input.templateFolder / "ModTestFile.xml", assetsText); });
   sideStep([&] { platform::WriteFileBytes(activeImage, input.allImagePng); });
   // Active.png must not outlive a run, not even a leftover of an earlier one.
   if (!platform::RemoveFile(activeImage)) {

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "model/editor_values.h"
-#include "modgen/mod_ops_lines.h"
-#include "modgen/mod_sections.h"
+#include "modgen/mod_ops.h"
 
 namespace quaystead {
 
@@ -77,13 +76,11 @@ std::filesystem::path AssetFolderPath(const std::filesystem::path& modFolder);
 //     mod folder "[ZZZoneQuaystead] Ranges and Capacities";
 //  2. when no change marker of the snapshot is visible, removes ModFolder (RemoveModFolder), so that the game
 //     runs with its own values again, and skips to step 6;
-//  3. builds the header, the `ModOps` element and the three sections in memory (reads the settings document
-//     templateFolder/BuildingsShort.xml for the public-service section) and re-indents it by the reformat
-//     pass (text that does not parse stops the run here);
+//  3. writes assets.xml in memory from the header and the table of ModOps (ModOpsOf, which reads the settings
+//     document templateFolder/BuildingsShort.xml for the ordinary public-service rows);
 //  4. writes the new asset folder with assets.xml, banner.png and the new modinfo.json into a staging folder
-//  of
-//     the mods folder, then renames banner.png and modinfo.json into ModFolder and swaps the new asset folder
-//     in for the old one (only it: other files in ModFolder stay), and deletes the old one;
+//     of the mods folder, then renames banner.png and modinfo.json into ModFolder and swaps the new asset
+//     folder in for the old one (only it: other files in ModFolder stay), and deletes the old one;
 //  5. writes templateFolder/ModTestFile.xml, a copy of assets.xml, and templateFolder/Active.png, the
 //     manifest's picture, and deletes Active.png again;
 //  6. removes the loader's cache folder modsFolder/.cache (a link as the link) and looks for copies of the
@@ -120,12 +117,7 @@ std::vector<std::filesystem::path> OtherModCopies(const std::filesystem::path& d
 // The six header comment lines at the top of assets.xml: a frame line of 124 characters, the text lines
 // (padded with spaces to 119 characters, then "* -->"; a longer text gets no spaces), a frame line. The login
 // name is trimmed of blanks and control characters, and both texts are made safe for a comment.
-ModOpsLines ModHeaderLines(std::string_view dateTimeText, std::string_view userName);
-
-// Re-reads the XML file and writes it back indented by two spaces per level, CR LF line ends, UTF-8 without
-// byte order mark; white-space-only text is dropped, every other node (comments included) kept in order, no
-// declaration added. An Error when the file cannot be parsed; the file then stays as it was.
-void ReformatXmlFile(const std::filesystem::path& file);
+std::vector<std::string> ModHeaderLines(std::string_view dateTimeText, std::string_view userName);
 
 // Standard Base64 (RFC 4648 alphabet, "=" padding, no line breaks) of the bytes, or of a file's whole
 // content.

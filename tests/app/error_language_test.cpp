@@ -86,15 +86,6 @@ const ErrorCase kErrorCases[] = {
      },
      "„@/XMLG/pipe“ kann nicht gesichert werden: weder Datei noch Ordner.",
      "“@/XMLG/pipe” cannot be backed up: neither a file nor a folder."},
-    {"a mod file that does not parse, with the parser's reason",
-     [](const fs::path& folder) {
-       test::WriteBytes(folder / "assets.xml", "<ModOps>\r\n</ModOp>");
-       ReformatXmlFile(folder / "assets.xml");
-     },
-     "Die Datei „@/assets.xml“ ist kein gültiges XML-Dokument (End-Tag passt nicht zum Start-Tag, Zeile 2, "
-     "Spalte 3).",
-     "The file “@/assets.xml” is not a valid XML document (end tag does not match the start tag, line 2, "
-     "column 3)."},
     {"a damaged template archive, with libzip's reason",
      [](const fs::path& folder) {
        test::WriteBytes(folder / "xmlg.zip", "no zip at all");

@@ -190,9 +190,11 @@ TEST_F(GameValuesWindowTest, TheCacheKeepsTheQueriesAndRowSourcesForTheSameProgr
   EXPECT_EQ(restarted.plan, doctored);
   EXPECT_EQ(installedKontor(), "20");
 
-  // The same plan from another build of the program: worked out again and kept under this build's key.
+  // The same plan under the key of another table of operations (another build of the program): worked out
+  // again and kept under this table's key.
   gamedata::QueryPlan otherProgram = doctored;
-  otherProgram.key = "generator 0000000000000000" + doctored.key.substr(doctored.key.find(','));
+  ASSERT_NE(doctored.key, "mod operations 0000000000000000");
+  otherProgram.key = "mod operations 0000000000000000";
   restarted = restart(otherProgram);
   EXPECT_FALSE(restarted.read);
   EXPECT_EQ(restarted.plan, derived);

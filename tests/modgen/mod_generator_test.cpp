@@ -177,7 +177,7 @@ TEST(ModHeader, LoginNameLinePadsUpTo119Characters) {
       {"a--b---", "<!-- * by: a- -b- - -" + std::string(98, ' ') + "* -->"},
   };
   for (const auto& example : cases) {
-    const ModOpsLines header = ModHeaderLines("20.12.2026 04:28:00", example.name);
+    const std::vector<std::string> header = ModHeaderLines("20.12.2026 04:28:00", example.name);
     ASSERT_EQ(header.size(), 6u);
     EXPECT_EQ(header[3], example.expected) << example.name;
   }
@@ -379,32 +379,6 @@ TEST(GenerateMod, PictureThatCannotBeDeletedIsReportedAfterTheManifest) {
   EXPECT_NE(ReadBytes(folders.assetsFile()).find("<ModOps>"), std::string::npos);
 }
 
-TEST(ReformatXmlFile, IndentsByTwoSpacesWithCrLfAndKeepsCommentsAndDeclaration) {
-  const ModFolders folders;
-  const fs::path file = folders.root() / "plain.xml";
-  WriteBytes(file,
-             "<?xml version=\"1.0\"?>\r\n<!-- head -->\r\n<A>\r\n<!-- in A -->\r\n<B>\r\n<C>7</C>\r\n"
-             "</B>\r\n   \r\n<D x=\"1\">text</D>\r\n</A>\r\n");
-  ReformatXmlFile(file);
-  EXPECT_EQ(ReadBytes(file),
-            "<?xml version=\"1.0\"?>\r\n<!-- head -->\r\n<A>\r\n  <!-- in A -->\r\n  <B>\r\n    <C>7</C>\r\n"
-            "  </B>\r\n  <D x=\"1\">text</D>\r\n</A>\r\n");
-
-  const fs::path generated = folders.root() / "generated.xml";
-  WriteBytes(generated, "<!-- x -->\r\n<ModOps>\r\n</ModOps>\r\n");
-  ReformatXmlFile(generated);
-  EXPECT_EQ(ReadBytes(generated).rfind("<?xml", 0), std::string::npos) << "no declaration may be added";
-}
-
-TEST(ReformatXmlFile, LeavesAFileThatDoesNotParseAsItWas) {
-  const ModFolders folders;
-  const fs::path file = folders.root() / "broken.xml";
-  const std::string broken = "<!-- a -->\r\n<ModOps>\r\n<ModOp>\r\n</ModOps>\r\n";
-  WriteBytes(file, broken);
-  EXPECT_THROW(ReformatXmlFile(file), Error);
-  EXPECT_EQ(ReadBytes(file), broken);
-}
-
 TEST(FileToBase64, EncodesTheStandardTestVectors) {
   const ModFolders folders;
   const std::pair<std::string, std::string> vectors[] = {
@@ -424,7 +398,9 @@ TEST(FileToBase64, EncodesTheStandardTestVectors) {
   }
 }
 
-TEST(WriteGoodsControlOps, KontorStorageByExpansionLevelAndPostService) {
+TEST(ModOpsOf, KontorStorageByExpansionLevelAndPostService) {
+  const BuildingsDocument settings =
+      LoadBuildingsDocument(kSourceDir / "resources/template/XMLG/BuildingsShort.xml");
   const struct {
     std::string storage;
     std::vector<std::string> expected;
@@ -436,18 +412,17 @@ TEST(WriteGoodsControlOps, KontorStorageByExpansionLevelAndPostService) {
   for (const auto& example : cases) {
     EditorValues values = ShippedValues();
     values.goods[GoodsSetting::kKontorStorage] = {example.storage, true};
-    ModOpsLines lines;
-    WriteGoodsControlOps(lines, values);
     std::vector<std::string> storages;
-    for (const std::string& line : lines) {
-      if (line.rfind("<StorageMax>", 0) == 0) storages.push_back(line.substr(12, line.size() - 12 - 13));
+    for (const ModOp& op : ModOpsOf(values, settings)) {
+      if (op.changed) storages.push_back(op.content.at(0).children.at(0).children.at(0).text);
     }
     EXPECT_EQ(storages, example.expected);
   }
   EditorValues values = ShippedValues();
   values.goods[GoodsSetting::kKontorStorage] = {"viel", true};
-  ModOpsLines lines;
-  EXPECT_THROW(WriteGoodsControlOps(lines, values), Error);
+  EXPECT_THROW(ModOpsOf(values, settings), Error);
+  values.goods[GoodsSetting::kKontorStorage].changed = false;  // a value that is not written is not reckoned
+  EXPECT_NO_THROW(ModOpsOf(values, settings));
 }
 
 TEST(SystemGenerationSeams, GiveThePlatformsLoginName) {

@@ -18,27 +18,62 @@ using ::testing::ElementsAre;
 const std::filesystem::path kSettings =
     std::filesystem::path(QUAYSTEAD_SOURCE_DIR) / "resources/template/XMLG/BuildingsShort.xml";
 
-TEST(ModOpTargets, PathsAndValuesOfMergesAndReplaces) {
-  const std::vector<ModOpTarget> targets = ModOpTargetsOf(
-      {"<!-- a comment -->", ModOpStartTag("merge", "1,2", "/Values"), "<Warehouse>", "<WarehouseStorage>",
-       TextElement("StorageMax", "5"), "</WarehouseStorage>", "</Warehouse>", "</ModOp>",
-       ModOpStartTag("replace", "3", "/Values/ItemContainer"), "<ItemContainer>",
-       TextElement("SocketScopeRadius", "9"), TextElement("SocketCount", "4"), "</ItemContainer>", "</ModOp>",
-       ModOpStartTag("merge", "4", "/Values/BuildingBaseTiles/HarbourConstructionAreaRadius"),
-       TextElement("HarbourConstructionAreaRadius", "60"), "</ModOp>"});
-  ASSERT_EQ(targets.size(), 3u);
-  EXPECT_EQ(targets[0].type, "merge");
-  EXPECT_THAT(targets[0].guids, ElementsAre("1", "2"));
-  EXPECT_EQ(targets[0].path, "Values");
-  EXPECT_THAT(targets[0].values, ElementsAre("Values/Warehouse/WarehouseStorage/StorageMax"));
-  EXPECT_THAT(targets[1].values,
-              ElementsAre("Values/ItemContainer/SocketScopeRadius", "Values/ItemContainer/SocketCount"));
-  EXPECT_THAT(targets[2].values, ElementsAre("Values/BuildingBaseTiles/HarbourConstructionAreaRadius"));
+ModOpNode Leaf(std::string name, std::string text) {
+  ModOpNode node;
+  node.name = std::move(name);
+  node.text = std::move(text);
+  return node;
 }
 
-TEST(ModOpTargets, EveryGeneratorTargetCoversTheThreeSections) {
-  const std::vector<ModOpTarget> targets = EveryGeneratorTarget(kSettings);
-  const std::vector<gamedata::AssetQuery> queries = AssetQueriesOf(targets);
+ModOpNode Parent(std::string name, std::vector<ModOpNode> children) {
+  ModOpNode node;
+  node.name = std::move(name);
+  node.children = std::move(children);
+  return node;
+}
+
+ModOp Operation(std::string type, std::string guids, std::string path, std::vector<ModOpNode> content,
+                bool changed = true) {
+  ModOp op;
+  op.row = {"PSB", 0};
+  op.type = std::move(type);
+  op.guids = std::move(guids);
+  op.path = std::move(path);
+  op.content = std::move(content);
+  op.changed = changed;
+  return op;
+}
+
+TEST(ModOpTargets, PathsAndValuesOfMergesAndReplaces) {
+  const ModOp merge =
+      Operation("merge", "1,2", "/Values",
+                {Parent("Warehouse", {Parent("WarehouseStorage", {Leaf("StorageMax", "5")})})});
+  EXPECT_EQ(TargetPathOf(merge), "Values");
+  EXPECT_THAT(GuidsOf(merge), ElementsAre("1", "2"));
+  EXPECT_THAT(ValuePathsOf(merge), ElementsAre("Values/Warehouse/WarehouseStorage/StorageMax"));
+  const ModOp replace =
+      Operation("replace", "3", "/Values/ItemContainer",
+                {[] {
+                   ModOpNode comment;
+                   comment.comment = true;
+                   comment.name = " a comment ";
+                   return comment;
+                 }(),
+                 Parent("ItemContainer", {Leaf("SocketScopeRadius", "9"), Leaf("SocketCount", "4")})});
+  EXPECT_THAT(ValuePathsOf(replace),
+              ElementsAre("Values/ItemContainer/SocketScopeRadius", "Values/ItemContainer/SocketCount"));
+  const ModOp mergeOfTheNode =
+      Operation("merge", "4", "/Values/BuildingBaseTiles/HarbourConstructionAreaRadius",
+                {Leaf("HarbourConstructionAreaRadius", "60")});
+  EXPECT_THAT(ValuePathsOf(mergeOfTheNode),
+              ElementsAre("Values/BuildingBaseTiles/HarbourConstructionAreaRadius"));
+  // The game splits the list at commas and uses each piece as it stands.
+  EXPECT_THAT(GuidsOf(Operation("merge", "5,,6, 7,", "/Values", {})), ElementsAre("5", "6", " 7"));
+}
+
+TEST(ModOpTargets, EveryModOpCoversTheThreeSections) {
+  const std::vector<ModOp> ops = EveryModOp(kSettings);
+  const std::vector<gamedata::AssetQuery> queries = AssetQueriesOf(ops);
   EXPECT_THAT(queries, Contains(gamedata::AssetQuery{"1010516", "Values/ItemContainer/SocketScopeRadius"}));
   EXPECT_THAT(queries,
               Contains(gamedata::AssetQuery{"1010517", "Values/Warehouse/WarehouseStorage/StorageMax"}));
@@ -47,19 +82,23 @@ TEST(ModOpTargets, EveryGeneratorTargetCoversTheThreeSections) {
                            "2001241", "Values/BuildingBaseTiles/HarbourConstructionAreaRadius"}));
   EXPECT_THAT(queries, Contains(gamedata::AssetQuery{"114544", "Values/IrrigationSource"}));
   // The ordinary public-service rows take their GUIDs from the settings document.
-  const auto ordinary = std::count_if(targets.begin(), targets.end(), [](const ModOpTarget& target) {
-    return target.path == "Values" &&
-           std::find(target.values.begin(), target.values.end(),
-                     "Values/PublicService/FullSatisfactionDistance") != target.values.end();
+  const auto ordinary = std::count_if(ops.begin(), ops.end(), [](const ModOp& op) {
+    const std::vector<std::string> values = ValuePathsOf(op);
+    return TargetPathOf(op) == "Values" &&
+           std::find(values.begin(), values.end(), "Values/PublicService/FullSatisfactionDistance") !=
+               values.end();
   });
   EXPECT_GE(ordinary, 15);
+  EXPECT_TRUE(std::all_of(ops.begin(), ops.end(), [](const ModOp& op) { return op.changed; }));
 }
 
-TEST(ModOpTargets, MissingAssetsAndPathsAreListedOnce) {
-  const std::vector<ModOpTarget> targets = ModOpTargetsOf(
-      {ModOpStartTag("merge", "1,2,3,9", "/Values"), "<A>", TextElement("B", "1"), "</A>", "</ModOp>",
-       ModOpStartTag("replace", "1,2", "/Values/A"), "<A>", TextElement("B", "1"), "</A>", "</ModOp>",
-       ModOpStartTag("replace", "2", "/Values/A"), "<A>", TextElement("C", "1"), "</A>", "</ModOp>"});
+TEST(ModOpTargets, MissingAssetsAndPathsOfChangedModOpsAreListedOnce) {
+  const std::vector<ModOp> ops = {
+      Operation("merge", "1,2,3,9", "/Values", {Parent("A", {Leaf("B", "1")})}),
+      Operation("replace", "1,2", "/Values/A", {Parent("A", {Leaf("B", "1")})}),
+      Operation("replace", "2", "/Values/A", {Parent("A", {Leaf("C", "1")})}),
+      Operation("replace", "4", "/Values/A", {Parent("A", {Leaf("C", "1")})}, false),  // not written
+  };
   gamedata::GameValues game;
   game.assets = {"1", "2"};
   game.answers[{"1", "Values"}] = {true, std::nullopt};
@@ -67,7 +106,8 @@ TEST(ModOpTargets, MissingAssetsAndPathsAreListedOnce) {
   game.answers[{"3", "Values"}] = {false, std::nullopt};  // asked, and not in the game; 9 was not asked
   game.answers[{"1", "Values/A"}] = {true, std::nullopt};
   game.answers[{"2", "Values/A"}] = {false, std::nullopt};
-  EXPECT_THAT(TargetsMissingInGame(targets, game),
+  game.answers[{"4", "Values/A"}] = {false, std::nullopt};
+  EXPECT_THAT(TargetsMissingInGame(ops, game),
               ElementsAre("GUID 3: kein solches Asset", "GUID 2: /Values/A"));
 }
 
@@ -100,13 +140,13 @@ TEST(ModOpTargets, EveryRowNumberHasTheFirstBuildingOfItsModOp) {
   }
 }
 
-// The key of the cached queries and row sources changes with what the generator reads of the settings
-// document (a public-service row's name or GUID) and with the generator itself, never with a value.
-TEST(ModOpTargets, TheQueryPlanKeyFollowsTheGeneratorAndThePublicServiceNamesAndGuids) {
+// The key of the cached queries and row sources changes with what the table of ModOps reads of the settings
+// document (a public-service row's name or GUID), never with a value.
+TEST(ModOpTargets, TheQueryPlanKeyFollowsTheTableAndThePublicServiceNamesAndGuids) {
   const BuildingsDocument shipped = LoadBuildingsDocument(kSettings);
   const std::string key = QueryPlanKey(shipped);
   EXPECT_EQ(key, QueryPlanKey(LoadBuildingsDocument(kSettings)));
-  EXPECT_TRUE(key.starts_with("generator ")) << key;
+  EXPECT_TRUE(key.starts_with("mod operations ")) << key;
 
   const auto changed = [](int position, const char* text) {
     BuildingsDocument document = LoadBuildingsDocument(kSettings);
@@ -120,7 +160,7 @@ TEST(ModOpTargets, TheQueryPlanKeyFollowsTheGeneratorAndThePublicServiceNamesAnd
   // The plan under the key: every generator target's questions and every row's source.
   const gamedata::QueryPlan plan = DeriveQueryPlan(shipped);
   EXPECT_EQ(plan.key, key);
-  EXPECT_EQ(plan.queries, AssetQueriesOf(EveryGeneratorTarget(kSettings)));
+  EXPECT_EQ(plan.queries, AssetQueriesOf(EveryModOp(kSettings)));
   EXPECT_EQ(plan.sources, RowValueSources(kSettings));
   // Another GUID in the document: the plan asks about it.
   EXPECT_THAT(DeriveQueryPlan(changed(kFirstValuePosition + 2, "1010373")).queries,

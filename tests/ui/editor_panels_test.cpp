@@ -1,5 +1,6 @@
 #include "ui/editor_panels.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -8,8 +9,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 
-#include "modgen/mod_sections.h"
+#include "modgen/mod_ops.h"
 
 #include "panel_fixture.h"
 #include "support/shipped_values.h"
@@ -124,26 +126,31 @@ TEST_F(EditorPanelsTest, SnapshotWithTheAllBuildingsValueInForce) {
 
 TEST_F(EditorPanelsTest, TheGeneratorWritesOnlyWhatWasEditedInTheWindow) {
   Load();
-  auto sections = [this] {
-    const EditorValues values = panels_->TakeEditorValues();
-    std::array<ModOpsLines, 3> lines;
-    WriteItemBuildingOps(lines[0], values);
-    WritePublicServiceOps(lines[1], values, SettingsFile());
-    WriteGoodsControlOps(lines[2], values);
-    return lines;
+  // The ModOps that would be written, each with the text of every element.
+  auto written = [this] {
+    std::vector<std::string> ops;
+    for (const ModOp& op : ModOpsOf(panels_->TakeEditorValues(), LoadBuildingsDocument(SettingsFile()))) {
+      if (!op.changed) continue;
+      std::string texts = std::string(op.row.type) + ":";
+      std::function<void(const std::vector<ModOpNode>&)> collect = [&](const std::vector<ModOpNode>& nodes) {
+        for (const ModOpNode& node : nodes) {
+          if (!node.comment && node.children.empty()) texts += " " + node.name + "=" + node.text;
+          collect(node.children);
+        }
+      };
+      collect(op.content);
+      ops.push_back(texts);
+    }
+    return ops;
   };
-  auto contains = [](const ModOpsLines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  };
-  for (const ModOpsLines& section : sections()) EXPECT_TRUE(section.empty());
+  EXPECT_THAT(written(), ::testing::IsEmpty());
 
   Type("TownHallRadius", "40");
   Leave("TownHallRadius");
   panels_->SavePanels();
-  const std::array<ModOpsLines, 3> edited = sections();
-  EXPECT_TRUE(contains(edited[0], TextElement("SocketScopeRadius", "40")));
-  EXPECT_TRUE(edited[1].empty());
-  EXPECT_TRUE(edited[2].empty());
+  EXPECT_THAT(written(),
+              ::testing::ElementsAre(
+                  "TOR: SocketScopeRadius=40 SocketCount=4 UnsocketSound=247106 SocketAllocation=Townhall"));
 }
 
 TEST_F(EditorPanelsTest, SaveChainKeepsEveryWritersValues) {
