@@ -12,11 +12,6 @@
 #include "settings/template_files.h"
 
 namespace quaystead {
-namespace {
-
-struct ReadingStopped {};
-
-}  // namespace
 
 GameValuesService::GameValuesService(EditorState& state)
     : state_(state), stop_(std::make_shared<std::atomic<bool>>(false)) {}
@@ -94,9 +89,9 @@ bool GameValuesService::StartReading(const Worker& worker, const Deliver& delive
     };
     try {
       if (*stop) return;
-      gamedata::ArchiveStack stack(archives);
+      gamedata::ArchiveStack stack(archives, stop.get());
       gamedata::GameValues values = gamedata::ExtractGameValues(stack, plan.queries, [&](double done) {
-        if (*stop) throw ReadingStopped{};
+        if (*stop) throw gamedata::ReadingStopped{};
         const int percent = static_cast<int>(done * 100);
         tell([this, percent] {
           percent_ = percent;
@@ -109,7 +104,7 @@ bool GameValuesService::StartReading(const Worker& worker, const Deliver& delive
       tell([this, read = std::make_shared<gamedata::GameValues>(std::move(values))] {
         Finished(std::move(*read));
       });
-    } catch (const ReadingStopped&) {
+    } catch (const gamedata::ReadingStopped&) {
     } catch (const std::exception& error) {
       tell([this, failure = MessageOf(error)] { Failed(failure); });
     }

@@ -61,12 +61,12 @@ std::vector<std::filesystem::path> DataArchives(const std::filesystem::path& gam
   return archives;
 }
 
-ArchiveStack::ArchiveStack(std::vector<std::filesystem::path> archivesInOrder)
-    : paths_(std::move(archivesInOrder)), opened_(paths_.size()) {}
+ArchiveStack::ArchiveStack(std::vector<std::filesystem::path> archivesInOrder, const std::atomic<bool>* stop)
+    : paths_(std::move(archivesInOrder)), stop_(stop), opened_(paths_.size()) {}
 
 std::optional<ArchiveStack::Located> ArchiveStack::Find(std::string_view path) {
   for (std::size_t i = paths_.size(); i-- > 0;) {
-    if (!opened_[i]) opened_[i] = std::make_unique<RdaArchive>(paths_[i]);
+    if (!opened_[i]) opened_[i] = std::make_unique<RdaArchive>(paths_[i], stop_);
     if (const RdaFile* file = opened_[i]->Find(path)) return Located{opened_[i].get(), file};
   }
   return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,7 +25,10 @@ bool NaturalLess(std::string_view a, std::string_view b);
 // archive never reads the directories of the older ones.
 class ArchiveStack {
  public:
-  explicit ArchiveStack(std::vector<std::filesystem::path> archivesInOrder);
+  // With a `stop` request, every archive's reading asks it in every loop (RdaArchive); it must outlive the
+  // stack.
+  explicit ArchiveStack(std::vector<std::filesystem::path> archivesInOrder,
+                        const std::atomic<bool>* stop = nullptr);
 
   struct Located {
     const RdaArchive* archive;
@@ -38,6 +42,7 @@ class ArchiveStack {
 
  private:
   std::vector<std::filesystem::path> paths_;
+  const std::atomic<bool>* stop_;
   std::vector<std::unique_ptr<RdaArchive>> opened_;  // beside paths_, filled as needed
 };
 

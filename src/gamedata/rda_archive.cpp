@@ -223,7 +223,8 @@ void ApplyKeystream(char* data, std::size_t size, std::uint32_t& state) {
   }
 }
 
-RdaArchive::RdaArchive(std::filesystem::path archive) : path_(std::move(archive)) {
+RdaArchive::RdaArchive(std::filesystem::path archive, const std::atomic<bool>* stop)
+    : stop_(stop), path_(std::move(archive)) {
   const std::unique_ptr<platform::FileReader> opened = OpenArchive(path_);
   const platform::FileReader& in = *opened;
   fileSize_ = in.Size();
@@ -243,6 +244,7 @@ RdaArchive::RdaArchive(std::filesystem::path archive) : path_(std::move(archive)
   std::set<std::uint64_t> headers;
   std::uint64_t next = U64(header.data() + kArchiveHeaderSize - 8);
   while (next != fileSize_) {
+    StopWhenAsked();
     const std::string block = std::to_string(blocks_.size());
     if (next < kArchiveHeaderSize || !Inside(next, kBlockHeaderSize, fileSize_)) {
       Malformed(path_, Message(TranslatableText("gamedata", "Block %1 liegt außerhalb der Datei"), {block}));
@@ -313,10 +315,14 @@ RdaArchive::RdaArchive(std::filesystem::path archive) : path_(std::move(archive)
                         directorySize);
       const std::size_t bufferSize = BufferFor(directorySize);
       const std::unique_ptr<char[]> buffer(new char[bufferSize]);
-      while (const std::size_t n = piece.Next(buffer.get(), bufferSize)) directory.append(buffer.get(), n);
+      while (const std::size_t n = piece.Next(buffer.get(), bufferSize)) {
+        StopWhenAsked();
+        directory.append(buffer.get(), n);
+      }
     }
 
     for (std::uint64_t at = 0; at < directorySize; at += kDirectoryEntrySize) {
+      if (at % (kDirectoryEntrySize * 4096) == 0) StopWhenAsked();
       const auto* entry = reinterpret_cast<const unsigned char*>(directory.data() + at);
       RdaFile file = blob;
       file.path = Utf8FromUtf16(entry, kPathUnits);
@@ -364,7 +370,7 @@ class RdaFileReader::Piece {
   PieceReader reader;
 };
 
-RdaFileReader::RdaFileReader(const RdaArchive& archive, const RdaFile& file) {
+RdaFileReader::RdaFileReader(const RdaArchive& archive, const RdaFile& file) : archive_(archive) {
   if (!(file.flags & kBlockMemoryResident)) {
     piece_ = std::make_unique<Piece>(archive, file, file.offset, file.storedSize, file.size);
     return;
@@ -379,8 +385,10 @@ RdaFileReader::RdaFileReader(const RdaArchive& archive, const RdaFile& file) {
 RdaFileReader::~RdaFileReader() = default;
 
 std::size_t RdaFileReader::Read(char* into, std::size_t capacity) {
+  archive_.StopWhenAsked();
   if (!window_) return piece_->reader.Next(into, capacity);
   while (position_ < to_) {
+    archive_.StopWhenAsked();
     const std::size_t n = piece_->reader.Next(into, capacity);
     // Every window was checked to lie inside the blob's size, which the blob restores to exactly.
     if (n == 0) piece_->reader.Fault(TranslatableText("gamedata", "%1 endet vorzeitig"));

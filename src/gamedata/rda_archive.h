@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,13 +44,19 @@ struct RdaFile {
   std::uint64_t blobSize = 0;
 };
 
+// Thrown by the archives' reading when its stop request is set: nothing failed, the reading was no longer
+// wanted (the window closed). No std::exception, so that no handler of failures takes it for one.
+struct ReadingStopped {};
+
 // One archive, its header and every directory read and checked at construction: every offset and size lies
 // inside the file before it is used, so a malformed or hostile archive gives a quaystead::Error naming the
 // archive (German), never a read outside the file or an allocation beyond what the file really holds.
-// Reading a file's contents opens the archive again, so one RdaArchive may serve several threads.
+// Reading a file's contents opens the archive again, so one RdaArchive may serve several threads. With a
+// `stop` request, every loop of the reading (the block chain, the directories, a file's contents) asks it
+// and throws ReadingStopped once it is set; it must outlive the archive.
 class RdaArchive {
  public:
-  explicit RdaArchive(std::filesystem::path archive);
+  explicit RdaArchive(std::filesystem::path archive, const std::atomic<bool>* stop = nullptr);
 
   const std::filesystem::path& Path() const { return path_; }
   std::uint64_t FileSize() const { return fileSize_; }
@@ -66,7 +73,13 @@ class RdaArchive {
   void Stream(const RdaFile& file, const std::function<void(std::string_view)>& sink) const;
   std::string Read(const RdaFile& file) const;
 
+  // Throws ReadingStopped when the stop request is set.
+  void StopWhenAsked() const {
+    if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) throw ReadingStopped{};
+  }
+
  private:
+  const std::atomic<bool>* stop_;
   std::filesystem::path path_;
   std::uint64_t fileSize_ = 0;
   std::vector<RdaBlock> blocks_;
@@ -91,6 +104,7 @@ class RdaFileReader {
 
  private:
   class Piece;
+  const RdaArchive& archive_;
   std::unique_ptr<Piece> piece_;
   bool window_ = false;  // a window into a memory-resident blob: [from_, to_) of its restored bytes
   std::uint64_t position_ = 0;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -150,6 +151,37 @@ TEST_F(ArchiveFolder, EveryFlagCombinationReadsBack) {
         EXPECT_EQ(restored, files[i].contents);
       }
     }
+  }
+}
+
+// A reading that is no longer wanted (the window closed) ends at the next step of whatever loop it is in:
+// the block chain, a directory, a file's contents, each with every flag combination. A chain of a hundred
+// thousand deleted blocks is no reason to read on.
+TEST_F(ArchiveFolder, EveryLoopOfTheReadingEndsOnceItsStopIsRequested) {
+  std::vector<WriterBlock> blocks(100'000, WriterBlock{kBlockDeleted, {}});
+  for (std::uint32_t flags = 0; flags < 8; ++flags) {
+    blocks.push_back({flags, {{"data/config/export/main/asset/assets.xml", LongText(700'001), 1}}});
+  }
+  const fs::path file = Save("data0.rda", WriteArchive(blocks).bytes);
+  std::atomic<bool> stop{true};
+  EXPECT_THROW(RdaArchive(file, &stop), ReadingStopped);
+  ArchiveStack stack({file}, &stop);
+  EXPECT_THROW(stack.Find("data/config/export/main/asset/assets.xml"), ReadingStopped);
+
+  stop = false;
+  const RdaArchive archive(file, &stop);
+  ASSERT_EQ(archive.Files().size(), 8u);
+  for (const RdaFile& entry : archive.Files()) {
+    SCOPED_TRACE(entry.flags);
+    stop = false;
+    std::size_t pieces = 0;
+    EXPECT_THROW(archive.Stream(entry,
+                                [&](std::string_view) {
+                                  ++pieces;
+                                  stop = true;
+                                }),
+                 ReadingStopped);
+    EXPECT_EQ(pieces, 1u) << "read on after the stop";
   }
 }
 
