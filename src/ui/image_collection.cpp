@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 
 #include "ui/picture_cache.h"
 
@@ -23,6 +24,10 @@ std::vector<ImageCollection::Entry> ImageCollection::ProgramEntries(const QStrin
       entry.sources.push_back(
           {size, size, QStringLiteral("%1/%2_%3.png").arg(folder, entry.name.toLower()).arg(size)});
     }
+    return entry;
+  };
+  const auto Framed = [](Entry entry, int lines) {
+    entry.frameLines = lines;
     return entry;
   };
   return {
@@ -69,7 +74,7 @@ std::vector<ImageCollection::Entry> ImageCollection::ProgramEntries(const QStrin
       Square("icon_oil_Depot", {128}),
       Square("icon_water", {132}),
       Square("Reset", {22, 23}),
-      Square("Minidot", {22, 23}),
+      Framed(Square("Minidot", {22, 23}), 2),
       Square("MiniDotRed", {22, 23}),
       Square("Achtung", {64}),
   };
@@ -240,6 +245,43 @@ QImage ScaleCubic(const QImage& source, int width, int height) {
   return result.convertToFormat(QImage::Format_ARGB32);
 }
 
+QImage ScaleFrame(const QImage& source, int width, int height, int lines) {
+  const int sourceWidth = source.width();
+  const int sourceHeight = source.height();
+  if (lines <= 0 || source.size() == QSize(width, height) || 2 * lines >= std::min(width, height) ||
+      2 * lines >= std::min(sourceWidth, sourceHeight)) {
+    return ScaleCubic(source, width, height);
+  }
+  QImage result(width, height, QImage::Format_ARGB32);
+  result.fill(Qt::transparent);
+  QPainter painter(&result);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  const int innerWidth = width - 2 * lines;
+  const int innerHeight = height - 2 * lines;
+  const int sourceInnerWidth = sourceWidth - 2 * lines;
+  const int sourceInnerHeight = sourceHeight - 2 * lines;
+  // Source part and target part: each of the nine pieces scaled on its own.
+  const auto piece = [&](QRect from, QRect to) {
+    painter.drawImage(to.topLeft(), ScaleCubic(source.copy(from), to.width(), to.height()));
+  };
+  const int left[] = {0, lines, sourceWidth - lines};
+  const int sourceWidths[] = {lines, sourceInnerWidth, lines};
+  const int top[] = {0, lines, sourceHeight - lines};
+  const int sourceHeights[] = {lines, sourceInnerHeight, lines};
+  const int targetLeft[] = {0, lines, width - lines};
+  const int targetWidths[] = {lines, innerWidth, lines};
+  const int targetTop[] = {0, lines, height - lines};
+  const int targetHeights[] = {lines, innerHeight, lines};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      piece(QRect(left[column], top[row], sourceWidths[column], sourceHeights[row]),
+            QRect(targetLeft[column], targetTop[row], targetWidths[column], targetHeights[row]));
+    }
+  }
+  painter.end();
+  return result;
+}
+
 ImageCollection::ImageCollection() : ImageCollection(ProgramEntries(), &PictureCache::Program()) {}
 
 ImageCollection::ImageCollection(std::vector<Entry> entries, const PictureCache* cache)
@@ -294,9 +336,11 @@ QImage ImageCollection::ScaledImage(const QString& name, int width, int height) 
   const auto [at, isNew] = scaled.try_emplace({width, height});
   // The conversion a pixmap made of the filter's result would do (so the pixels are the same as a pixmap of
   // that result had), done once here.
-  if (isNew)
-    at->second =
-        ScaleCubic(source->image, width, height).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (isNew) {
+    const QImage result = entry->frameLines > 0 ? ScaleFrame(source->image, width, height, entry->frameLines)
+                                                : ScaleCubic(source->image, width, height);
+    at->second = result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
   // A shared copy: whoever changes it detaches from the one kept here.
   return at->second;
 }

@@ -38,6 +38,8 @@ class ImageCollection {
   struct Entry {
     QString name;
     std::vector<Source> sources;
+    // A frame's outer lines, this many pixels wide, stay as they are when it is scaled (ScaleFrame).
+    int frameLines = 0;
   };
 
   // The program's own collection (the building icons, markers, reset arrow and warning sign), with the
@@ -96,6 +98,11 @@ class ImageCollection {
 // Scales `source` to exactly width by height with a separable cubic (Catmull-Rom) filter; when shrinking, the
 // filter widens with the scale so that every source pixel contributes. Colours are filtered premultiplied.
 QImage ScaleCubic(const QImage& source, int width, int height);
+
+// Scales a frame to exactly width by height keeping its `lines` outer pixels on every side as they are (only
+// drawn along their edge): scaled as a whole, a thin line falls between two pixels and fades. The corners are
+// copied, the edges stretched along their length and the inside scaled, each with ScaleCubic.
+QImage ScaleFrame(const QImage& source, int width, int height, int lines);
 
 // True when the names are equal with the letters a to z compared without regard to case; every other
 // character must match exactly.

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMargins>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QVariant>
@@ -130,8 +131,9 @@ void ScaleControls(QWidget* window, const QSize& designSize) {
     control->setFont(ScaledFont(DesignFont(control)));
     const QRect margins = control->property(kDesignMargins).toRect();
     // A fractional font's glyphs (a capital umlaut's dots most) rise up to two pixels above its rounded
-    // ascent, where a label would cut them.
-    const int riseAboveAscent = qobject_cast<const QLabel*>(control) != nullptr ? 2 : 0;
+    // ascent, where a label would cut them; a picture keeps the whole box.
+    const auto* label = qobject_cast<const QLabel*>(control);
+    const int riseAboveAscent = label != nullptr && label->pixmap().isNull() ? 2 : 0;
     control->setContentsMargins(Scaled(margins.left()), Scaled(margins.top()) + riseAboveAscent,
                                 Scaled(margins.width()), Scaled(margins.height()));
     control->setGeometry(Scaled(control->property(kDesignGeometry).toRect()));

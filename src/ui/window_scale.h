@@ -34,13 +34,12 @@ QSize Scaled(const QSize& design);
 QRect Scaled(const QRect& design);
 
 // Draws the window's controls at WindowScale: every control takes its design place and size scaled, its font
-// (with its size) scaled, and its margins scaled (a label's top margin two pixels more), a check box or radio
-// button at least as wide as its text with its indicator, which keeps its size; the window takes `designSize`
-// scaled (when
-// valid; otherwise its placement sizes it). The design values are
-// kept on the controls at the first call, so calling it again scales from the design, never twice. Controls
-// that lay out their own parts (number boxes, text fields) place them themselves. Pictures are made at the
-// scaled size where they are shown (panel::ShowPicture). Nothing happens at scale 1.
+// (with its size) scaled, and its margins scaled (a text label's top margin two pixels more), a check box or
+// radio button at least as wide as its text with its indicator, which keeps its size; the window takes
+// `designSize` scaled (when valid; otherwise its placement sizes it). The design values are kept on the
+// controls at the first call, so calling it again scales from the design, never twice. Controls that lay out
+// their own parts (number boxes, text fields) place them themselves. Pictures are made at the scaled size
+// where they are shown (panel::ShowPicture). Nothing happens at scale 1.
 void ScaleControls(QWidget* window, const QSize& designSize);
 // After layout code has placed a control anew in design pixels: that place is its design from now on.
 void RememberDesignGeometry(QWidget* control);

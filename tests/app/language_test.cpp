@@ -389,9 +389,9 @@ TEST_F(LanguageTest, EveryPictureIsWholeInItsBoxAtEveryScale) {
     for (const QLabel* image : window.findChildren<QLabel*>()) {
       if (image->pixmap().isNull() || image->hasScaledContents() || image->objectName() == "BackImage")
         continue;
-      EXPECT_LE(image->pixmap().width(), image->width())
+      EXPECT_LE(image->pixmap().width(), image->contentsRect().width())
           << image->objectName().toStdString() << " at " << scale;
-      EXPECT_LE(image->pixmap().height(), image->height())
+      EXPECT_LE(image->pixmap().height(), image->contentsRect().height())
           << image->objectName().toStdString() << " at " << scale;
     }
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QBuffer>
 #include <QColor>
 #include <QCryptographicHash>
@@ -93,6 +95,30 @@ TEST(ImageCollectionTest, IconsHaveTransparentCornersAndTheMarkerFrameATranspare
   EXPECT_EQ(qAlpha(frame.pixel(0, 11)), 255);
   EXPECT_EQ(qAlpha(marker.pixel(11, 11)), 255);
   EXPECT_GT(qRed(marker.pixel(11, 11)), 2 * qGreen(marker.pixel(11, 11)));
+}
+
+// Scaled down for a small screen, the empty marker frame keeps all four of its outer lines as dark as drawn:
+// scaled as a whole, a line between two pixels fades (the top and bottom edges did).
+TEST(ImageCollectionTest, TheMarkerFrameKeepsItsOuterLinesAtEverySize) {
+  const ImageCollection& collection = ImageCollection::Program();
+  const QImage drawn = collection.ScaledImage(QStringLiteral("Minidot"), 22, 22);
+  ASSERT_FALSE(drawn.isNull());
+  const auto close = [](QRgb a, QRgb b) {
+    return std::abs(qAlpha(a) - qAlpha(b)) <= 8 && std::abs(qRed(a) - qRed(b)) <= 8 &&
+           std::abs(qGreen(a) - qGreen(b)) <= 8 && std::abs(qBlue(a) - qBlue(b)) <= 8;
+  };
+  for (const QSize size : {QSize(19, 19), QSize(19, 18), QSize(18, 19), QSize(20, 20)}) {
+    const QImage frame = collection.ScaledImage(QStringLiteral("Minidot"), size.width(), size.height());
+    ASSERT_EQ(frame.size(), size);
+    const int right = size.width() - 1;
+    const int bottom = size.height() - 1;
+    const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    EXPECT_TRUE(close(frame.pixel(right / 2, 0), drawn.pixel(11, 0))) << "top edge at " << at;
+    EXPECT_TRUE(close(frame.pixel(right / 2, bottom), drawn.pixel(11, 21))) << "bottom edge at " << at;
+    EXPECT_TRUE(close(frame.pixel(0, bottom / 2), drawn.pixel(0, 11))) << "left edge at " << at;
+    EXPECT_TRUE(close(frame.pixel(right, bottom / 2), drawn.pixel(21, 11))) << "right edge at " << at;
+    EXPECT_EQ(qAlpha(frame.pixel(right / 2, bottom / 2)), 0) << "the inside at " << at;
+  }
 }
 
 TEST(ImageCollectionTest, EverySourceOfTheProgramCollectionHasItsListedSize) {
