@@ -454,5 +454,52 @@ TEST_F(FullResetTest, ANewTemplateThatDoesNotLoadIsReportedAndNothingIsSaved) {
   EXPECT_EQ(ReadBytes(SettingsFile()), ReadBytes(kShippedTemplate / "BuildingsShort.xml"));
 }
 
+// ---- Finding the game without asking ----
+
+#ifndef _WIN32
+// The record in a registry file of the test's own (XDG_CONFIG_HOME), and no store of the machine's own user.
+class LocateGameTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    environment_.Set("XDG_CONFIG_HOME", (root_.path() / "config").string());
+    environment_.Set("HOME", (root_.path() / "home").string());
+    environment_.Unset("XDG_DATA_HOME");
+    environment_.Unset("STEAM_DIR");
+    WriteBytes(root_.path() / "game" / "Bin" / "Win64" / "Anno1800.exe", "MZ");
+    editor_ = std::make_unique<Editor>(ProgramFolder());
+  }
+
+  void WriteRecord(const fs::path& gameLocation) {
+    WriteBytes(
+        root_.path() / "config" / "Quaystead" / "registry.xml",
+        "<Registry><Key hive=\"HKEY_CURRENT_USER\" "
+        "path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\"><Value name=\"GameLocation\">" +
+            gameLocation.string() + "</Value></Key></Registry>\n");
+  }
+
+  test::ScopedEnvironment environment_;
+};
+
+TEST_F(LocateGameTest, TheRecordNamesTheGameAndItsModsFolderIsMade) {
+  fs::remove_all(ModsFolder());
+  WriteRecord(root_.path() / "game");
+  EXPECT_EQ(editor_->LocateGameWithoutAsking("18.7.3.4"), std::nullopt);
+  EXPECT_EQ(editor_->state().gameLocation, root_.path() / "game");
+  EXPECT_EQ(editor_->state().modsFolder, ModsFolder());
+  EXPECT_TRUE(fs::is_directory(ModsFolder()));
+  EXPECT_THAT(ReadBytes(root_.path() / "config" / "Quaystead" / "registry.xml"), HasSubstr(">18.7.3.4<"));
+}
+
+TEST_F(LocateGameTest, WithoutAnyPlaceNamingTheGameItSaysSoAndAsksNobody) {
+  WriteRecord(root_.path() / "nowhere");
+  const std::optional<Message> notFound = editor_->LocateGameWithoutAsking("18.7.3.4");
+  ASSERT_TRUE(notFound);
+  EXPECT_THAT(GermanText(*notFound), ::testing::StartsWith("Das Spiel Anno 1800 wurde nicht gefunden"));
+  EXPECT_EQ(editor_->state().gameLocation, fs::path());
+  EXPECT_EQ(editor_->state().modsFolder, fs::path());
+}
+#endif
+
 }  // namespace
 }  // namespace quaystead
