@@ -594,6 +594,18 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
         <translation>The previous template folder was restored. %1</translation>
     </message>
+    <message>
+        <source>Eine Voreinstellung „%1“ gibt es nicht.</source>
+        <translation>There is no preset “%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: 1 bis %2 Zeichen, ohne &lt; &gt; : &quot; / \ | ? * und Steuerzeichen, ohne Punkt oder Leerzeichen am Anfang oder Ende.</source>
+        <translation>“%1” cannot be the name of a preset: 1 to %2 characters, without &lt; &gt; : &quot; / \ | ? * and control characters, without a point or blank at its start or end.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
+        <translation>The preset “%1” is built in and can be neither overwritten nor deleted.</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>
@@ -754,6 +766,54 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
     <message>
         <source>Einen Wert „%1“ gibt es nicht.</source>
         <translation>There is no value “%1”.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wurde nicht übernommen: %2</source>
+        <translation>The preset “%1” was not applied: %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>The file is larger than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Sie ist kein gültiges XML-Dokument (Zeile %1, Spalte %2).</source>
+        <translation>It is no valid XML document (line %1, column %2).</translation>
+    </message>
+    <message>
+        <source>Ihr Wurzelelement ist nicht „%1“.</source>
+        <translation>Its root element is not “%1”.</translation>
+    </message>
+    <message>
+        <source>Das Format „%1“ ist keine Formatnummer.</source>
+        <translation>The format “%1” is no format number.</translation>
+    </message>
+    <message>
+        <source>Text außerhalb eines Werts.</source>
+        <translation>Text outside a value.</translation>
+    </message>
+    <message>
+        <source>Ein Element „%1“ gehört nicht in eine Voreinstellung.</source>
+        <translation>An element “%1” does not belong in a preset.</translation>
+    </message>
+    <message>
+        <source>Ein Wert ohne Namen.</source>
+        <translation>A value without a name.</translation>
+    </message>
+    <message>
+        <source>Der Wert %1 steht zweimal darin.</source>
+        <translation>The value %1 is in it twice.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung stammt von der neueren Version %1 und enthält Werte, die diese Version nicht kennt; sie wurden ausgelassen: %2</source>
+        <translation>The preset comes from the newer version %1 and holds values this version does not know; they were left out: %2</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung enthält Werte, die Quaystead nicht kennt; sie wurden ausgelassen: %1</source>
+        <translation>The preset holds values Quaystead does not know; they were left out: %1</translation>
     </message>
 </context>
 <context>

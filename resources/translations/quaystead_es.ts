@@ -594,6 +594,18 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
         <translation>Se ha restaurado la carpeta de plantilla anterior. %1</translation>
     </message>
+    <message>
+        <source>Eine Voreinstellung „%1“ gibt es nicht.</source>
+        <translation>No existe el preajuste «%1».</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: 1 bis %2 Zeichen, ohne &lt; &gt; : &quot; / \ | ? * und Steuerzeichen, ohne Punkt oder Leerzeichen am Anfang oder Ende.</source>
+        <translation>«%1» no puede ser el nombre de un preajuste: de 1 a %2 caracteres, sin &lt; &gt; : &quot; / \ | ? * ni caracteres de control, sin punto ni espacio al principio o al final.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
+        <translation>El preajuste «%1» está integrado y no se puede sobrescribir ni eliminar.</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>
@@ -754,6 +766,54 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
     <message>
         <source>Einen Wert „%1“ gibt es nicht.</source>
         <translation>No existe ningún valor «%1».</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wurde nicht übernommen: %2</source>
+        <translation>No se aplicó el preajuste «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>El archivo supera los %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Sie ist kein gültiges XML-Dokument (Zeile %1, Spalte %2).</source>
+        <translation>No es un documento XML válido (línea %1, columna %2).</translation>
+    </message>
+    <message>
+        <source>Ihr Wurzelelement ist nicht „%1“.</source>
+        <translation>Su elemento raíz no es «%1».</translation>
+    </message>
+    <message>
+        <source>Das Format „%1“ ist keine Formatnummer.</source>
+        <translation>El formato «%1» no es un número de formato.</translation>
+    </message>
+    <message>
+        <source>Text außerhalb eines Werts.</source>
+        <translation>Texto fuera de un valor.</translation>
+    </message>
+    <message>
+        <source>Ein Element „%1“ gehört nicht in eine Voreinstellung.</source>
+        <translation>Un elemento «%1» no pertenece a un preajuste.</translation>
+    </message>
+    <message>
+        <source>Ein Wert ohne Namen.</source>
+        <translation>Un valor sin nombre.</translation>
+    </message>
+    <message>
+        <source>Der Wert %1 steht zweimal darin.</source>
+        <translation>El valor %1 aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung stammt von der neueren Version %1 und enthält Werte, die diese Version nicht kennt; sie wurden ausgelassen: %2</source>
+        <translation>El preajuste procede de la versión más reciente %1 y contiene valores que esta versión no conoce; se omitieron: %2</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung enthält Werte, die Quaystead nicht kennt; sie wurden ausgelassen: %1</source>
+        <translation>El preajuste contiene valores que Quaystead no conoce; se omitieron: %1</translation>
     </message>
 </context>
 <context>

@@ -594,6 +594,18 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
         <translation>L’ancien dossier du modèle a été restauré. %1</translation>
     </message>
+    <message>
+        <source>Eine Voreinstellung „%1“ gibt es nicht.</source>
+        <translation>Il n&apos;existe pas de préréglage «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: 1 bis %2 Zeichen, ohne &lt; &gt; : &quot; / \ | ? * und Steuerzeichen, ohne Punkt oder Leerzeichen am Anfang oder Ende.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être le nom d&apos;un préréglage : 1 à %2 caractères, sans &lt; &gt; : &quot; / \ | ? * ni caractères de contrôle, sans point ni espace au début ou à la fin.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
+        <translation>Le préréglage «&#xa0;%1&#xa0;» est intégré et ne peut être ni écrasé ni supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>
@@ -754,6 +766,54 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
     <message>
         <source>Einen Wert „%1“ gibt es nicht.</source>
         <translation>Il n’existe pas de valeur «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wurde nicht übernommen: %2</source>
+        <translation>Le préréglage «&#xa0;%1&#xa0;» n&apos;a pas été appliqué : %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>Le fichier dépasse %1 octets.</translation>
+    </message>
+    <message>
+        <source>Sie ist kein gültiges XML-Dokument (Zeile %1, Spalte %2).</source>
+        <translation>Ce n&apos;est pas un document XML valide (ligne %1, colonne %2).</translation>
+    </message>
+    <message>
+        <source>Ihr Wurzelelement ist nicht „%1“.</source>
+        <translation>Son élément racine n&apos;est pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Das Format „%1“ ist keine Formatnummer.</source>
+        <translation>Le format «&#xa0;%1&#xa0;» n&apos;est pas un numéro de format.</translation>
+    </message>
+    <message>
+        <source>Text außerhalb eines Werts.</source>
+        <translation>Du texte hors d&apos;une valeur.</translation>
+    </message>
+    <message>
+        <source>Ein Element „%1“ gehört nicht in eine Voreinstellung.</source>
+        <translation>Un élément «&#xa0;%1&#xa0;» n&apos;a pas sa place dans un préréglage.</translation>
+    </message>
+    <message>
+        <source>Ein Wert ohne Namen.</source>
+        <translation>Une valeur sans nom.</translation>
+    </message>
+    <message>
+        <source>Der Wert %1 steht zweimal darin.</source>
+        <translation>La valeur %1 y figure deux fois.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung stammt von der neueren Version %1 und enthält Werte, die diese Version nicht kennt; sie wurden ausgelassen: %2</source>
+        <translation>Le préréglage provient de la version plus récente %1 et contient des valeurs que cette version ne connaît pas ; elles ont été ignorées : %2</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung enthält Werte, die Quaystead nicht kennt; sie wurden ausgelassen: %1</source>
+        <translation>Le préréglage contient des valeurs que Quaystead ne connaît pas ; elles ont été ignorées : %1</translation>
     </message>
 </context>
 <context>

@@ -594,6 +594,18 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
         <translation>La cartella del modello precedente è stata ripristinata. %1</translation>
     </message>
+    <message>
+        <source>Eine Voreinstellung „%1“ gibt es nicht.</source>
+        <translation>Non esiste un preset «%1».</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: 1 bis %2 Zeichen, ohne &lt; &gt; : &quot; / \ | ? * und Steuerzeichen, ohne Punkt oder Leerzeichen am Anfang oder Ende.</source>
+        <translation>«%1» non può essere il nome di un preset: da 1 a %2 caratteri, senza &lt; &gt; : &quot; / \ | ? * e caratteri di controllo, senza punto o spazio all&apos;inizio o alla fine.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
+        <translation>Il preset «%1» è integrato e non può essere né sovrascritto né eliminato.</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>
@@ -754,6 +766,54 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
     <message>
         <source>Einen Wert „%1“ gibt es nicht.</source>
         <translation>Non esiste alcun valore «%1».</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wurde nicht übernommen: %2</source>
+        <translation>Il preset «%1» non è stato applicato: %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>Il file supera i %1 byte.</translation>
+    </message>
+    <message>
+        <source>Sie ist kein gültiges XML-Dokument (Zeile %1, Spalte %2).</source>
+        <translation>Non è un documento XML valido (riga %1, colonna %2).</translation>
+    </message>
+    <message>
+        <source>Ihr Wurzelelement ist nicht „%1“.</source>
+        <translation>Il suo elemento radice non è «%1».</translation>
+    </message>
+    <message>
+        <source>Das Format „%1“ ist keine Formatnummer.</source>
+        <translation>Il formato «%1» non è un numero di formato.</translation>
+    </message>
+    <message>
+        <source>Text außerhalb eines Werts.</source>
+        <translation>Testo fuori da un valore.</translation>
+    </message>
+    <message>
+        <source>Ein Element „%1“ gehört nicht in eine Voreinstellung.</source>
+        <translation>Un elemento «%1» non appartiene a un preset.</translation>
+    </message>
+    <message>
+        <source>Ein Wert ohne Namen.</source>
+        <translation>Un valore senza nome.</translation>
+    </message>
+    <message>
+        <source>Der Wert %1 steht zweimal darin.</source>
+        <translation>Il valore %1 compare due volte.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung stammt von der neueren Version %1 und enthält Werte, die diese Version nicht kennt; sie wurden ausgelassen: %2</source>
+        <translation>Il preset proviene dalla versione più recente %1 e contiene valori che questa versione non conosce; sono stati tralasciati: %2</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung enthält Werte, die Quaystead nicht kennt; sie wurden ausgelassen: %1</source>
+        <translation>Il preset contiene valori che Quaystead non conosce; sono stati tralasciati: %1</translation>
     </message>
 </context>
 <context>

@@ -594,6 +594,18 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
         <translation>Przywrócono poprzedni folder szablonu. %1</translation>
     </message>
+    <message>
+        <source>Eine Voreinstellung „%1“ gibt es nicht.</source>
+        <translation>Nie ma ustawienia „%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: 1 bis %2 Zeichen, ohne &lt; &gt; : &quot; / \ | ? * und Steuerzeichen, ohne Punkt oder Leerzeichen am Anfang oder Ende.</source>
+        <translation>„%1” nie może być nazwą ustawienia: od 1 do %2 znaków, bez &lt; &gt; : &quot; / \ | ? * i znaków sterujących, bez kropki ani spacji na początku lub końcu.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
+        <translation>Ustawienie „%1” jest wbudowane i nie można go nadpisać ani usunąć.</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>
@@ -754,6 +766,54 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
     <message>
         <source>Einen Wert „%1“ gibt es nicht.</source>
         <translation>Nie ma wartości „%1”.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wurde nicht übernommen: %2</source>
+        <translation>Nie zastosowano ustawienia „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>Plik jest większy niż %1 bajtów.</translation>
+    </message>
+    <message>
+        <source>Sie ist kein gültiges XML-Dokument (Zeile %1, Spalte %2).</source>
+        <translation>Nie jest to prawidłowy dokument XML (wiersz %1, kolumna %2).</translation>
+    </message>
+    <message>
+        <source>Ihr Wurzelelement ist nicht „%1“.</source>
+        <translation>Jego elementem głównym nie jest „%1”.</translation>
+    </message>
+    <message>
+        <source>Das Format „%1“ ist keine Formatnummer.</source>
+        <translation>Format „%1” nie jest numerem formatu.</translation>
+    </message>
+    <message>
+        <source>Text außerhalb eines Werts.</source>
+        <translation>Tekst poza wartością.</translation>
+    </message>
+    <message>
+        <source>Ein Element „%1“ gehört nicht in eine Voreinstellung.</source>
+        <translation>Element „%1” nie należy do ustawienia.</translation>
+    </message>
+    <message>
+        <source>Ein Wert ohne Namen.</source>
+        <translation>Wartość bez nazwy.</translation>
+    </message>
+    <message>
+        <source>Der Wert %1 steht zweimal darin.</source>
+        <translation>Wartość %1 występuje dwa razy.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung stammt von der neueren Version %1 und enthält Werte, die diese Version nicht kennt; sie wurden ausgelassen: %2</source>
+        <translation>Ustawienie pochodzi z nowszej wersji %1 i zawiera wartości, których ta wersja nie zna; pominięto je: %2</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung enthält Werte, die Quaystead nicht kennt; sie wurden ausgelassen: %1</source>
+        <translation>Ustawienie zawiera wartości, których Quaystead nie zna; pominięto je: %1</translation>
     </message>
 </context>
 <context>

@@ -594,6 +594,18 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Der bisherige Vorlagenordner wurde wiederhergestellt. %1</source>
         <translation>A pasta anterior do modelo foi restaurada. %1</translation>
     </message>
+    <message>
+        <source>Eine Voreinstellung „%1“ gibt es nicht.</source>
+        <translation>Não existe a predefinição “%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: 1 bis %2 Zeichen, ohne &lt; &gt; : &quot; / \ | ? * und Steuerzeichen, ohne Punkt oder Leerzeichen am Anfang oder Ende.</source>
+        <translation>“%1” não pode ser o nome de uma predefinição: de 1 a %2 caracteres, sem &lt; &gt; : &quot; / \ | ? * e caracteres de controle, sem ponto ou espaço no início ou no fim.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
+        <translation>A predefinição “%1” é integrada e não pode ser sobrescrita nem excluída.</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>
@@ -754,6 +766,54 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
     <message>
         <source>Einen Wert „%1“ gibt es nicht.</source>
         <translation>Não existe o valor “%1”.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wurde nicht übernommen: %2</source>
+        <translation>A predefinição “%1” não foi aplicada: %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>O arquivo é maior que %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Sie ist kein gültiges XML-Dokument (Zeile %1, Spalte %2).</source>
+        <translation>Não é um documento XML válido (linha %1, coluna %2).</translation>
+    </message>
+    <message>
+        <source>Ihr Wurzelelement ist nicht „%1“.</source>
+        <translation>Seu elemento raiz não é “%1”.</translation>
+    </message>
+    <message>
+        <source>Das Format „%1“ ist keine Formatnummer.</source>
+        <translation>O formato “%1” não é um número de formato.</translation>
+    </message>
+    <message>
+        <source>Text außerhalb eines Werts.</source>
+        <translation>Texto fora de um valor.</translation>
+    </message>
+    <message>
+        <source>Ein Element „%1“ gehört nicht in eine Voreinstellung.</source>
+        <translation>Um elemento “%1” não pertence a uma predefinição.</translation>
+    </message>
+    <message>
+        <source>Ein Wert ohne Namen.</source>
+        <translation>Um valor sem nome.</translation>
+    </message>
+    <message>
+        <source>Der Wert %1 steht zweimal darin.</source>
+        <translation>O valor %1 aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung stammt von der neueren Version %1 und enthält Werte, die diese Version nicht kennt; sie wurden ausgelassen: %2</source>
+        <translation>A predefinição vem da versão mais recente %1 e contém valores que esta versão não conhece; eles foram omitidos: %2</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung enthält Werte, die Quaystead nicht kennt; sie wurden ausgelassen: %1</source>
+        <translation>A predefinição contém valores que o Quaystead não conhece; eles foram omitidos: %1</translation>
     </message>
 </context>
 <context>
