@@ -1163,9 +1163,132 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Vom Spieler abgeschaltet</source>
         <translation>Switched off by the player</translation>
     </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Aktuelle Werte speichern …</source>
+        <translation>Save current values …</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Importieren …</source>
+        <translation>Import …</translation>
+    </message>
+    <message>
+        <source>Spielwerte</source>
+        <translation>Game values</translation>
+    </message>
+    <message>
+        <source>für alle Gebäude verwenden</source>
+        <translation>use for all buildings</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen lassen sich erst nutzen, wenn alle Werte geladen sind.</source>
+        <translation>Presets can only be used once all values are loaded.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ändert keinen Wert.</source>
+        <translation>The preset “%1” changes no value.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Apply preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Save preset</translation>
+    </message>
+    <message>
+        <source>Name der Voreinstellung:</source>
+        <translation>Name of the preset:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ gibt es schon; sie wird durch die aktuellen Werte ersetzt.</source>
+        <translation>The preset “%1” already exists; it will be replaced by the current values.</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wird gelöscht.</source>
+        <translation>The preset “%1” will be deleted.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen (*.quaystead)</source>
+        <translation>Presets (*.quaystead)</translation>
+    </message>
+    <message>
+        <source>Voreinstellung importieren</source>
+        <translation>Import preset</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
+        <translation>The preset “%1” is now ready under “Presets”.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::PresetPreviewForm</name>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Apply preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ übernehmen</source>
+        <translation>Apply preset “%1”</translation>
+    </message>
+    <message>
+        <source>Diese Werte übernehmen? Sie gelten als Änderungen, bis sie gespeichert werden oder die Modifikation erzeugt wird.</source>
+        <translation>Apply these values? They count as changes until they are saved or the mod is created.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>

@@ -1163,9 +1163,132 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Vom Spieler abgeschaltet</source>
         <translation>Desactivado por el jugador</translation>
     </message>
+    <message>
+        <source>ja</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Aktuelle Werte speichern …</source>
+        <translation>Guardar los valores actuales …</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Importieren …</source>
+        <translation>Importar …</translation>
+    </message>
+    <message>
+        <source>Spielwerte</source>
+        <translation>Valores del juego</translation>
+    </message>
+    <message>
+        <source>für alle Gebäude verwenden</source>
+        <translation>usar para todos los edificios</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen lassen sich erst nutzen, wenn alle Werte geladen sind.</source>
+        <translation>Los preajustes solo se pueden usar cuando todos los valores están cargados.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ändert keinen Wert.</source>
+        <translation>El preajuste «%1» no cambia ningún valor.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Aplicar preajuste</translation>
+    </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Guardar preajuste</translation>
+    </message>
+    <message>
+        <source>Name der Voreinstellung:</source>
+        <translation>Nombre del preajuste:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ gibt es schon; sie wird durch die aktuellen Werte ersetzt.</source>
+        <translation>El preajuste «%1» ya existe; se sustituirá por los valores actuales.</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Sustituir</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Eliminar preajuste</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wird gelöscht.</source>
+        <translation>Se eliminará el preajuste «%1».</translation>
+    </message>
+    <message>
+        <source>Voreinstellung exportieren</source>
+        <translation>Exportar preajuste</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen (*.quaystead)</source>
+        <translation>Preajustes (*.quaystead)</translation>
+    </message>
+    <message>
+        <source>Voreinstellung importieren</source>
+        <translation>Importar preajuste</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
+        <translation>El preajuste «%1» ya está disponible en «Preajustes».</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::PresetPreviewForm</name>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Aplicar preajuste</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ übernehmen</source>
+        <translation>Aplicar el preajuste «%1»</translation>
+    </message>
+    <message>
+        <source>Diese Werte übernehmen? Sie gelten als Änderungen, bis sie gespeichert werden oder die Modifikation erzeugt wird.</source>
+        <translation>¿Aplicar estos valores? Cuentan como cambios hasta que se guarden o se cree el mod.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>

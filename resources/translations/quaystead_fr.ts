@@ -1163,9 +1163,132 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Vom Spieler abgeschaltet</source>
         <translation>Désactivée par le joueur</translation>
     </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Aktuelle Werte speichern …</source>
+        <translation>Enregistrer les valeurs actuelles …</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Importieren …</source>
+        <translation>Importer …</translation>
+    </message>
+    <message>
+        <source>Spielwerte</source>
+        <translation>Valeurs du jeu</translation>
+    </message>
+    <message>
+        <source>für alle Gebäude verwenden</source>
+        <translation>utiliser pour tous les bâtiments</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen lassen sich erst nutzen, wenn alle Werte geladen sind.</source>
+        <translation>Les préréglages ne sont utilisables qu&apos;une fois toutes les valeurs chargées.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ändert keinen Wert.</source>
+        <translation>Le préréglage «&#xa0;%1&#xa0;» ne modifie aucune valeur.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Appliquer un préréglage</translation>
+    </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Enregistrer un préréglage</translation>
+    </message>
+    <message>
+        <source>Name der Voreinstellung:</source>
+        <translation>Nom du préréglage :</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ gibt es schon; sie wird durch die aktuellen Werte ersetzt.</source>
+        <translation>Le préréglage «&#xa0;%1&#xa0;» existe déjà ; il sera remplacé par les valeurs actuelles.</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer un préréglage</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wird gelöscht.</source>
+        <translation>Le préréglage «&#xa0;%1&#xa0;» sera supprimé.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung exportieren</source>
+        <translation>Exporter un préréglage</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen (*.quaystead)</source>
+        <translation>Préréglages (*.quaystead)</translation>
+    </message>
+    <message>
+        <source>Voreinstellung importieren</source>
+        <translation>Importer un préréglage</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
+        <translation>Le préréglage «&#xa0;%1&#xa0;» est maintenant disponible sous «&#xa0;Préréglages&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::PresetPreviewForm</name>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Appliquer un préréglage</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ übernehmen</source>
+        <translation>Appliquer le préréglage «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Diese Werte übernehmen? Sie gelten als Änderungen, bis sie gespeichert werden oder die Modifikation erzeugt wird.</source>
+        <translation>Appliquer ces valeurs ? Elles comptent comme des modifications jusqu&apos;à ce qu&apos;elles soient enregistrées ou que le mod soit créé.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>

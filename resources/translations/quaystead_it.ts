@@ -1163,9 +1163,132 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Vom Spieler abgeschaltet</source>
         <translation>Disattivata dal giocatore</translation>
     </message>
+    <message>
+        <source>ja</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Aktuelle Werte speichern …</source>
+        <translation>Salva i valori attuali …</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Importieren …</source>
+        <translation>Importa …</translation>
+    </message>
+    <message>
+        <source>Spielwerte</source>
+        <translation>Valori del gioco</translation>
+    </message>
+    <message>
+        <source>für alle Gebäude verwenden</source>
+        <translation>usa per tutti gli edifici</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen lassen sich erst nutzen, wenn alle Werte geladen sind.</source>
+        <translation>I preset si possono usare solo quando tutti i valori sono caricati.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ändert keinen Wert.</source>
+        <translation>Il preset «%1» non cambia alcun valore.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Applica preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Salva preset</translation>
+    </message>
+    <message>
+        <source>Name der Voreinstellung:</source>
+        <translation>Nome del preset:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ gibt es schon; sie wird durch die aktuellen Werte ersetzt.</source>
+        <translation>Il preset «%1» esiste già; sarà sostituito dai valori attuali.</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Elimina preset</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wird gelöscht.</source>
+        <translation>Il preset «%1» sarà eliminato.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung exportieren</source>
+        <translation>Esporta preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen (*.quaystead)</source>
+        <translation>Preset (*.quaystead)</translation>
+    </message>
+    <message>
+        <source>Voreinstellung importieren</source>
+        <translation>Importa preset</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
+        <translation>Il preset «%1» è ora disponibile in «Preset».</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::PresetPreviewForm</name>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Applica preset</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ übernehmen</source>
+        <translation>Applica il preset «%1»</translation>
+    </message>
+    <message>
+        <source>Diese Werte übernehmen? Sie gelten als Änderungen, bis sie gespeichert werden oder die Modifikation erzeugt wird.</source>
+        <translation>Applicare questi valori? Contano come modifiche finché non vengono salvati o la mod non viene creata.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Applica</translation>
+    </message>
     <message>
         <source>Abbrechen</source>
         <translation>Annulla</translation>

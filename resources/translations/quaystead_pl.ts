@@ -1163,9 +1163,132 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Vom Spieler abgeschaltet</source>
         <translation>Wyłączona przez gracza</translation>
     </message>
+    <message>
+        <source>ja</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Aktuelle Werte speichern …</source>
+        <translation>Zapisz bieżące wartości …</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Importieren …</source>
+        <translation>Importuj …</translation>
+    </message>
+    <message>
+        <source>Spielwerte</source>
+        <translation>Wartości gry</translation>
+    </message>
+    <message>
+        <source>für alle Gebäude verwenden</source>
+        <translation>użyj dla wszystkich budynków</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen lassen sich erst nutzen, wenn alle Werte geladen sind.</source>
+        <translation>Z ustawień można korzystać dopiero po wczytaniu wszystkich wartości.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ändert keinen Wert.</source>
+        <translation>Ustawienie „%1” nie zmienia żadnej wartości.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Zastosuj ustawienie</translation>
+    </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Zapisz ustawienie</translation>
+    </message>
+    <message>
+        <source>Name der Voreinstellung:</source>
+        <translation>Nazwa ustawienia:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ gibt es schon; sie wird durch die aktuellen Werte ersetzt.</source>
+        <translation>Ustawienie „%1” już istnieje; zostanie zastąpione bieżącymi wartościami.</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Usuń ustawienie</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wird gelöscht.</source>
+        <translation>Ustawienie „%1” zostanie usunięte.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung exportieren</source>
+        <translation>Eksportuj ustawienie</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen (*.quaystead)</source>
+        <translation>Ustawienia (*.quaystead)</translation>
+    </message>
+    <message>
+        <source>Voreinstellung importieren</source>
+        <translation>Importuj ustawienie</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
+        <translation>Ustawienie „%1” jest teraz dostępne w „Ustawienia”.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::PresetPreviewForm</name>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Zastosuj ustawienie</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ übernehmen</source>
+        <translation>Zastosuj ustawienie „%1”</translation>
+    </message>
+    <message>
+        <source>Diese Werte übernehmen? Sie gelten als Änderungen, bis sie gespeichert werden oder die Modifikation erzeugt wird.</source>
+        <translation>Zastosować te wartości? Liczą się jako zmiany, dopóki nie zostaną zapisane lub modyfikacja nie zostanie utworzona.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Zastosuj</translation>
+    </message>
     <message>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>

@@ -1163,9 +1163,132 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Vom Spieler abgeschaltet</source>
         <translation>Desativado pelo jogador</translation>
     </message>
+    <message>
+        <source>ja</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Aktuelle Werte speichern …</source>
+        <translation>Salvar valores atuais …</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Importieren …</source>
+        <translation>Importar …</translation>
+    </message>
+    <message>
+        <source>Spielwerte</source>
+        <translation>Valores do jogo</translation>
+    </message>
+    <message>
+        <source>für alle Gebäude verwenden</source>
+        <translation>usar para todos os edifícios</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen lassen sich erst nutzen, wenn alle Werte geladen sind.</source>
+        <translation>As predefinições só podem ser usadas quando todos os valores estiverem carregados.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ändert keinen Wert.</source>
+        <translation>A predefinição “%1” não altera nenhum valor.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Aplicar predefinição</translation>
+    </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Salvar predefinição</translation>
+    </message>
+    <message>
+        <source>Name der Voreinstellung:</source>
+        <translation>Nome da predefinição:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ gibt es schon; sie wird durch die aktuellen Werte ersetzt.</source>
+        <translation>A predefinição “%1” já existe; ela será substituída pelos valores atuais.</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Excluir predefinição</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wird gelöscht.</source>
+        <translation>A predefinição “%1” será excluída.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung exportieren</source>
+        <translation>Exportar predefinição</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen (*.quaystead)</source>
+        <translation>Predefinições (*.quaystead)</translation>
+    </message>
+    <message>
+        <source>Voreinstellung importieren</source>
+        <translation>Importar predefinição</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
+        <translation>A predefinição “%1” agora está disponível em “Predefinições”.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::PresetPreviewForm</name>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Aplicar predefinição</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ übernehmen</source>
+        <translation>Aplicar a predefinição “%1”</translation>
+    </message>
+    <message>
+        <source>Diese Werte übernehmen? Sie gelten als Änderungen, bis sie gespeichert werden oder die Modifikation erzeugt wird.</source>
+        <translation>Aplicar estes valores? Eles contam como alterações até serem salvos ou o mod ser criado.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>

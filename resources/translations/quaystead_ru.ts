@@ -1163,9 +1163,132 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Vom Spieler abgeschaltet</source>
         <translation>Отключена игроком</translation>
     </message>
+    <message>
+        <source>ja</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Наборы</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Aktuelle Werte speichern …</source>
+        <translation>Сохранить текущие значения …</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Importieren …</source>
+        <translation>Импорт …</translation>
+    </message>
+    <message>
+        <source>Spielwerte</source>
+        <translation>Значения игры</translation>
+    </message>
+    <message>
+        <source>für alle Gebäude verwenden</source>
+        <translation>для всех зданий</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen lassen sich erst nutzen, wenn alle Werte geladen sind.</source>
+        <translation>Наборы настроек можно использовать только после загрузки всех значений.</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ ändert keinen Wert.</source>
+        <translation>Набор настроек «%1» не меняет ни одного значения.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Применить набор настроек</translation>
+    </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Сохранить набор настроек</translation>
+    </message>
+    <message>
+        <source>Name der Voreinstellung:</source>
+        <translation>Имя набора настроек:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ gibt es schon; sie wird durch die aktuellen Werte ersetzt.</source>
+        <translation>Набор настроек «%1» уже есть; он будет заменён текущими значениями.</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Удалить набор настроек</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ wird gelöscht.</source>
+        <translation>Набор настроек «%1» будет удалён.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung exportieren</source>
+        <translation>Экспорт набора настроек</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen (*.quaystead)</source>
+        <translation>Наборы настроек (*.quaystead)</translation>
+    </message>
+    <message>
+        <source>Voreinstellung importieren</source>
+        <translation>Импорт набора настроек</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
+        <translation>Набор настроек «%1» теперь доступен в «Наборы».</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>quaystead::PresetPreviewForm</name>
+    <message>
+        <source>Voreinstellung übernehmen</source>
+        <translation>Применить набор настроек</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ übernehmen</source>
+        <translation>Применить набор настроек «%1»</translation>
+    </message>
+    <message>
+        <source>Diese Werte übernehmen? Sie gelten als Änderungen, bis sie gespeichert werden oder die Modifikation erzeugt wird.</source>
+        <translation>Применить эти значения? Они считаются изменениями, пока их не сохранят или не создадут мод.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Применить</translation>
+    </message>
     <message>
         <source>Abbrechen</source>
         <translation>Отмена</translation>

@@ -79,7 +79,9 @@ void SetEdited(EditedValues& edited, const NamedValue& value, const ValueSetting
       edited.allBuildingsValue = std::get<int>(setting);
       break;
     case Part::kAllBuildingsUse:
+      // The rows carry what the tick gave them: it is in force as stored, its marker as after ticking.
       edited.allBuildingsTicked = std::get<bool>(setting);
+      edited.allBuildingsInForce = edited.allBuildingsTicked;
       break;
     case Part::kGoods: {
       const int number = std::get<int>(setting);

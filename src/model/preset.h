@@ -53,7 +53,8 @@ Preset ParsePreset(std::string_view text, std::string_view fileName);
 Preset ReadPresetFile(const std::filesystem::path& file);
 
 // The model's edited values with the preset's set: the all-buildings value and tick as stored, without
-// giving the rows its value (the rows carry what it gave them), as a load of the settings document does.
+// giving the rows its value (the rows carry what it gave them), as a load of the settings document does; a
+// stored tick counts as in force, as after the player's tick.
 EditedValues PresetApplied(const EditorModel& model, const Preset& preset);
 // Applies it to the model as one step of the undo history.
 void ApplyPreset(EditorModel& model, const Preset& preset);

@@ -241,6 +241,10 @@ void GoodsControlPanel::ResetClicked(Value value) {
   });
 }
 
+SourceText GoodsControlPanel::Caption(Value value) {
+  return kLayouts[value].caption;
+}
+
 void GoodsControlPanel::SetEditable(bool editable) {
   for (Controls& controls : values_) {
     controls.box->setEnabled(editable);

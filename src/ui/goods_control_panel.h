@@ -45,6 +45,9 @@ class GoodsControlPanel {
   // Enables or disables every control the player edits; a disabled panel shows no change marker.
   void SetEditable(bool editable);
 
+  // The value's caption as the panel shows it ("Lagerkapazität Kontore").
+  static SourceText Caption(Value value);
+
  private:
   struct Controls {
     QLabel* caption = nullptr;

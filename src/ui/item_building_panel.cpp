@@ -149,6 +149,9 @@ constexpr std::array<SourceText, 4> kItemCaptions = {TranslatableText("ItemBuild
                                                      TranslatableText("ItemBuildingPanel", "Hafenmeisterei"),
                                                      TranslatableText("ItemBuildingPanel", "Quartier")};
 constexpr SourceText kTownHallOwnItems = TranslatableText("ItemBuildingPanel", "RathausItems");
+constexpr SourceText kRadiusCaption = TranslatableText("ItemBuildingPanel", "Radius");
+constexpr SourceText kIslandWideCaption = TranslatableText("ItemBuildingPanel", "Inselweit");
+constexpr SourceText kItemsCaption = TranslatableText("ItemBuildingPanel", "verwendbare Items");
 
 QString Name(const char* text) {
   return QString::fromLatin1(text);
@@ -179,11 +182,11 @@ void ItemBuildingPanel::CreateControls(Building building) {
   controls.groupBox->setObjectName(Name(layout.groupBox));
   controls.groupBox->setGeometry(layout.groupBoxAt);
   controls.useRadius = new QRadioButton(controls.groupBox);
-  SetTranslatedText(controls.useRadius, TranslatableText("ItemBuildingPanel", "Radius"));
+  SetTranslatedText(controls.useRadius, kRadiusCaption);
   controls.useRadius->setObjectName(Name(layout.useRadius));
   controls.useRadius->setGeometry(layout.useRadiusLeft, 15, 80, 17);
   controls.useArea = new QRadioButton(controls.groupBox);
-  SetTranslatedText(controls.useArea, TranslatableText("ItemBuildingPanel", "Inselweit"));
+  SetTranslatedText(controls.useArea, kIslandWideCaption);
   controls.useArea->setObjectName(Name(layout.useArea));
   controls.useArea->setGeometry(15, 40, 80, 17);
   for (QRadioButton* choice : {controls.useRadius, controls.useArea}) {
@@ -209,8 +212,7 @@ void ItemBuildingPanel::CreateControls(Building building) {
   controls.reset =
       panel::MakeResetImage(form_, Name(layout.reset), QRect(layout.resetAt, kResetSize), images_, true);
 
-  controls.itemsLabel = panel::MakeLabel(form_, Name(layout.itemsLabel),
-                                         TranslatableText("ItemBuildingPanel", "verwendbare Items"),
+  controls.itemsLabel = panel::MakeLabel(form_, Name(layout.itemsLabel), kItemsCaption,
                                          QRect(layout.itemsLabelAt, QSize(140, 16)));
 
   for (int item = 0; item < kItemCount; ++item) {
@@ -299,6 +301,22 @@ void ItemBuildingPanel::ResetClicked(Building building) {
     ResetItemBuilding(building);
     state_.unsavedChanges = true;
   });
+}
+
+SourceText ItemBuildingPanel::Caption(Building building) {
+  return kLayouts[Index(building)].caption;
+}
+
+SourceText ItemBuildingPanel::RadiusCaption() {
+  return kRadiusCaption;
+}
+
+SourceText ItemBuildingPanel::IslandWideCaption() {
+  return kIslandWideCaption;
+}
+
+SourceText ItemBuildingPanel::ItemsCaption() {
+  return kItemsCaption;
 }
 
 void ItemBuildingPanel::SetEditable(bool editable) {

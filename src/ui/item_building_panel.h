@@ -48,6 +48,12 @@ class ItemBuildingPanel {
   // Enables or disables every control the player edits; a disabled panel shows no change marker.
   void SetEditable(bool editable);
 
+  // The building's caption ("Rathaus") and the captions of its controls, as the panel shows them.
+  static SourceText Caption(Building building);
+  static SourceText RadiusCaption();
+  static SourceText IslandWideCaption();
+  static SourceText ItemsCaption();
+
  private:
   // The item families' check boxes, indexed like the buildings.
   static constexpr int kItemCount = kItemBuildingCount;

@@ -161,6 +161,7 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
   CreateLanguageSwitch();
   CreateModStateControls();
   CreateEditHistory();
+  CreatePresetControls();
 
   // Window and frame together measure kWidth by kHeight, centred on the desktop when first shown.
   // On a screen too small for it, window and frame together measure that at the window's scale.

@@ -10,12 +10,17 @@
 
 #include "editor/editor.h"
 #include "editor/editor_state.h"
+#include "editor/preset_store.h"
 #include "environment/mod_loader_log.h"
+#include "model/preset.h"
 #include "modgen/mod_generator.h"
 #include "ui/editor_panels.h"
 #include "ui/translation.h"
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QPushButton;
 class QEvent;
 class QMouseEvent;
 class QLabel;
@@ -30,6 +35,7 @@ class FramePlacement;
 class GameValuesSource;
 class InfoForm;
 class MessageForm;
+class PresetPreviewForm;
 
 // What the main window's start-up sequence and its actions need from the program around the window. The
 // program block passes the real services (app/program_services.h); tests pass ones with a temporary program
@@ -125,6 +131,16 @@ class MainForm : public QWidget {
   void UndoEdit();
   void RedoEdit();
 
+  // ---- Presets (main_form_presets.cpp) ----
+  // "Voreinstellungen": applying one shows what would change and asks first; the values applied are edits
+  // until they are saved. A preset file dropped onto the window is imported.
+  void ApplyPresetNamed(const QString& name);
+  void SaveValuesAsPreset();
+  void DeletePresetNamed(const QString& name);
+  void ExportPresetNamed(const QString& name);
+  void ImportPresetFromDialog();
+  void ImportPresetFile(const std::filesystem::path& file);
+
  protected:
   // FormShow: "Beenden" takes the keyboard focus. (The first showing centres the window: FramePlacement.)
   void showEvent(QShowEvent* event) override;
@@ -137,6 +153,8 @@ class MainForm : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   // Every key, click and wheel turn the player gives the window ends an action, recorded once it is handled.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // Where the game warning stands in the left column, and the game's verdict on the mod while the game does
@@ -173,6 +191,18 @@ class MainForm : public QWidget {
   void ShowModVerdictLines();
   // The message window with the header, the warning picture, the message and only an OK button.
   void Notify(const QString& header, const QString& message);
+
+  // ---- Presets (main_form_presets.cpp) ----
+  void CreatePresetControls();
+  // The menu's lists of presets as the presets folder holds them now, in the current language.
+  void ShowPresetMenu();
+  // The same once the action that changed the presets has ended.
+  void RefreshPresetMenu();
+  PresetStore Presets() const;
+  // "Rathaus: Radius 17 → 40".
+  QString ChangeLine(const PresetChange& change) const;
+  // False, telling the player why, while a part of the values is not loaded.
+  bool PresetsUsable();
 
   // ---- Undo and redo (main_form_history.cpp) ----
   void CreateEditHistory();
@@ -214,6 +244,8 @@ class MainForm : public QWidget {
   bool gameWasRunning_ = false;
   QTimer* prozessTimer_ = nullptr;
   bool commitPending_ = false;
+  QPushButton* presetsButton_ = nullptr;
+  PresetPreviewForm* presetPreview_ = nullptr;
   bool arrowCursorOverride_ = false;
   bool fontLoaded_ = false;
   bool windowCompleted_ = false;

@@ -197,6 +197,7 @@ void MainForm::changeEvent(QEvent* event) {
     ShowLanguageSwitch();
     ShowResultLine();
     ShowModVerdict();
+    ShowPresetMenu();
   }
   QWidget::changeEvent(event);
 }

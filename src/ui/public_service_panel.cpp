@@ -75,6 +75,8 @@ constexpr std::array<SourceText, PublicServicePanel::kRowCount> kShippedRowNames
     TranslatableText("PublicServicePanel", "Wasserpumpe"),
 }};
 
+constexpr SourceText kAllBuildingsCaption = TranslatableText("PublicServicePanel", "für alle Gebäude auf ");
+
 // A name keeps this many pixels from the number box beside it; a long one ("Einrichtungshaus") may start up
 // to kNameShiftLimit pixels earlier, in the gap after the icon.
 constexpr int kNameClearance = 4;
@@ -105,8 +107,7 @@ PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& ima
   panel::SetFontPixels(heading, 15);
   panel::SetTextColour(heading, Qt::black);
 
-  useForAll_ = panel::MakeCheckBox(form_, QStringLiteral("PSBUseForAll"),
-                                   TranslatableText("PublicServicePanel", "für alle Gebäude auf "),
+  useForAll_ = panel::MakeCheckBox(form_, QStringLiteral("PSBUseForAll"), kAllBuildingsCaption,
                                    QRect(546, 65, 149, 22));
   panel::SetTextColour(useForAll_, panel::kControlTextColour);
   useForAllValue_ = panel::MakeNumberBox(form_, QStringLiteral("PSBUseForAllValue"), QRect(709, 65, 80, 23),
@@ -332,6 +333,14 @@ void PublicServicePanel::OnAllBuildingsReset() {
   useForAllValue_->setValue(value);
   ApplyPublicServiceAll();
   state_.unsavedChanges = true;
+}
+
+QString PublicServicePanel::RowCaption(const std::string& documentName) {
+  return Translated(SourceText{kShippedRowNames.front().context, documentName.c_str()});
+}
+
+SourceText PublicServicePanel::AllBuildingsCaption() {
+  return kAllBuildingsCaption;
 }
 
 void PublicServicePanel::SetEditable(bool editable) {

@@ -67,6 +67,11 @@ class PublicServicePanel {
   bool ready() const { return ready_; }
   void SetReady(bool ready) { ready_ = ready; }
 
+  // A row's name as the panel shows it: translated when the shipped document gives it, else as it stands.
+  static QString RowCaption(const std::string& documentName);
+  // The all-buildings row's caption ("für alle Gebäude auf").
+  static SourceText AllBuildingsCaption();
+
  private:
   struct Row {
     QLabel* image = nullptr;

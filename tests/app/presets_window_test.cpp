@@ -1,0 +1,265 @@
+// The window's presets, driven by their objectNames as a player drives them: save, apply after the preview
+// (and its cancel), the built-in "Spielwerte", delete, export, import, a dropped file, in German and English,
+// and the button's text fitting its place.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "editor/preset_store.h"
+#include "language_choice.h"
+#include "main_form_fixture.h"
+#include "model/preset.h"
+#include "ui/message_form.h"
+
+namespace quaystead {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// Answers the next modal window of that kind once it shows, from the event loop.
+template <typename Window>
+class AnswerNext : public QObject {
+ public:
+  explicit AnswerNext(std::function<void(Window&)> answer) : answer_(std::move(answer)) {
+    connect(&poll_, &QTimer::timeout, this, [this] {
+      auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+      if (window == nullptr || !window->isVisible() || answered) return;
+      answered = true;
+      answer_(*window);
+    });
+    poll_.start(5);
+  }
+  bool answered = false;
+
+ private:
+  std::function<void(Window&)> answer_;
+  QTimer poll_;
+};
+
+class PresetsWindowTest : public MainFormActionsTest {
+ protected:
+  QAction* FindAction(const QString& name) {
+    QCoreApplication::processEvents();
+    return window_->findChild<QAction*>(name);
+  }
+  fs::path PresetsFolder() const { return window_->state().programFolder / "presets"; }
+
+  QAction* Action(const QString& name) {
+    // The menu's lists are made afresh once the action before has ended.
+    QCoreApplication::processEvents();
+    auto* action = FindAction(name);
+    EXPECT_NE(action, nullptr) << name.toStdString();
+    return action;
+  }
+
+  QString RowText(int row) {
+    return Control<QAbstractSpinBox>(("PSBValue" + std::to_string(row)).c_str())->text();
+  }
+  void SetRow(int row, const QString& text) {
+    auto* box = Control<QAbstractSpinBox>(("PSBValue" + std::to_string(row)).c_str());
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::mouseClick(Control("BackImage"), Qt::LeftButton, {}, QPoint(470, 870));
+  }
+
+  void SaveAs(const QString& name) {
+    AnswerNext<QInputDialog> answer([name](QInputDialog& dialog) {
+      EXPECT_EQ(dialog.objectName(), "PresetNameDialog");
+      dialog.setTextValue(name);
+      dialog.accept();
+    });
+    Action("PresetSaveAction")->trigger();
+    EXPECT_TRUE(answer.answered);
+  }
+
+  // Applies the preset; the preview's lines are given to `look` before its button of that name is clicked.
+  void Apply(const QString& name, const char* button, const std::function<void(QDialog&)>& look = {}) {
+    AnswerNext<QDialog> answer([button, look](QDialog& preview) {
+      EXPECT_EQ(preview.objectName(), "PresetPreviewForm");
+      if (look) look(preview);
+      QTest::mouseClick(preview.findChild<QPushButton*>(button), Qt::LeftButton);
+    });
+    Action("PresetApply:" + name)->trigger();
+    EXPECT_TRUE(answer.answered);
+  }
+
+  static QString Lines(QDialog& preview) {
+    return preview.findChild<QPlainTextEdit*>("PresetChangesText")->toPlainText();
+  }
+
+  void ChooseFile(const std::function<void()>& trigger, const fs::path& file) {
+    AnswerNext<QFileDialog> answer([file](QFileDialog& dialog) {
+      EXPECT_EQ(dialog.objectName(), "PresetFileDialog");
+      dialog.selectFile(QString::fromStdString(file.string()));
+      static_cast<QDialog&>(dialog).accept();  // as the dialog's own button does
+    });
+    trigger();
+    EXPECT_TRUE(answer.answered);
+  }
+};
+
+TEST_F(PresetsWindowTest, SaveChangeApplyAfterThePreviewAndItsCancel) {
+  SetRow(4, "60");
+  SaveAs("Koop");
+  ASSERT_TRUE(fs::is_regular_file(PresetsFolder() / "Koop.quaystead"));
+  SetRow(4, "20");
+  window_->state().unsavedChanges = false;
+
+  Apply("Koop", "PresetCancelBtn", [](QDialog& preview) { EXPECT_EQ(Lines(preview), "Kirche: 20 → 60"); });
+  EXPECT_EQ(RowText(4), "20") << "the cancel changes nothing";
+  EXPECT_FALSE(window_->state().unsavedChanges);
+
+  Apply("Koop", "PresetApplyBtn", [](QDialog& preview) {
+    EXPECT_EQ(preview.findChild<QLabel*>("PresetPreviewHeader")->text(), "Voreinstellung „Koop“ übernehmen");
+    EXPECT_THAT(preview.findChild<QLabel*>("PresetQuestionLabel")->text().toStdString(),
+                HasSubstr("übernehmen?"));
+  });
+  EXPECT_EQ(RowText(4), "60");
+  EXPECT_TRUE(Control<QLabel>("PSBDot4")->isVisibleTo(window_.get()));
+  EXPECT_TRUE(window_->state().unsavedChanges) << "applied values are edits until saved";
+  // Back in the window once the question has closed.
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+
+  QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(RowText(4), "20") << "the application is one step";
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+}
+
+// "Spielwerte" is always there, gives every value the game's own, and cannot be deleted.
+TEST_F(PresetsWindowTest, TheBuiltInPresetGivesTheGamesValues) {
+  EXPECT_EQ(Action("PresetApply:Spielwerte")->text(), "Spielwerte");
+  EXPECT_EQ(FindAction("PresetDelete:Spielwerte"), nullptr);
+  RaiseTownHallRadius({Qt::Key_Up, Qt::Key_Up});
+  ClickControl("GuildHouseUseAreaValue");
+  ClickControl("PSBUseForAll");
+  QCoreApplication::processEvents();
+  ASSERT_THAT(VisibleMarkers(), ::testing::Not(IsEmpty()));
+  Apply("Spielwerte", "PresetApplyBtn", [](QDialog& preview) {
+    const QString lines = Lines(preview);
+    EXPECT_THAT(lines.toStdString(), HasSubstr("Kirche: 35 → 40"));
+    EXPECT_THAT(lines.toStdString(), HasSubstr("Rathaus: Radius 19 → 17"));
+    EXPECT_THAT(lines.toStdString(), HasSubstr("Handelskammer: Inselweit ja → nein"));
+    EXPECT_THAT(lines.toStdString(), HasSubstr("für alle Gebäude verwenden: ja → nein"));
+  });
+  EXPECT_EQ(TownHallRadiusText(), "17");
+  EXPECT_FALSE(Control<QAbstractButton>("PSBUseForAll")->isChecked());
+  EXPECT_THAT(VisibleMarkers(), IsEmpty());
+}
+
+TEST_F(PresetsWindowTest, DeleteExportImportAndADroppedFile) {
+  SetRow(7, "80");
+  SaveAs("Koop");
+  const fs::path shared = root_ / "shared" / "Koop.quaystead";
+  fs::create_directories(shared.parent_path());
+  ChooseFile([this] { Action("PresetExport:Koop")->trigger(); }, shared);
+  ASSERT_TRUE(fs::is_regular_file(shared));
+  EXPECT_EQ(test::ReadBytes(shared), test::ReadBytes(PresetsFolder() / "Koop.quaystead"));
+
+  {
+    ModalAnswers answers({"OKBtn"});
+    Action("PresetDelete:Koop")->trigger();
+    EXPECT_THAT(answers.asked, ElementsAre("Voreinstellung löschen"));
+  }
+  EXPECT_FALSE(fs::exists(PresetsFolder() / "Koop.quaystead"));
+  EXPECT_EQ(FindAction("PresetApply:Koop"), nullptr);
+
+  {
+    AnswerNext<MessageForm> told([](MessageForm& form) {
+      EXPECT_EQ(form.findChild<QLabel*>("HeaderLabel")->text(), "Voreinstellung importieren");
+      QTest::mouseClick(form.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    });
+    ChooseFile([this] { Action("PresetImportAction")->trigger(); }, shared);
+    EXPECT_TRUE(told.answered);
+  }
+  EXPECT_NE(FindAction("PresetApply:Koop"), nullptr);
+
+  // Dropped onto the window: kept under a free name.
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(shared.string()))});
+  QDragEnterEvent enter(QPoint(700, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window_.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  {
+    ModalAnswers answers({"OKBtn"});
+    QDropEvent drop(QPointF(700, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &drop);
+    EXPECT_THAT(answers.asked, ElementsAre("Voreinstellung importieren"));
+  }
+  EXPECT_TRUE(fs::is_regular_file(PresetsFolder() / "Koop 2.quaystead"));
+  EXPECT_NE(FindAction("PresetApply:Koop 2"), nullptr);
+
+  // The full reset replaces the template folder and leaves the presets alone.
+  {
+    ModalAnswers answers({"OKBtn"});
+    ClickControl("FullResetImg");
+  }
+  EXPECT_TRUE(fs::is_regular_file(PresetsFolder() / "Koop 2.quaystead"));
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+}
+
+// A hostile file is refused with the file, line and name, and nothing is kept.
+TEST_F(PresetsWindowTest, AHostileFileIsRefusedByName) {
+  const fs::path hostile = root_ / "Koop.quaystead";
+  test::WriteBytes(
+      hostile,
+      "<QuaysteadPreset format=\"1\">\n<Value name=\"PublicService.4\">9999</Value></QuaysteadPreset>");
+  window_->ImportPresetFile(hostile);
+  ASSERT_EQ(services_.standardErrors.size(), 1u);
+  const std::string message = services_.standardErrors.front().toStdString();
+  EXPECT_THAT(message, HasSubstr(hostile.string()));
+  EXPECT_THAT(message, HasSubstr("Zeile 2"));
+  EXPECT_THAT(message, HasSubstr("PublicService.4"));
+  EXPECT_FALSE(fs::exists(PresetsFolder() / "Koop.quaystead"));
+}
+
+TEST_F(PresetsWindowTest, InEnglish) {
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kEnglish));
+  EXPECT_EQ(Control<QPushButton>("PresetsBtn")->text(), "Presets");
+  EXPECT_EQ(Action("PresetApply:Spielwerte")->text(), "Game values");
+  RaiseTownHallRadius({Qt::Key_Up});
+  QTest::mouseClick(Control("BackImage"), Qt::LeftButton, {}, QPoint(470, 870));
+  Apply("Spielwerte", "PresetCancelBtn", [](QDialog& preview) {
+    EXPECT_EQ(Lines(preview), "Town Hall: Range 18 → 17");
+    EXPECT_EQ(preview.findChild<QPushButton*>("PresetApplyBtn")->text(), "Apply");
+  });
+  EXPECT_EQ(TownHallRadiusText(), "18");
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kGerman));
+}
+
+// The button's text fits it in every language the window speaks.
+TEST_F(PresetsWindowTest, TheButtonsTextFitsInEveryLanguage) {
+  auto* button = Control<QPushButton>("PresetsBtn");
+  for (Language language : Languages()) {
+    ASSERT_TRUE(ChooseLanguage(*window_, language));
+    const int needed = button->sizeHint().width();
+    EXPECT_LE(needed, button->width())
+        << LanguageCode(language).toStdString() << ": " << button->text().toStdString();
+    EXPECT_TRUE(window_->rect().contains(button->geometry()));
+  }
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kGerman));
+}
+
+}  // namespace
+}  // namespace quaystead
