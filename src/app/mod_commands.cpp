@@ -10,6 +10,7 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "environment/mod_loader_log.h"
+#include "modgen/mod_fingerprint.h"
 #include "ui/image_collection.h"
 #include "ui/translation.h"
 
@@ -246,6 +247,14 @@ int StatusCommand(CommandRun& run) {
   if (editor.ModPresent()) {
     CommandRun::Print(Translated(Message(TranslatableText("CommandLine", "Modifikation: vorhanden, „%1“"),
                                          {PathToUtf8(editor.ModFolder())})));
+    // The co-op code: players of one game compare it to know they run the same mod.
+    try {
+      if (const std::optional<std::string> code = ModFingerprint(editor.ModFolder()))
+        CommandRun::Print(
+            Translated(Message(TranslatableText("quaystead::MainForm", "Koop-Code: %1"), {*code})));
+    } catch (const std::exception& failure) {
+      CommandRun::Warn(failure);
+    }
   } else {
     CommandRun::Print(Translated(TranslatableText("CommandLine", "Modifikation: keine")));
   }

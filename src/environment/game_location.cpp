@@ -1,5 +1,6 @@
 #include "environment/game_location.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -144,7 +145,12 @@ std::optional<GameFolders> LocateGame(const std::string& programFolder, const st
                                                              {"Company", kCompany},
                                                              {"TimeStamp", TodayText()}};
   if (!folders.documentsFolder.empty()) values.emplace_back(kDocumentsFolderValue, folders.documentsFolder);
-  record.WriteStrings(values);
+  // A record that already holds every value as it is is left alone: each write of it is a durable replacement
+  // of the whole file, and a command or start on the same day would only write it again unchanged.
+  const bool unchanged = std::all_of(values.begin(), values.end(), [&record](const auto& value) {
+    return record.ReadString(value.first) == value.second;
+  });
+  if (!unchanged) record.WriteStrings(values);
   // A record kept from an earlier start may name a Documents folder that is gone.
   if (folders.documentsFolder.empty() && recordWasValid) record.DeleteValue(kDocumentsFolderValue);
   return folders;

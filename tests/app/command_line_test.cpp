@@ -220,6 +220,15 @@ TEST_F(CommandLineTest, CommandsInGermanAndEnglish) {
        "\"max\": null, \"differs\": true},\n  \"HarbourOffice.Radius\"",
        "",
        Document::kUnchanged},
+      {{"create-mod"}, "de_DE.UTF-8", 0, "Modifikation geschrieben: ", "", Document::kUnchanged},
+      {{"status"}, "en_GB.UTF-8", 0, "(from the program's record)\nMods folder: ", "", Document::kUnchanged},
+      {{"status"}, "de_DE.UTF-8", 0, "Ranges and Capacities“\nKoop-Code: ", "", Document::kUnchanged},
+      {{"check"},
+       "de_DE.UTF-8",
+       0,
+       "ok: Warensteuerung: geladen\nok: Spielordner „",
+       "",
+       Document::kUnchanged},
       {{"reset", "GuildHouse.Radius"},
        "en_GB.UTF-8",
        0,
@@ -227,6 +236,7 @@ TEST_F(CommandLineTest, CommandsInGermanAndEnglish) {
        "",
        Document::kChanged},
       {{"reset", "--all"}, "de_DE.UTF-8", 0, "PublicService.4: 50 → 40\n", "", Document::kChanged},
+      {{"create-mod"}, "en_GB.UTF-8", 0, "No changes: the mod was removed.", "", Document::kUnchanged},
       {{"values", "--json"},
        "de_DE.UTF-8",
        0,
@@ -257,6 +267,32 @@ TEST_F(CommandLineTest, CommandsInGermanAndEnglish) {
     }
   }
   EXPECT_THAT(Run({"values"}).out, Not(HasSubstr(" ja\n"))) << "nothing differs after reset --all";
+  EXPECT_FALSE(fs::exists(ModFolder())) << "create-mod removed the mod when nothing differed";
+}
+
+// A broken settings document: what reads it says which document and why, and nothing is written.
+TEST_F(CommandLineTest, ABrokenDocumentIsReportedAndNothingIsWritten) {
+  ASSERT_EQ(Run({"values"}).exitCode, 0);
+  WriteBytes(Settings(), "<Buildings><Building Type=\"GHR\"");
+  const struct {
+    QStringList arguments;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {{"values"}, "", "BuildingsShort.xml"},
+      {{"set", "GuildHouse.Radius=20"}, "", "Es wurde nichts gespeichert."},
+      {{"create-mod"}, "", "Es wurde nichts gespeichert und keine Modifikation erzeugt."},
+      {{"check"}, "FEHLER: Itemgebäude: ", ""},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.arguments.join(' ').toStdString());
+    const Outcome outcome = Run(example.arguments);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.out, HasSubstr(example.out));
+    EXPECT_THAT(outcome.err, HasSubstr(example.err));
+    EXPECT_EQ(ReadBytes(Settings()), "<Buildings><Building Type=\"GHR\"");
+    EXPECT_FALSE(fs::exists(ModFolder()));
+  }
 }
 
 // The command line takes the window's lock: while the window runs, a write is refused and nothing is written;

@@ -59,6 +59,29 @@ TEST(ValueNamesTest, BoundsAreTheWindowBoxes) {
   }
 }
 
+// The README's table of the names: every name in the table's order, each number with the bounds of its box.
+TEST(ValueNamesTest, TheReadmeListsEveryNameWithItsBounds) {
+  const std::string readme = test::ReadBytes(test::kSourceDir / "README.md");
+  std::vector<std::string> listed;
+  std::size_t at = 0;
+  while ((at = readme.find("\n| `", at)) != std::string::npos) {
+    const std::size_t nameEnd = readme.find('`', at + 4);
+    const std::size_t lineEnd = readme.find('\n', at + 1);
+    const std::string name = readme.substr(at + 4, nameEnd - at - 4);
+    const std::string line = readme.substr(at + 1, lineEnd - at - 1);
+    at = lineEnd;
+    const NamedValue* value = FindNamedValue(name);
+    if (value == nullptr) continue;
+    listed.push_back(name);
+    SCOPED_TRACE(line);
+    if (value->form == ValueForm::kNumber) {
+      EXPECT_THAT(line, testing::EndsWith("| " + std::to_string(value->bounds.minimum) + " to " +
+                                          std::to_string(value->bounds.maximum) + " |"));
+    }
+  }
+  EXPECT_EQ(listed, ExpectedNames());
+}
+
 TEST(ValueNamesTest, LookupIgnoresLetterCaseAndNamesTheUnknown) {
   EXPECT_EQ(FindNamedValue("guildhouse.RADIUS"), &NamedValueOf("GuildHouse.Radius"));
   for (const char* unknown : {"GuildHouse", "PublicService.32", "Goods.Kontor", "", "AllBuildings.Value "}) {
