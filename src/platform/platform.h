@@ -240,7 +240,10 @@ void ReleaseFilePages(const void* data, std::size_t size) noexcept;
 // The executable names of all running processes of the system, in the system's order; one process may give
 // more than one name. Windows: the process snapshot's executable file name. Linux: the kernel's command name
 // (comm) and the first word of the command line (argv[0]), which for a game run through Wine or Proton is a
-// Windows path such as "C:\Games\Anno 1800\Bin\Win64\Anno1800.exe". Empty when the list cannot be read.
+// Windows path such as "C:\Games\Anno 1800\Bin\Win64\Anno1800.exe"; a process's names are read at the
+// first five calls that see it, when they may still change, then kept, and every 60th call reads them all
+// again (a program that replaces itself long after its start is seen within that many calls). Empty when the
+// list cannot be read.
 std::vector<std::string> RunningExecutableNames();
 
 #ifdef _WIN32

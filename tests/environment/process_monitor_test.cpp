@@ -126,6 +126,44 @@ TEST_F(ProcessMonitorTest, TwoInstancesOneEndedStillCounts) {
   EXPECT_FALSE(IsProcessRunning(name));
 }
 
+// The monitor keeps a process's names once they have settled; a process that replaces its program long after
+// it started (a launcher script ending in exec) is found again within a minute of looks, one a second.
+TEST_F(ProcessMonitorTest, AProcessThatBecomesTheGameLongAfterItStartedIsFoundWithinAMinuteOfLooks) {
+  const std::string name = OwnName();
+  const fs::path executable = folder_ / name;
+  fs::copy_file("/bin/sleep", executable);
+  fs::permissions(executable, fs::perms::owner_all);
+  std::string shell = "/bin/sh";
+  std::string command = "-c";
+  std::string script = "read line; exec '" + executable.string() + "' 60";
+  char* arguments[] = {shell.data(), command.data(), script.data(), nullptr};
+  int input[2];
+  ASSERT_EQ(::pipe(input), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+  posix_spawn_file_actions_addclose(&actions, input[1]);
+  pid_t child = 0;
+  ASSERT_EQ(::posix_spawn(&child, shell.c_str(), &actions, nullptr, arguments, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(input[0]);
+  children_.push_back(child);
+  // The shell waits for a line; meanwhile the monitor looks often enough to keep its names.
+  for (int look = 0; look < 10; ++look) EXPECT_FALSE(IsProcessRunning(name));
+  ASSERT_EQ(::write(input[1], "\n", 1), 1);
+  ::close(input[1]);
+  const fs::path commandLine = fs::path("/proc") / std::to_string(child) / "cmdline";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (FirstWord(commandLine) != executable.string() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(FirstWord(commandLine), executable.string());
+  bool found = false;
+  for (int look = 0; look < 60 && !found; ++look) found = IsProcessRunning(name);
+  EXPECT_TRUE(found);
+  End(child);
+  EXPECT_FALSE(IsProcessRunning(name));
+}
+
 struct MatchCase {
   const char* entry;
   bool matches;
