@@ -278,7 +278,8 @@ TEST_F(EndToEndTest, TownHallRadiusRaisedTo40ByKeysThenCreateModWritesTheOneChan
   Click(window, kCreateModX, kCreateModY);
 
   const fs::path assets = ModFolder() / "data" / "config" / "export" / "main" / "asset" / "assets.xml";
-  ASSERT_TRUE(Eventually([&] { return fs::exists(ModFolder() / "modinfo.json"); }))
+  // The manifest is renamed into place before the asset folder is.
+  ASSERT_TRUE(Eventually([&] { return fs::exists(ModFolder() / "modinfo.json") && fs::exists(assets); }))
       << program_.readAllStandardError().toStdString();
   EXPECT_EQ(TownHallScope(SettingsFile()), "40");
 
