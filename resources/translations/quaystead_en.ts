@@ -233,6 +233,30 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Sprache der Ausgabe: %1.</source>
         <translation>Language of the output: %1.</translation>
     </message>
+    <message>
+        <source>Voreinstellungen: auflisten, die aktuellen Werte speichern, übernehmen und speichern (mit --dry-run nur zeigen), exportieren, importieren, löschen.</source>
+        <translation>Presets: list them, save the current values, apply one and save (with --dry-run only show), export, import, delete.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argument(e).</source>
+        <translation>“preset %1” takes %2 argument(s).</translation>
+    </message>
+    <message>
+        <source>Probelauf: es wurde nichts geschrieben.</source>
+        <translation>Dry run: nothing was written.</translation>
+    </message>
+    <message>
+        <source>preset apply: nur zeigen, was sich ändern würde.</source>
+        <translation>preset apply: only show what would change.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ gespeichert.</source>
+        <translation>Preset “%1” saved.</translation>
+    </message>
+    <message>
+        <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
+        <translation>“preset” takes list, save NAME, apply NAME|FILE, export NAME FILE, import FILE or delete NAME.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

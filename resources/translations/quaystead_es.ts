@@ -233,6 +233,30 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>„reset“ braucht Namen oder --all, nicht beides.</source>
         <translation>«reset» necesita nombres o --all, no ambos.</translation>
     </message>
+    <message>
+        <source>Voreinstellungen: auflisten, die aktuellen Werte speichern, übernehmen und speichern (mit --dry-run nur zeigen), exportieren, importieren, löschen.</source>
+        <translation>Preajustes: listarlos, guardar los valores actuales, aplicar uno y guardar (con --dry-run solo mostrar), exportar, importar, eliminar.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argument(e).</source>
+        <translation>«preset %1» necesita %2 argumento(s).</translation>
+    </message>
+    <message>
+        <source>Probelauf: es wurde nichts geschrieben.</source>
+        <translation>Prueba: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>preset apply: nur zeigen, was sich ändern würde.</source>
+        <translation>preset apply: solo mostrar lo que cambiaría.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ gespeichert.</source>
+        <translation>Preajuste «%1» guardado.</translation>
+    </message>
+    <message>
+        <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
+        <translation>«preset» necesita list, save NOMBRE, apply NOMBRE|ARCHIVO, export NOMBRE ARCHIVO, import ARCHIVO o delete NOMBRE.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

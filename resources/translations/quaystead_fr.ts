@@ -233,6 +233,30 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>„reset“ braucht Namen oder --all, nicht beides.</source>
         <translation>« reset » demande des noms ou --all, pas les deux.</translation>
     </message>
+    <message>
+        <source>Voreinstellungen: auflisten, die aktuellen Werte speichern, übernehmen und speichern (mit --dry-run nur zeigen), exportieren, importieren, löschen.</source>
+        <translation>Préréglages : les lister, enregistrer les valeurs actuelles, en appliquer un et enregistrer (avec --dry-run seulement afficher), exporter, importer, supprimer.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argument(e).</source>
+        <translation>«&#xa0;preset %1&#xa0;» prend %2 argument(s).</translation>
+    </message>
+    <message>
+        <source>Probelauf: es wurde nichts geschrieben.</source>
+        <translation>Essai : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>preset apply: nur zeigen, was sich ändern würde.</source>
+        <translation>preset apply : seulement afficher ce qui changerait.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ gespeichert.</source>
+        <translation>Préréglage «&#xa0;%1&#xa0;» enregistré.</translation>
+    </message>
+    <message>
+        <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
+        <translation>«&#xa0;preset&#xa0;» prend list, save NOM, apply NOM|FICHIER, export NOM FICHIER, import FICHIER ou delete NOM.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

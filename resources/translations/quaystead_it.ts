@@ -233,6 +233,30 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>„reset“ braucht Namen oder --all, nicht beides.</source>
         <translation>«reset» richiede nomi o --all, non entrambi.</translation>
     </message>
+    <message>
+        <source>Voreinstellungen: auflisten, die aktuellen Werte speichern, übernehmen und speichern (mit --dry-run nur zeigen), exportieren, importieren, löschen.</source>
+        <translation>Preset: elencarli, salvare i valori attuali, applicarne uno e salvare (con --dry-run solo mostrare), esportare, importare, eliminare.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argument(e).</source>
+        <translation>«preset %1» richiede %2 argomento/i.</translation>
+    </message>
+    <message>
+        <source>Probelauf: es wurde nichts geschrieben.</source>
+        <translation>Prova: non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>preset apply: nur zeigen, was sich ändern würde.</source>
+        <translation>preset apply: mostra solo cosa cambierebbe.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ gespeichert.</source>
+        <translation>Preset «%1» salvato.</translation>
+    </message>
+    <message>
+        <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
+        <translation>«preset» richiede list, save NOME, apply NOME|FILE, export NOME FILE, import FILE o delete NOME.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

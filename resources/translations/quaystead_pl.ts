@@ -233,6 +233,30 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>„reset“ braucht Namen oder --all, nicht beides.</source>
         <translation>„reset” wymaga nazw albo --all, nie obu naraz.</translation>
     </message>
+    <message>
+        <source>Voreinstellungen: auflisten, die aktuellen Werte speichern, übernehmen und speichern (mit --dry-run nur zeigen), exportieren, importieren, löschen.</source>
+        <translation>Ustawienia: wypisz, zapisz bieżące wartości, zastosuj jedno i zapisz (z --dry-run tylko pokaż), eksportuj, importuj, usuń.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argument(e).</source>
+        <translation>„preset %1” wymaga %2 argumentu(ów).</translation>
+    </message>
+    <message>
+        <source>Probelauf: es wurde nichts geschrieben.</source>
+        <translation>Próba: niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>preset apply: nur zeigen, was sich ändern würde.</source>
+        <translation>preset apply: tylko pokaż, co by się zmieniło.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ gespeichert.</source>
+        <translation>Zapisano ustawienie „%1”.</translation>
+    </message>
+    <message>
+        <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
+        <translation>„preset” wymaga list, save NAZWA, apply NAZWA|PLIK, export NAZWA PLIK, import PLIK lub delete NAZWA.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -233,6 +233,30 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>„reset“ braucht Namen oder --all, nicht beides.</source>
         <translation>“reset” precisa de nomes ou --all, não ambos.</translation>
     </message>
+    <message>
+        <source>Voreinstellungen: auflisten, die aktuellen Werte speichern, übernehmen und speichern (mit --dry-run nur zeigen), exportieren, importieren, löschen.</source>
+        <translation>Predefinições: listar, salvar os valores atuais, aplicar uma e salvar (com --dry-run só mostrar), exportar, importar, excluir.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argument(e).</source>
+        <translation>“preset %1” precisa de %2 argumento(s).</translation>
+    </message>
+    <message>
+        <source>Probelauf: es wurde nichts geschrieben.</source>
+        <translation>Teste: nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>preset apply: nur zeigen, was sich ändern würde.</source>
+        <translation>preset apply: só mostrar o que mudaria.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ gespeichert.</source>
+        <translation>Predefinição “%1” salva.</translation>
+    </message>
+    <message>
+        <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
+        <translation>“preset” precisa de list, save NOME, apply NOME|ARQUIVO, export NOME ARQUIVO, import ARQUIVO ou delete NOME.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

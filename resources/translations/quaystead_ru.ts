@@ -233,6 +233,30 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>„reset“ braucht Namen oder --all, nicht beides.</source>
         <translation>«reset» требует имён или --all, но не того и другого.</translation>
     </message>
+    <message>
+        <source>Voreinstellungen: auflisten, die aktuellen Werte speichern, übernehmen und speichern (mit --dry-run nur zeigen), exportieren, importieren, löschen.</source>
+        <translation>Наборы настроек: вывести список, сохранить текущие значения, применить и сохранить (с --dry-run только показать), экспорт, импорт, удаление.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argument(e).</source>
+        <translation>«preset %1» требует аргументов: %2.</translation>
+    </message>
+    <message>
+        <source>Probelauf: es wurde nichts geschrieben.</source>
+        <translation>Пробный запуск: ничего не записано.</translation>
+    </message>
+    <message>
+        <source>preset apply: nur zeigen, was sich ändern würde.</source>
+        <translation>preset apply: только показать, что изменится.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „%1“ gespeichert.</source>
+        <translation>Набор настроек «%1» сохранён.</translation>
+    </message>
+    <message>
+        <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
+        <translation>«preset» требует list, save ИМЯ, apply ИМЯ|ФАЙЛ, export ИМЯ ФАЙЛ, import ФАЙЛ или delete ИМЯ.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

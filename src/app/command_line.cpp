@@ -53,6 +53,12 @@ const std::vector<Command>& Commands() {
       {"status", "",
        TranslatableText("CommandLine", "Zeigt Spielordner, Modifikation und ob das Spiel läuft."), NoOptions,
        StatusCommand},
+      {"preset", "list|save NAME|apply NAME|FILE [--dry-run]|export NAME FILE|import FILE|delete NAME",
+       TranslatableText(
+           "CommandLine",
+           "Voreinstellungen: auflisten, die aktuellen Werte speichern, übernehmen und speichern (mit "
+           "--dry-run nur zeigen), exportieren, importieren, löschen."),
+       [] { return std::vector<QCommandLineOption>{DryRunOption()}; }, PresetCommand},
   };
   return commands;
 }

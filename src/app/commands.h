@@ -51,10 +51,12 @@ int ResetCommand(CommandRun& run);
 int CreateModCommand(CommandRun& run);
 int CheckCommand(CommandRun& run);
 int StatusCommand(CommandRun& run);
+int PresetCommand(CommandRun& run);
 
 // The options the commands take besides the common ones.
 QCommandLineOption JsonOption();
 QCommandLineOption AllOption();
 QCommandLineOption WriteAnywayOption();
+QCommandLineOption DryRunOption();
 
 }  // namespace quaystead::cli

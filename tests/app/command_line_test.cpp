@@ -48,6 +48,11 @@ class CommandLineTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(temporary_.isValid());
     root_ = temporary_.path().toStdString();
+    PrepareSandbox();
+  }
+
+  // The program, its record and a stand-in game folder below root_.
+  void PrepareSandbox() {
     fs::create_directories(root_ / "program");
     fs::copy_file(QUAYSTEAD_EXECUTABLE, Executable());
     WriteBytes(Game() / "Bin" / "Win64" / "Anno1800.exe", "MZ");
@@ -376,4 +381,105 @@ TEST_F(CommandLineTest, TheDemoLeavesThePlayersFilesAlone) {
   demo.waitForFinished(kTimeout);
 }
 
+// The presets on the command line: each step's exit code, what it prints, and whether the settings document
+// changed; a refusal writes nothing.
+TEST_F(CommandLineTest, PresetCommandsInGermanAndEnglish) {
+  const fs::path shared = root_ / "shared" / "Koop.quaystead";
+  const fs::path hostile = root_ / "shared" / "Kaputt.quaystead";
+  WriteBytes(
+      hostile,
+      "<QuaysteadPreset format=\"1\">\n<Value name=\"PublicService.4\">9999</Value></QuaysteadPreset>");
+  const QString sharedText = QString::fromStdString(shared.string());
+  const struct {
+    QStringList arguments;
+    const char* locale;
+    int exitCode;
+    const char* out;
+    const char* err;
+    bool changes;  // the settings document
+  } steps[] = {
+      {{"preset", "list"}, "de_DE.UTF-8", 0, "Spielwerte\n", "", false},
+      {{"set", "PublicService.4=60", "TownHall.Radius=40"}, "de_DE.UTF-8", 0, "", "", true},
+      {{"preset", "save", "Koop"}, "de_DE.UTF-8", 0, "Voreinstellung „Koop“ gespeichert.", "", false},
+      {{"preset", "list"}, "de_DE.UTF-8", 0, "Spielwerte\nKoop\n", "", false},
+      {{"reset", "--all"}, "de_DE.UTF-8", 0, "", "", true},
+      {{"preset", "apply", "Koop", "--dry-run"},
+       "de_DE.UTF-8",
+       0,
+       "TownHall.Radius: 17 → 40\nPublicService.4: 40 → 60\nProbelauf: es wurde nichts geschrieben.",
+       "",
+       false},
+      {{"preset", "apply", "Koop"}, "en_GB.UTF-8", 0, "PublicService.4: 40 → 60\nSaved.", "", true},
+      {{"preset", "export", "Koop", sharedText}, "de_DE.UTF-8", 0, "", "", false},
+      {{"preset", "delete", "Spielwerte"}, "de_DE.UTF-8", 1, "", "eingebaut", false},
+      {{"preset", "delete", "Spielwerte"}, "en_GB.UTF-8", 1, "", "built in", false},
+      {{"preset", "delete", "Koop"}, "de_DE.UTF-8", 0, "", "", false},
+      {{"preset", "apply", "Koop"}, "de_DE.UTF-8", 1, "", "Eine Voreinstellung „Koop“ gibt es nicht.", false},
+      {{"preset", "import", sharedText}, "de_DE.UTF-8", 0, "„Koop“", "", false},
+      {{"reset", "--all"}, "de_DE.UTF-8", 0, "", "", true},
+      {{"preset", "apply", sharedText}, "de_DE.UTF-8", 0, "TownHall.Radius: 17 → 40", "", true},
+      {{"preset", "apply", QString::fromStdString(hostile.string())}, "de_DE.UTF-8", 1, "", "Zeile 2", false},
+      {{"preset", "apply", QString::fromStdString(hostile.string())}, "en_GB.UTF-8", 1, "", "Line 2", false},
+      {{"preset", "frobnicate"}, "de_DE.UTF-8", 2, "", "list", false},
+      {{"preset", "apply"}, "de_DE.UTF-8", 2, "", "preset apply", false},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.arguments.join(' ').toStdString() + " in " + step.locale);
+    const std::string before = fs::exists(Settings()) ? ReadBytes(Settings()) : std::string();
+    const Outcome outcome = Run(step.arguments, step.locale);
+    EXPECT_EQ(outcome.exitCode, step.exitCode) << outcome.err;
+    EXPECT_THAT(outcome.out, HasSubstr(step.out));
+    if (*step.err == '\0') {
+      EXPECT_THAT(outcome.err, IsEmpty());
+    } else {
+      EXPECT_THAT(outcome.err, HasSubstr(step.err));
+    }
+    if (!before.empty()) {
+      EXPECT_EQ(ReadBytes(Settings()) != before, step.changes);
+    }
+  }
+  EXPECT_TRUE(fs::is_regular_file(shared));
+  EXPECT_THAT(Run({"preset", "apply", QString::fromStdString(hostile.string())}).err,
+              HasSubstr(hostile.string() + "“ wurde nicht übernommen: Zeile 2: PublicService.4"));
+}
+
+// Two players, one the preset's maker in German, the other with rows of other names in English: the same
+// co-op code for the same values; one value apart, another code.
+TEST_F(CommandLineTest, TheSamePresetGivesTheSameCoOpCodeInTwoSandboxes) {
+  const fs::path shared = root_ / "Koop.quaystead";
+  const QString sharedText = QString::fromStdString(shared.string());
+  ASSERT_EQ(
+      Run({"set", "PublicService.4=60", "Lodge.Items=Lodge,GuildHouse", "Goods.KontorStorage=350"}).exitCode,
+      0);
+  ASSERT_EQ(Run({"preset", "save", "Koop"}).exitCode, 0);
+  ASSERT_EQ(Run({"preset", "export", "Koop", sharedText}).exitCode, 0);
+  ASSERT_EQ(Run({"create-mod"}).exitCode, 0);
+  const std::string mine = Run({"status"}).out;
+  const std::size_t at = mine.find("Koop-Code: ");
+  ASSERT_NE(at, std::string::npos) << mine;
+  const std::string code = mine.substr(at + 11, 9);
+
+  root_ = fs::path(temporary_.path().toStdString()) / "other player";
+  PrepareSandbox();
+  ASSERT_EQ(Run({"values"}, "en_GB.UTF-8").exitCode, 0);
+  std::string settings = ReadBytes(Settings());
+  for (const char* name : {"Kirche", "Schule", "Wirtshaus", "Palast"}) {
+    const std::string quoted = std::string("\"") + name + "\"";
+    const std::size_t place = settings.find(quoted);
+    ASSERT_NE(place, std::string::npos) << name;
+    settings.replace(place, quoted.size(), std::string("\"My ") + name + "\"");
+  }
+  WriteBytes(Settings(), settings);
+  ASSERT_EQ(Run({"preset", "apply", sharedText}, "en_GB.UTF-8").exitCode, 0);
+  ASSERT_EQ(Run({"create-mod"}, "en_GB.UTF-8").exitCode, 0);
+  EXPECT_THAT(ReadBytes(ModFolder() / "data/config/export/main/asset/assets.xml"), HasSubstr("My Kirche"))
+      << "the row's own name stands in the mod's comment";
+  EXPECT_THAT(Run({"status"}, "en_GB.UTF-8").out, HasSubstr("Co-op code: " + code));
+
+  ASSERT_EQ(Run({"set", "PublicService.4=61"}, "en_GB.UTF-8").exitCode, 0);
+  ASSERT_EQ(Run({"create-mod"}, "en_GB.UTF-8").exitCode, 0);
+  const std::string other = Run({"status"}, "en_GB.UTF-8").out;
+  EXPECT_THAT(other, HasSubstr("Co-op code: "));
+  EXPECT_THAT(other, Not(HasSubstr(code)));
+}
 }  // namespace

@@ -1,0 +1,135 @@
+// quaystead preset list|save NAME|apply NAME|FILE [--dry-run]|export NAME FILE|import FILE|delete NAME: the
+// presets kept beside the template folder, the same the window's "Voreinstellungen" keeps.
+
+#include <QFileInfo>
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/command_session.h"
+#include "app/commands.h"
+#include "app/program_services.h"
+#include "core/error.h"
+#include "core/text.h"
+#include "editor/preset_store.h"
+#include "model/preset.h"
+#include "ui/translation.h"
+
+namespace quaystead::cli {
+namespace {
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+PresetStore Store(CommandSession& session) {
+  return PresetStore(session.editor().state().programFolder, VersionString().toStdString());
+}
+
+// The arguments after the sub-command, exactly `count` of them; else wrong usage.
+void TakeArguments(const CommandRun& run, qsizetype count) {
+  if (run.arguments().size() != count + 1) {
+    throw UsageError{
+        Translated(Message(TranslatableText("CommandLine", "„preset %1“ braucht %2 Argument(e)."),
+                           {run.arguments().front().toStdString(), std::to_string(count)}))};
+  }
+}
+
+// A preset named, or a preset file given by its path (a path with a folder or the preset's extension that
+// stands there).
+Preset PresetOf(CommandSession& session, const QString& argument) {
+  const QFileInfo file(argument);
+  const bool looksLikeFile =
+      argument.contains(QLatin1Char('/')) || argument.contains(QLatin1Char('\\')) ||
+      argument.endsWith(QString::fromLatin1(kPresetExtension.data()), Qt::CaseInsensitive);
+  if (looksLikeFile && file.exists()) return ReadPresetFile(PathFromUtf8(argument.toStdString()));
+  return Store(session).Load(argument.toStdString(), session.model());
+}
+
+int List(CommandSession& session) {
+  for (const std::string& name : Store(session).Names()) CommandRun::Print(Text(name));
+  return kSucceeded;
+}
+
+int Apply(CommandRun& run, CommandSession& session, const QString& argument) {
+  const bool dryRun = run.isSet(QStringLiteral("dry-run"));
+  if (!dryRun) session.LockForWriting();
+  session.Load(dryRun ? NotLoadedAction::kStartup : NotLoadedAction::kSave);
+  const Preset preset = PresetOf(session, argument);
+  if (const std::optional<Message> note = PresetNote(preset, VersionString().toStdString()))
+    CommandRun::Warn(*note);
+  const std::vector<PresetChange> changes = PresetChanges(session.model(), preset);
+  for (const PresetChange& change : changes) {
+    CommandRun::Print(
+        QStringLiteral("%1: %2 → %3").arg(Text(change.value->name), Text(change.before), Text(change.after)));
+  }
+  if (dryRun) {
+    CommandRun::Print(Translated(TranslatableText("CommandLine", "Probelauf: es wurde nichts geschrieben.")));
+    return kSucceeded;
+  }
+  ApplyPreset(session.model(), preset);
+  session.editor().Save();
+  CommandRun::Print(changes.empty() ? Translated(TranslatableText(
+                                          "CommandLine", "Kein Wert hat sich geändert; gespeichert."))
+                                    : Translated(TranslatableText("CommandLine", "Gespeichert.")));
+  return kSucceeded;
+}
+
+}  // namespace
+
+QCommandLineOption DryRunOption() {
+  return QCommandLineOption(
+      QStringLiteral("dry-run"),
+      Translated(TranslatableText("CommandLine", "preset apply: nur zeigen, was sich ändern würde.")));
+}
+
+int PresetCommand(CommandRun& run) {
+  const QString action = run.arguments().value(0);
+  CommandSession session;
+  if (action == QLatin1String("list")) {
+    TakeArguments(run, 0);
+    return List(session);
+  }
+  if (action == QLatin1String("apply")) {
+    TakeArguments(run, 1);
+    return Apply(run, session, run.arguments().at(1));
+  }
+  if (action == QLatin1String("save")) {
+    TakeArguments(run, 1);
+    session.LockForWriting();
+    session.Load(NotLoadedAction::kStartup);
+    Store(session).Save(run.arguments().at(1).toStdString(), session.model());
+    CommandRun::Print(Translated(Message(TranslatableText("CommandLine", "Voreinstellung „%1“ gespeichert."),
+                                         {run.arguments().at(1).toStdString()})));
+    return kSucceeded;
+  }
+  if (action == QLatin1String("export")) {
+    TakeArguments(run, 2);
+    session.Load(NotLoadedAction::kStartup);
+    Store(session).Export(run.arguments().at(1).toStdString(),
+                          PathFromUtf8(run.arguments().at(2).toStdString()), session.model());
+    return kSucceeded;
+  }
+  if (action == QLatin1String("import")) {
+    TakeArguments(run, 1);
+    session.LockForWriting();
+    const std::string name = Store(session).Import(PathFromUtf8(run.arguments().at(1).toStdString()));
+    CommandRun::Print(
+        Translated(Message(TranslatableText("CommandLine", "Voreinstellung „%1“ gespeichert."), {name})));
+    return kSucceeded;
+  }
+  if (action == QLatin1String("delete")) {
+    TakeArguments(run, 1);
+    session.LockForWriting();
+    Store(session).Delete(run.arguments().at(1).toStdString());
+    return kSucceeded;
+  }
+  throw UsageError{
+      Translated(TranslatableText("CommandLine",
+                                  "„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, "
+                                  "import DATEI oder delete NAME."))};
+}
+
+}  // namespace quaystead::cli
