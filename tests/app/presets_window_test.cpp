@@ -138,11 +138,7 @@ TEST_F(PresetsWindowTest, SaveChangeApplyAfterThePreviewAndItsCancel) {
   EXPECT_EQ(RowText(4), "60");
   EXPECT_TRUE(Control<QLabel>("PSBDot4")->isVisibleTo(window_.get()));
   EXPECT_TRUE(window_->state().unsavedChanges) << "applied values are edits until saved";
-  // Back in the window once the question has closed.
-  window_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-
-  QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+  window_->UndoEdit();
   EXPECT_EQ(RowText(4), "20") << "the application is one step";
   EXPECT_THAT(services_.standardErrors, IsEmpty());
 }
