@@ -34,30 +34,6 @@ void ForEachValue(const ModOp& op, Visit&& visit) {
   }
 }
 
-// FNV-1a over the pieces, each ended by a byte no text holds: the key only has to differ when its inputs do,
-// and stays short in the cache.
-class ShapeHash {
- public:
-  void Add(std::string_view piece) {
-    for (const unsigned char c : piece) hash_ = (hash_ ^ c) * 1099511628211ull;
-    hash_ = (hash_ ^ 0xFFu) * 1099511628211ull;
-  }
-  void Add(const ModOpNode& node) {
-    Add(node.comment ? "comment" : "element");
-    Add(node.name);
-    // A value is no part of the shape, only where it goes.
-    Add(node.source == ModOpText::kFixed
-            ? node.text
-            : "value " + std::to_string(static_cast<int>(node.source)) + " " + std::to_string(node.factor));
-    Add(std::to_string(node.children.size()));
-    for (const ModOpNode& child : node.children) Add(child);
-  }
-  std::uint64_t value() const { return hash_; }
-
- private:
-  std::uint64_t hash_ = 14695981039346656037ull;
-};
-
 }  // namespace
 
 std::string TargetPathOf(const ModOp& op) {
@@ -139,20 +115,9 @@ std::vector<RowValueSource> RowValueSourcesOf(const std::vector<ModOp>& ops) {
   return sources;
 }
 
-std::string QueryPlanKeyOf(const std::vector<ModOp>& ops) {
-  ShapeHash hash;
-  for (const ModOp& op : ops) {
-    hash.Add(op.row.type);
-    hash.Add(std::to_string(op.row.index));
-    for (const std::string& comment : op.comments) hash.Add(comment);
-    hash.Add(op.type);
-    hash.Add(op.guids);
-    hash.Add(op.path);
-    hash.Add(std::to_string(op.content.size()));
-    for (const ModOpNode& node : op.content) hash.Add(node);
-  }
+std::string KeyText(std::uint64_t shape) {
   char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash.value()));
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(shape));
   return std::string("mod operations ") + text;
 }
 
@@ -163,12 +128,12 @@ std::vector<RowValueSource> RowValueSources(const BuildingsDocument& settings) {
 }
 
 std::string QueryPlanKey(const BuildingsDocument& settings) {
-  return QueryPlanKeyOf(EveryModOp(settings));
+  return KeyText(ModOpsShapeHash(settings));
 }
 
 gamedata::QueryPlan DeriveQueryPlan(const BuildingsDocument& settings) {
   const std::vector<ModOp> ops = EveryModOp(settings);
-  return {QueryPlanKeyOf(ops), AssetQueriesOf(ops), RowValueSourcesOf(ops)};
+  return {QueryPlanKey(settings), AssetQueriesOf(ops), RowValueSourcesOf(ops)};
 }
 
 }  // namespace quaystead

@@ -377,6 +377,63 @@ void FillTexts(std::vector<ModOpNode>& nodes, const EditorValues& values, const 
 
 constexpr int kPublicServiceGuidPosition = kFirstValuePosition + 2;  // after `Distance` and `Pos`
 
+// The comment of an ordinary public-service row, with the row's `Name` from the settings document.
+std::string OrdinaryComment(int row, std::string_view name) {
+  const bool gameUpdate16 = row >= Index(PublicServiceRow::kFirstOfGameUpdate16);
+  return " Neue Einflussreichweite " + CommentSafe(name) + (gameUpdate16 ? " (GU16.1) " : " ");
+}
+
+// FNV-1a over the pieces, each ended by a byte no text holds, so that "ab"+"c" and "a"+"bc" differ.
+class ShapeHash {
+ public:
+  void Add(std::string_view piece) {
+    for (const unsigned char c : piece) hash_ = (hash_ ^ c) * 1099511628211ull;
+    hash_ = (hash_ ^ 0xFFu) * 1099511628211ull;
+  }
+  void Add(std::uint64_t number) {
+    char bytes[sizeof number];
+    for (char& byte : bytes) {
+      byte = static_cast<char>(number & 0xFF);
+      number >>= 8;
+    }
+    Add(std::string_view(bytes, sizeof bytes));
+  }
+  void Add(const ModOpNode& node) {
+    Add(node.comment ? "comment" : "element");
+    Add(node.name);
+    // A value is no part of the shape, only where it goes.
+    if (node.source == ModOpText::kFixed) {
+      Add(node.text);
+    } else {
+      Add(static_cast<std::uint64_t>(node.source));
+      Add(static_cast<std::uint64_t>(node.factor));
+    }
+    Add(node.children.size());
+    for (const ModOpNode& child : node.children) Add(child);
+  }
+  // Everything of the operation but what the settings document gives an ordinary public-service row.
+  void AddFixedParts(const ModOp& op) {
+    Add(op.row.type);
+    Add(static_cast<std::uint64_t>(op.row.index));
+    Add(op.type);
+    Add(op.path);
+    Add(op.content.size());
+    for (const ModOpNode& node : op.content) Add(node);
+  }
+  void AddSettingsParts(const std::vector<std::string>& comments, std::string_view guids) {
+    for (const std::string& comment : comments) Add(comment);
+    Add(guids);
+  }
+  void AddSettingsParts(std::string_view comment, std::string_view guids) {
+    Add(comment);
+    Add(guids);
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
 }  // namespace
 
 std::vector<ModOp> ModOpsOf(const EditorValues& values, const BuildingsDocument& settings) {
@@ -388,9 +445,7 @@ std::vector<ModOp> ModOpsOf(const EditorValues& values, const BuildingsDocument&
     op.changed = changed;
     if (form.namedBySettings) {
       const BuildingRow building = RowByPos(settings, op.row.index);
-      const bool gameUpdate16 = op.row.index >= Index(PublicServiceRow::kFirstOfGameUpdate16);
-      op.comments = {" Neue Einflussreichweite " + CommentSafe(AttributeAt(building, kNamePosition)) +
-                     (gameUpdate16 ? " (GU16.1) " : " ")};
+      op.comments = {OrdinaryComment(op.row.index, AttributeAt(building, kNamePosition))};
       op.guids = AttributeAt(building, kPublicServiceGuidPosition);
     }
     FillTexts(op.content, values, op, number);
@@ -411,6 +466,33 @@ std::vector<ModOp> EveryModOp(const BuildingsDocument& settings) {
 
 std::vector<ModOp> EveryModOp(const std::filesystem::path& settingsFile) {
   return EveryModOp(LoadBuildingsDocument(settingsFile));
+}
+
+std::uint64_t ModOpsShapeHash(const BuildingsDocument& settings) {
+  // The table's own parts are the same at every call: hashed once.
+  static const std::vector<std::uint64_t> fixedParts = [] {
+    std::vector<std::uint64_t> hashes;
+    for (const Form& form : Table()) {
+      ShapeHash hash;
+      hash.AddFixedParts(form.op);
+      hashes.push_back(hash.value());
+    }
+    return hashes;
+  }();
+  ShapeHash hash;
+  for (std::size_t at = 0; at < Table().size(); ++at) {
+    const Form& form = Table()[at];
+    hash.Add(fixedParts[at]);
+    if (form.namedBySettings) {
+      const BuildingRow building = RowByPos(settings, form.op.row.index);
+      // The comment follows from the row and its name alone.
+      hash.AddSettingsParts(AttributeAt(building, kNamePosition),
+                            AttributeAt(building, kPublicServiceGuidPosition));
+    } else {
+      hash.AddSettingsParts(form.op.comments, form.op.guids);
+    }
+  }
+  return hash.value();
 }
 
 std::vector<std::string> GuidsOf(const ModOp& op) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ std::vector<ModOp> ModOpsOf(const EditorValues& values, const BuildingsDocument&
 // generator can write, with every place of a value.
 std::vector<ModOp> EveryModOp(const BuildingsDocument& settings);
 std::vector<ModOp> EveryModOp(const std::filesystem::path& settingsFile);
+
+// A hash of the shape of EveryModOp(settings): every operation with its row, comments, type, GUIDs, path and
+// elements, each element's text where it is fixed and its source where it is a value. It changes exactly when
+// that shape does, and is taken without making the list: start-up asks it of every cache.
+std::uint64_t ModOpsShapeHash(const BuildingsDocument& settings);
 
 // The assets of the `GUID` attribute in its order, each piece as it stands (the game splits at commas and
 // trims nothing); empty pieces left out.
