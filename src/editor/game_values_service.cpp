@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "core/error.h"
 #include "gamedata/game_archives.h"
+#include "gamedata/game_texts.h"
 #include "modgen/installed_values.h"
 #include "modgen/mod_op_targets.h"
 #include "settings/buildings_document.h"
+#include "settings/row_types.h"
 #include "settings/template_files.h"
 
 namespace quaystead {
@@ -34,6 +38,16 @@ const gamedata::QueryPlan& GameValuesService::Plan() {
   return *plan_;
 }
 
+std::vector<RowValueSource> GameValuesService::NameSources() {
+  std::vector<RowValueSource> sources = Plan().sources;
+  const BuildingsDocument settings = LoadBuildingsDocument(SettingsFile());
+  for (RowValueSource& source : sources) {
+    if (source.type != row_type::kPublicService) continue;
+    source.guid = AttributeAt(RowByPos(settings, source.index), GuidPosition(row_type::kPublicService));
+  }
+  return sources;
+}
+
 void GameValuesService::Tell(Change change) const {
   if (listener_) listener_(change);
 }
@@ -55,6 +69,9 @@ void GameValuesService::Prepare() {
       if (cache && (planCached ? cache->stamps == stamps_ : cache->Answers(stamps_, plan_->queries))) {
         ApplyInstalledValues(state_.templateFolder, cache->values, plan_->sources);
         values_ = std::move(cache->values);
+        // A cache of an earlier version holds no names of the buildings: the archives are read again once,
+        // after the window is shown, with the cached values in force meanwhile.
+        if (!values_->names.read) readingWanted_ = true;
         if (!planCached) {
           try {
             gamedata::SaveGameValuesCache(CacheFile(), stamps_, *values_, plan_);
@@ -79,9 +96,16 @@ bool GameValuesService::StartReading(const Worker& worker, const Deliver& delive
   percent_ = 0;
   Tell(Change::kProgress);
   const gamedata::QueryPlan& plan = Plan();
+  // The GUIDs whose names the reading keeps; without them (a settings document that cannot be read) the
+  // values are read all the same.
+  std::set<std::string> named;
+  try {
+    for (const auto& [row, guid] : gamedata::RowsWithOwnGuid(NameSources())) named.insert(guid);
+  } catch (const std::exception&) {
+  }
   const std::shared_ptr<std::atomic<bool>> stop = stop_;
   // The job holds copies of all it needs: it never touches the service, whose news it only hands on.
-  worker([this, stop, deliver, archives = archives_, plan, stamps = stamps_, cache = CacheFile()] {
+  worker([this, stop, deliver, archives = archives_, plan, named, stamps = stamps_, cache = CacheFile()] {
     const auto tell = [&deliver, &stop](std::function<void()> news) {
       deliver([stop, news = std::move(news)] {
         if (!*stop) news();
@@ -98,6 +122,9 @@ bool GameValuesService::StartReading(const Worker& worker, const Deliver& delive
           Tell(Change::kProgress);
         });
       });
+      if (*stop) return;
+      // The buildings' names in every window language, so that a switch of the language needs no reading.
+      values.names = gamedata::ExtractGameNames(stack, named);
       // A service that is gone, or a reading stopped, leaves the cache to the next one.
       if (*stop) return;
       gamedata::SaveGameValuesCache(cache, stamps, values, plan);
@@ -164,6 +191,22 @@ void GameValuesService::RewriteAfterReset() {
 std::vector<std::string> GameValuesService::MissingTargets(const EditorValues& values) const {
   if (!values_) return {};
   return ModOpsMissingInGame(values, SettingsFile(), *values_);
+}
+
+std::map<gamedata::RowKey, std::string> GameValuesService::GameNames(std::string_view languageCode) {
+  if (!values_) return {};
+  try {
+    return gamedata::GameRowNames(*values_, NameSources(), languageCode);
+  } catch (const std::exception&) {
+    // Without the rows' sources no row is known to have a GUID of its own: the shipped names stand.
+    return {};
+  }
+}
+
+std::string GameValuesService::DamagedTexts(std::string_view languageCode) const {
+  if (!values_) return {};
+  const auto damaged = values_->names.damaged.find(std::string(gamedata::GameTextsLanguage(languageCode)));
+  return damaged == values_->names.damaged.end() ? std::string() : damaged->second;
 }
 
 std::vector<GameValuesService::Range> GameValuesService::Ranges() {

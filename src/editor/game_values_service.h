@@ -3,9 +3,11 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/message.h"
@@ -75,6 +77,13 @@ class GameValuesService {
   // Why the editor works with the shipped values, or the last reading failed; empty when nothing failed.
   const Message& failure() const { return failure_; }
 
+  // The game's names of the buildings in the window's language (its code, "fr"), by row, for the rows with a
+  // GUID of their own (gamedata::RowsWithOwnGuid); none without installed values, or when the installed game
+  // has no texts file in the language or a damaged one.
+  std::map<gamedata::RowKey, std::string> GameNames(std::string_view languageCode);
+  // The language's texts file when it is damaged ("data3.rda: data/config/gui/texts_french.xml"), else empty.
+  std::string DamagedTexts(std::string_view languageCode) const;
+
   // A row whose buildings hold different values in the installed game: it shows the first one's.
   struct Range {
     std::string type;  // the row's type in the settings document
@@ -93,6 +102,10 @@ class GameValuesService {
   std::filesystem::path CacheFile() const;
   std::filesystem::path SettingsFile() const;
   const gamedata::QueryPlan& Plan();
+  // The rows' sources as the buildings' names follow them: a public-service row by the settings document's
+  // GUID (a row without one, or sharing it with another row, keeps the shipped name), the other rows by the
+  // generator's first asset.
+  std::vector<RowValueSource> NameSources();
 
   EditorState& state_;
   Listener listener_;

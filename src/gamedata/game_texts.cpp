@@ -89,6 +89,7 @@ std::map<std::string, std::string> ExtractGameTexts(ArchiveStack& archives, std:
 
 GameNames ExtractGameNames(ArchiveStack& archives, const std::set<std::string>& guids) {
   GameNames names;
+  names.read = true;
   for (const std::string& language : GameTextsLanguages()) {
     std::string where = GameTextsPath(language);
     try {

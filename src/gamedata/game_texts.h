@@ -33,6 +33,7 @@ std::map<std::string, std::string> ExtractGameTexts(ArchiveStack& archives, std:
 struct GameNames {
   std::map<std::string, std::map<std::string, std::string>> names;  // language -> GUID -> name
   std::map<std::string, std::string> damaged;                       // language -> "data3.rda: data/...xml"
+  bool read = false;  // the archives were looked at for the names (a cache of an earlier version was not)
   friend bool operator==(const GameNames&, const GameNames&) = default;
 };
 GameNames ExtractGameNames(ArchiveStack& archives, const std::set<std::string>& guids);

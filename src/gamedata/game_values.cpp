@@ -445,6 +445,7 @@ void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<Ar
   } else {
     for (const auto& [query, given] : values.answers) answer(query, given);
   }
+  if (values.names.read) root.append_attribute("namesRead") = "1";
   for (const auto& [language, names] : values.names.names) {
     pugi::xml_node node = root.append_child("Names");
     node.append_attribute("Language") = language.c_str();
@@ -519,6 +520,7 @@ std::optional<GameValuesCache> ReadGameValuesCache(const std::filesystem::path& 
         values.answers.end(), AssetQuery{node.attribute("GUID").value(), node.attribute("Path").value()},
         std::move(answer));
   }
+  values.names.read = root.attribute("namesRead").as_bool();
   for (const pugi::xml_node node : root.children("Names")) {
     std::map<std::string, std::string>& names = values.names.names[node.attribute("Language").value()];
     for (const pugi::xml_node entry : node.children("Name"))

@@ -4,10 +4,13 @@
 #include <QHash>
 #include <QLabel>
 #include <QMetaObject>
+#include <QStringList>
 #include <QWidget>
 #include <map>
+#include <string>
 #include <utility>
 
+#include "core/message.h"
 #include "ui/translation.h"
 
 namespace quaystead {
@@ -56,7 +59,19 @@ void GameValuesSource::OnChange(GameValuesService::Change change) {
 }
 
 void GameValuesSource::ShowFailure() {
-  label_->setToolTip(service_.failure().empty() ? QString() : Translated(service_.failure()));
+  QStringList reasons;
+  if (!service_.failure().empty()) reasons << Translated(service_.failure());
+  // The buildings keep their shipped names while the game's texts in the window's language are damaged.
+  const std::string damaged = service_.DamagedTexts(LanguageCode(CurrentLanguage()).toStdString());
+  if (!damaged.empty()) {
+    reasons << Translated(
+        Message(TranslatableText("gamedata", "Die Spieltexte „%1“ sind beschädigt."), {damaged}));
+  }
+  label_->setToolTip(reasons.join(QLatin1Char('\n')));
+}
+
+std::map<gamedata::RowKey, std::string> GameValuesSource::GameNames() {
+  return service_.GameNames(LanguageCode(CurrentLanguage()).toStdString());
 }
 
 void GameValuesSource::ShowSource() {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -35,6 +36,8 @@ class GameValuesSource : public QObject {
   // panels must load again.
   bool ApplyPendingValues() { return service_.ApplyPendingValues(); }
   const std::optional<gamedata::GameValues>& Values() const { return service_.Values(); }
+  // The game's names of the buildings in the window's language, for the rows with a GUID of their own.
+  std::map<gamedata::RowKey, std::string> GameNames();
 
  protected:
   // The label's text follows a change of the program's language.

@@ -10,6 +10,7 @@
 #include "ui/image_collection.h"
 #include "ui/number_box.h"
 #include "ui/panel_widgets.h"
+#include "ui/translation.h"
 
 namespace quaystead {
 namespace {
@@ -317,6 +318,20 @@ SourceText ItemBuildingPanel::IslandWideCaption() {
 
 SourceText ItemBuildingPanel::ItemsCaption() {
   return kItemsCaption;
+}
+
+void ItemBuildingPanel::ShowGameNames(const std::map<std::pair<std::string, int>, std::string>& names) {
+  for (Building building : kItemBuildingOrder) {
+    QLabel* label = Of(building).nameLabel;
+    const auto name = names.find({std::string(kItemBuildingRules[building].rowType), 0});
+    if (name != names.end()) {
+      SetUntranslatedText(label, QString::fromStdString(name->second));
+    } else {
+      SetTranslatedText(label, kLayouts[Index(building)].caption);
+    }
+    // Sized to its text, as a new language sizes it.
+    if (label->property(panel::kFitsItsTextProperty).toBool()) label->adjustSize();
+  }
 }
 
 void ItemBuildingPanel::SetEditable(bool editable) {

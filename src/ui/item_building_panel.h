@@ -3,6 +3,9 @@
 #include <QString>
 
 #include <array>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "editor/editor_state.h"
 #include "model/editor_model.h"
@@ -53,6 +56,10 @@ class ItemBuildingPanel {
   static SourceText RadiusCaption();
   static SourceText IslandWideCaption();
   static SourceText ItemsCaption();
+
+  // The buildings named as the game names them (by row; row type and 0), the others by their shipped names,
+  // in the program's language.
+  void ShowGameNames(const std::map<std::pair<std::string, int>, std::string>& names);
 
  private:
   // The item families' check boxes, indexed like the buildings.

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "platform/platform.h"
@@ -241,6 +243,13 @@ void MainForm::CompleteWindow() {
 void MainForm::LoadPanels() {
   if (!panels_->LoadPanels())
     services_.ShowError(Translated(editor_.NotLoadedMessage(NotLoadedAction::kStartup)));
+  ShowGameNames();
+}
+
+void MainForm::ShowGameNames() {
+  const std::map<gamedata::RowKey, std::string> names = gameValues_->GameNames();
+  panels_->itemBuildings().ShowGameNames(names);
+  panels_->publicService().ShowGameNames(names);
 }
 
 void MainForm::OnProcessTimer() {

@@ -167,6 +167,8 @@ class MainForm : public QWidget {
   void LoadFont();
   // Steps 7 to 9 of the start-up sequence.
   void LoadPanels();
+  // The buildings as the installed game names them in the window's language, where it does.
+  void ShowGameNames();
   // Steps 11 and 12: the background, the outer size, the arrow cursor and the version. The full reset runs
   // them, and the font's step, when an error ended the start-up before them.
   void CompleteWindow();

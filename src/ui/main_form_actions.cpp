@@ -192,6 +192,7 @@ void MainForm::SwitchLanguage(Language language) {
 void MainForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     RetranslateTexts(this);
+    ShowGameNames();
     // The new texts at the window's scale: a check box's text may need more room than in the other language.
     ScaleControls(this, QSize());
     ShowLanguageSwitch();

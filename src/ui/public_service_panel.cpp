@@ -4,11 +4,16 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QWidget>
+#include <cstddef>
+#include <string>
+#include <utility>
 
+#include "settings/row_types.h"
 #include "ui/clickable_image.h"
 #include "ui/image_collection.h"
 #include "ui/number_box.h"
 #include "ui/panel_widgets.h"
+#include "ui/translation.h"
 
 namespace quaystead {
 namespace {
@@ -188,9 +193,9 @@ void PublicServicePanel::CreateColumn(int firstRow) {
     name->setContentsMargins(0, 0, kNameClearance, 0);
     panel::SetFontPixels(name, kNamePixels);
     panel::LetLongTextStartEarlier(name, kNameClearance, kNameShiftLimit);
-    ShowRowName(name, model_.RowName(row));
-    name->show();
     rows_[row].name = name;
+    ShowName(row);
+    name->show();
   }
   for (int row = firstRow; row < endRow; ++row) {
     NumberBox* value = panel::MakeNumberBox(form_, RowName("PSBValue", row),
@@ -234,8 +239,27 @@ void PublicServicePanel::CreateColumn(int firstRow) {
   }
 }
 
+void PublicServicePanel::ShowName(int row) {
+  QLabel* label = rows_[row].name;
+  const auto gameName = gameNames_.find({std::string(row_type::kPublicService), row});
+  if (gameName != gameNames_.end() &&
+      model_.RowName(row) == kShippedRowNames[static_cast<std::size_t>(row)].text) {
+    SetUntranslatedText(label, QString::fromStdString(gameName->second));
+    panel::FitLongText(label);
+  } else {
+    ShowRowName(label, model_.RowName(row));
+  }
+}
+
+void PublicServicePanel::ShowGameNames(std::map<std::pair<std::string, int>, std::string> names) {
+  gameNames_ = std::move(names);
+  // Rows not made yet (their load failed) take the names when they are.
+  if (!rowsCreated_) return;
+  for (int row = 0; row < kRowCount; ++row) ShowName(row);
+}
+
 void PublicServicePanel::FillRow(int row, int value) {
-  ShowRowName(rows_[row].name, model_.RowName(row));
+  ShowName(row);
   panel::ShowPicture(rows_[row].image, images_, panel::ToQString(model_.RowIcon(row)), kIconSize);
   rows_[row].value->setValue(value);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "editor/editor_state.h"
 #include "model/editor_model.h"
@@ -61,6 +64,11 @@ class PublicServicePanel {
   // Enables or disables every control the player edits; a disabled panel shows no change marker.
   void SetEditable(bool editable);
 
+  // The rows named as the game names them (by row; "PSB" and the row's Pos) where the settings document
+  // gives the shipped name; a name the player changed stays as it stands, the others are the shipped names
+  // in the program's language. Kept for the rows' later showings.
+  void ShowGameNames(std::map<std::pair<std::string, int>, std::string> names);
+
   bool rowsCreated() const { return rowsCreated_; }
   // PublicServicePanelReady: clear while the panel is first filled, so that the all-buildings controls'
   // change events do not apply them to the rows.
@@ -83,6 +91,9 @@ class PublicServicePanel {
   };
 
   void CreateColumn(int firstRow);
+  // The row's name: the game's where it has one and the player kept the shipped name, else as the settings
+  // document gives it, translated when that is the shipped name.
+  void ShowName(int row);
   void FillRow(int row, int value);
   void ShowAllBuildings();
   void ShowRowValues(const std::array<int, kRowCount>& values);
@@ -103,6 +114,7 @@ class PublicServicePanel {
   bool rowsCreated_ = false;
   bool ready_ = false;
   std::array<Row, kRowCount> rows_{};
+  std::map<std::pair<std::string, int>, std::string> gameNames_;  // ShowGameNames
 };
 
 }  // namespace quaystead

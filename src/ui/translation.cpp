@@ -112,6 +112,12 @@ void SetTranslatedText(QWidget* widget, const SourceText& source) {
   ShowText(widget, Translated(source));
 }
 
+void SetUntranslatedText(QWidget* widget, const QString& text) {
+  widget->setProperty(kTextContext, QVariant());
+  widget->setProperty(kTextSource, QVariant());
+  ShowText(widget, text);
+}
+
 void SetTranslatedToolTip(QWidget* widget, const SourceText& source) {
   widget->setProperty(kToolTipContext, QByteArray(source.context));
   widget->setProperty(kToolTipSource, QByteArray(source.text));

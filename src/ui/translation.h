@@ -23,6 +23,9 @@ QString ErrorMessage(const std::exception& error);
 // source text, so that RetranslateTexts shows it again in another language.
 void SetTranslatedText(QWidget* widget, const SourceText& source);
 void SetTranslatedToolTip(QWidget* widget, const SourceText& source);
+// Shows a text that is no translation of the program's (a name as the game gives it) and forgets the source
+// text remembered before, so that RetranslateTexts leaves it.
+void SetUntranslatedText(QWidget* widget, const QString& text);
 
 // Shows every remembered text of the widget and its children in the program's current language. Labels sized
 // to their text are sized to the new text.

@@ -15,9 +15,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game_assets_sample.h"
 #include "gamedata/game_values.h"
+#include "language_choice.h"
 #include "modgen/mod_op_targets.h"
 #include "rda_writer.h"
 #include "settings/buildings_document.h"
@@ -267,6 +270,105 @@ TEST_F(GameValuesWindowTest, TheCheckBeforeWritingListsAModOpWhosePathIsMissing)
   EXPECT_THAT(test::ReadBytes(assets),
               HasSubstr("<HarbourConstructionAreaRadius>46</HarbourConstructionAreaRadius>"));
   EXPECT_THAT(services_.standardErrors, IsEmpty());
+}
+
+// The game's own texts beside its asset data: German and Polish names, a French texts file that is damaged.
+// The trade union (1010516, the generator's), the old world's marketplace (1010372) and the cinema (6018)
+// have a GUID of their own; the bazaar and the bandstand share 114519 in the settings document, the power
+// plants' row has none; the water pump's 114544 is in no texts file.
+class GameNamesWindowTest : public GameValuesWindowTest {
+ protected:
+  void SetUp() override {
+    GameValuesWindowTest::SetUp();
+    using namespace gamedata::test_writer;
+    const auto texts = [](const std::vector<std::pair<const char*, const char*>>& entries) {
+      std::string file = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TextExport><Texts>\r\n";
+      for (const auto& [guid, text] : entries)
+        file += std::string("<Text><GUID>") + guid + "</GUID><Text>" + text + "</Text></Text>\r\n";
+      return file + "</Texts></TextExport>\r\n";
+    };
+    test::WriteBytes(
+        root_ / "game" / "maindata" / "data1.rda",
+        WriteArchive({{gamedata::kBlockCompressed,
+                       {{"data/config/gui/texts_german.xml", texts({{"1010516", "Gildenhaus"},
+                                                                    {"1010372", "Marktplatz der Alten Welt"},
+                                                                    {"6018", "Lichtspielhaus"},
+                                                                    {"114519", "Basar"},
+                                                                    {"100780", "Kohlekraftwerk"}})},
+                        {"data/config/gui/texts_polish.xml",
+                         texts({{"1010516", "Cech"}, {"1010372", "Targowisko Starego Świata"}})},
+                        {"data/config/gui/texts_french.xml", "<TextExport><Texts><Text><GUID>"}}}})
+            .bytes);
+  }
+
+  QString Name(const char* label) { return Control<QLabel>(label)->text(); }
+};
+
+TEST_F(GameNamesWindowTest, TheBuildingsAreNamedAsTheGameNamesThemInTheWindowsLanguage) {
+  Start();
+  WaitForInstalledValues();
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+  EXPECT_EQ(Name("GuildHouseLabel1"), "Gildenhaus");
+  EXPECT_EQ(Name("PSBName0"), "Marktplatz der Alten Welt");
+  EXPECT_EQ(Name("PSBName22"), "Lichtspielhaus");
+  // Rows without a GUID of their own, and a GUID the texts lack: the shipped names.
+  EXPECT_EQ(Name("PSBName2"), "Bazaar Afrika");
+  EXPECT_EQ(Name("PSBName17"), "Podium");
+  EXPECT_EQ(Name("PSBName23"), "Kraftwerke");
+  EXPECT_EQ(Name("PSBName31"), "Wasserpumpe");
+  EXPECT_EQ(Name("TownhallLabel1"), "Rathaus");
+  EXPECT_EQ(Control("GameValuesLabel")->toolTip(), "");
+
+  // The names follow the language; where the language's texts lack a building, its shipped name in it.
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kPolish));
+  EXPECT_EQ(Name("GuildHouseLabel1"), "Cech");
+  EXPECT_EQ(Name("PSBName0"), "Targowisko Starego Świata");
+  EXPECT_EQ(Name("PSBName22"), "Kino");
+  EXPECT_EQ(Name("PSBName2"), "Bazar Afryka");
+
+  // A damaged texts file: the shipped names, and the label's tool tip names the file.
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kFrench));
+  EXPECT_EQ(Name("GuildHouseLabel1"), "Syndicat");
+  EXPECT_EQ(Name("PSBName0"), "Marché AM");
+  EXPECT_THAT(Control("GameValuesLabel")->toolTip().toStdString(),
+              HasSubstr("data1.rda: data/config/gui/texts_french.xml"));
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kGerman));
+  EXPECT_EQ(Name("PSBName0"), "Marktplatz der Alten Welt");
+  EXPECT_EQ(Control("GameValuesLabel")->toolTip(), "");
+
+  // A next start finds the names in the cache: nothing is read again.
+  {
+    GameValuesService restart(window_->state());
+    restart.Prepare();
+    EXPECT_FALSE(restart.ReadingWanted());
+    EXPECT_EQ(restart.GameNames("pl").at({"PSB", 0}), "Targowisko Starego Świata");
+    EXPECT_EQ(restart.DamagedTexts("fr"), "data1.rda: data/config/gui/texts_french.xml");
+  }
+  // The mod does not change with the names.
+  EXPECT_THAT(ReadBytes(TemplateFolder() / "BuildingsShort.xml"), Not(HasSubstr("Gildenhaus")));
+}
+
+// A name the player changed in the settings document stands, in every language.
+TEST_F(GameNamesWindowTest, ANameThePlayerChangedStands) {
+  // The template folder of an earlier run, whose settings document the player edited.
+  const fs::path templateFolder = services_.programFolder / "XMLG";
+  fs::copy(fs::path(QUAYSTEAD_SOURCE_DIR) / "resources" / "template" / "XMLG", templateFolder);
+  const fs::path settings = templateFolder / "BuildingsShort.xml";
+  std::string text = ReadBytes(settings);
+  const std::string shipped = "Name=\"Marktplatz AW\"";
+  ASSERT_NE(text.find(shipped), std::string::npos);
+  text.replace(text.find(shipped), shipped.size(), "Name=\"Mein Markt\"");
+  test::WriteBytes(settings, text);
+  Start();
+  WaitForInstalledValues();
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+  EXPECT_EQ(Name("PSBName0"), "Mein Markt");
+  EXPECT_EQ(Name("PSBName22"), "Lichtspielhaus");
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kPolish));
+  EXPECT_EQ(Name("PSBName0"), "Mein Markt");
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kGerman));
 }
 
 }  // namespace
