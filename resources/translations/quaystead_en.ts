@@ -591,24 +591,12 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <translation>The settings were not reset.</translation>
     </message>
     <message>
-        <source>Es wurde nichts gelöscht. %1</source>
-        <translation>Nothing was deleted. %1</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
         <translation>The folder “%1” could not be deleted.</translation>
     </message>
     <message>
-        <source> Nicht löschbar: %1.</source>
-        <translation> Cannot be deleted: %1.</translation>
-    </message>
-    <message>
         <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
         <translation>Everything already deleted was restored; the folder is as it was. %1</translation>
-    </message>
-    <message>
-        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
-        <translation>Could not be restored: %1. %2</translation>
     </message>
     <message>
         <source>Die Vorlage konnte nicht entpackt werden.</source>

@@ -591,24 +591,12 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <translation>Los ajustes no se han restablecido.</translation>
     </message>
     <message>
-        <source>Es wurde nichts gelöscht. %1</source>
-        <translation>No se ha eliminado nada. %1</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
         <translation>No se ha podido eliminar la carpeta «%1».</translation>
     </message>
     <message>
-        <source> Nicht löschbar: %1.</source>
-        <translation> No se pueden eliminar: %1.</translation>
-    </message>
-    <message>
         <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
         <translation>Todo lo que ya se había eliminado se ha restaurado; la carpeta está como antes. %1</translation>
-    </message>
-    <message>
-        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
-        <translation>No se han podido restaurar: %1. %2</translation>
     </message>
     <message>
         <source>Die Vorlage konnte nicht entpackt werden.</source>

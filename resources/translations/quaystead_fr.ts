@@ -591,24 +591,12 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <translation>Les réglages n’ont pas été réinitialisés.</translation>
     </message>
     <message>
-        <source>Es wurde nichts gelöscht. %1</source>
-        <translation>Rien n’a été supprimé. %1</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
         <translation>Le dossier «&#xa0;%1&#xa0;» n’a pas pu être supprimé.</translation>
     </message>
     <message>
-        <source> Nicht löschbar: %1.</source>
-        <translation> Impossible à supprimer&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
         <translation>Tout ce qui avait déjà été supprimé a été restauré&#xa0;; le dossier est comme avant. %1</translation>
-    </message>
-    <message>
-        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
-        <translation>N’ont pas pu être restaurés&#xa0;: %1. %2</translation>
     </message>
     <message>
         <source>Die Vorlage konnte nicht entpackt werden.</source>

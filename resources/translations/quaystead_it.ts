@@ -591,24 +591,12 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <translation>Le impostazioni non sono state ripristinate.</translation>
     </message>
     <message>
-        <source>Es wurde nichts gelöscht. %1</source>
-        <translation>Non è stato eliminato nulla. %1</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
         <translation>Impossibile eliminare la cartella «%1».</translation>
     </message>
     <message>
-        <source> Nicht löschbar: %1.</source>
-        <translation> Non eliminabili: %1.</translation>
-    </message>
-    <message>
         <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
         <translation>Tutto ciò che era già stato eliminato è stato ripristinato; la cartella è com’era. %1</translation>
-    </message>
-    <message>
-        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
-        <translation>Non è stato possibile ripristinare: %1. %2</translation>
     </message>
     <message>
         <source>Die Vorlage konnte nicht entpackt werden.</source>

@@ -591,24 +591,12 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <translation>Ustawienia nie zostały przywrócone.</translation>
     </message>
     <message>
-        <source>Es wurde nichts gelöscht. %1</source>
-        <translation>Niczego nie usunięto. %1</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
         <translation>Nie udało się usunąć folderu „%1”.</translation>
     </message>
     <message>
-        <source> Nicht löschbar: %1.</source>
-        <translation> Nie da się usunąć: %1.</translation>
-    </message>
-    <message>
         <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
         <translation>Wszystko, co już usunięto, przywrócono; folder jest taki jak wcześniej. %1</translation>
-    </message>
-    <message>
-        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
-        <translation>Nie udało się przywrócić: %1. %2</translation>
     </message>
     <message>
         <source>Die Vorlage konnte nicht entpackt werden.</source>

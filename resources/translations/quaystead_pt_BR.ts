@@ -591,24 +591,12 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <translation>As configurações não foram redefinidas.</translation>
     </message>
     <message>
-        <source>Es wurde nichts gelöscht. %1</source>
-        <translation>Nada foi excluído. %1</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
         <translation>Não foi possível excluir a pasta “%1”.</translation>
     </message>
     <message>
-        <source> Nicht löschbar: %1.</source>
-        <translation> Não pôde ser excluído: %1.</translation>
-    </message>
-    <message>
         <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
         <translation>Tudo o que já tinha sido excluído foi restaurado; a pasta está como antes. %1</translation>
-    </message>
-    <message>
-        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
-        <translation>Não puderam ser restaurados: %1. %2</translation>
     </message>
     <message>
         <source>Die Vorlage konnte nicht entpackt werden.</source>

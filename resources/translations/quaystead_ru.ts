@@ -591,24 +591,12 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <translation>Настройки не были сброшены.</translation>
     </message>
     <message>
-        <source>Es wurde nichts gelöscht. %1</source>
-        <translation>Ничего не удалено. %1</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ konnte nicht gelöscht werden.</source>
         <translation>Не удалось удалить папку «%1».</translation>
     </message>
     <message>
-        <source> Nicht löschbar: %1.</source>
-        <translation> Не удаётся удалить: %1.</translation>
-    </message>
-    <message>
         <source>Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1</source>
         <translation>Всё уже удалённое восстановлено; папка такая же, как прежде. %1</translation>
-    </message>
-    <message>
-        <source>Nicht wiederhergestellt werden konnten: %1. %2</source>
-        <translation>Не удалось восстановить: %1. %2</translation>
     </message>
     <message>
         <source>Die Vorlage konnte nicht entpackt werden.</source>

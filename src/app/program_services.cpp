@@ -140,7 +140,7 @@ bool ProgramServices::EnsureSingleInstance() {
   try {
     if (platform::TakeSingleInstanceLock(InstanceName())) {
       // With the lock held no other instance is unpacking: what a killed start left is removed.
-      platform::DeleteFolderTree(TemplateStagingFolder(ProgramFolder()));
+      RemoveTemplateLeftovers(ProgramFolder());
       return true;
     }
   } catch (const Error& error) {

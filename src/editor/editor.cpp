@@ -7,7 +7,6 @@
 
 #include "core/error.h"
 #include "core/text.h"
-#include "environment/folder_snapshot.h"
 #include "environment/process_monitor.h"
 #include "platform/platform.h"
 #include "settings/buildings_document.h"
@@ -45,13 +44,10 @@ constexpr SourceText kGameNotFound = TranslatableText(
     "starten und den Ordner wählen oder GameLocation im Eintrag setzen.");
 
 constexpr SourceText kNotReset = TranslatableText("editor", "Die Einstellungen wurden nicht zurückgesetzt.");
-constexpr SourceText kNothingDeleted = TranslatableText("editor", "Es wurde nichts gelöscht. %1");
 constexpr SourceText kNotDeleted =
     TranslatableText("editor", "Der Ordner „%1“ konnte nicht gelöscht werden.");
-constexpr SourceText kStuck = TranslatableText("editor", " Nicht löschbar: %1.");
 constexpr SourceText kAllBack = TranslatableText(
     "editor", "Alles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. %1");
-constexpr SourceText kNotBack = TranslatableText("editor", "Nicht wiederhergestellt werden konnten: %1. %2");
 constexpr SourceText kNotUnpacked = TranslatableText("editor", "Die Vorlage konnte nicht entpackt werden.");
 constexpr SourceText kFolderBack =
     TranslatableText("editor", "Der bisherige Vorlagenordner wurde wiederhergestellt. %1");
@@ -89,28 +85,9 @@ Message JoinedList(std::vector<Message> items) {
   return joined;
 }
 
-// The paths, each in quotes, separated by commas.
-Message PathList(const std::vector<std::filesystem::path>& paths) {
-  std::vector<Message> quoted;
-  for (const std::filesystem::path& path : paths) {
-    Message one(std::string("„%1“"));
-    one.arguments = {Message(PathToUtf8(path))};
-    quoted.push_back(std::move(one));
-  }
-  return JoinedList(std::move(quoted));
-}
-
-// The two messages in one line, the second right after the first.
-Message Joined(Message first, Message second) {
-  Message joined(std::string("%1%2"));
-  joined.arguments = {std::move(first), std::move(second)};
-  return joined;
-}
-
-// What came back of the folder: everything, or all but these.
-Message RestoredLine(const std::vector<std::filesystem::path>& notBack, SourceText allBack) {
-  if (notBack.empty()) return Message(allBack, {Message(kNotReset)});
-  return Message(kNotBack, {PathList(notBack), Message(kNotReset)});
+// The line that says the old template folder is as it was, and the settings were not reset.
+Message KeptLine(SourceText kept) {
+  return Message(kept, {Message(kNotReset)});
 }
 
 bool Contains(const std::vector<Message>& messages, const Message& message) {
@@ -290,38 +267,38 @@ void Editor::ReplaceTemplateFolder(const TemplateArchive& archive) {
   // folder it points to is left alone.
   std::filesystem::path templateFolder = state_.templateFolder;
   if (!templateFolder.has_filename()) templateFolder = templateFolder.parent_path();
+  const std::filesystem::path programFolder = templateFolder.parent_path();
 
-  // Everything in the folder is read before anything is deleted, so that a delete that stops half-way (a
-  // file that is locked or protected) can be undone: the player keeps the settings rather than losing them.
-  const environment::FolderSnapshot previous = [&] {
-    try {
-      return environment::FolderSnapshot::Take(templateFolder);
-    } catch (const std::exception& error) {
-      throw Error(Lines(MessageOf(error), Message(kNothingDeleted, {Message(kNotReset)})));
-    }
-  }();
-  if (!previous.empty()) {
-    const environment::FolderDeletion deletion = environment::DeleteFolderOrRestore(previous);
-    if (!deletion.deleted) {
-      Message failure(kNotDeleted, {Message(PathToUtf8(templateFolder))});
-      if (!deletion.stuck.empty())
-        failure = Joined(std::move(failure), Message(kStuck, {PathList(deletion.stuck)}));
-      throw Error(Lines(std::move(failure), RestoredLine(deletion.notBack, kAllBack)));
-    }
-  }
-
-  std::vector<Message> failures;
-  try {
-    failures = UnpackTemplate(state_.programFolder, archive).failures;
-    if (!failures.empty()) failures.emplace_back(kNotUnpacked);
-  } catch (const std::exception& error) {
-    failures.push_back(MessageOf(error));
-  }
-  if (!failures.empty()) {
-    platform::DeleteFolderTree(templateFolder);
-    failures.push_back(RestoredLine(previous.Restore(), kFolderBack));
+  // The new template is unpacked beside the old one and swapped in whole: a kill at any moment leaves the old
+  // folder or the new one (the next start removes what lies beside it), and the old folder is moved aside,
+  // never read into memory.
+  StagedTemplate staged = StageTemplate(programFolder, archive);
+  std::vector<Message> failures = std::move(staged.unpacking.failures);
+  if (!failures.empty() || !staged.folder) {
+    failures.emplace_back(kNotUnpacked);
+    failures.push_back(KeptLine(kFolderBack));
     throw Error(JoinedLines(std::move(failures)));
   }
+  const std::filesystem::path removed = RemovedTemplateFolder(programFolder);
+  try {
+    platform::DeleteFolderTree(removed);
+    if (platform::IsLink(templateFolder)) {
+      // A link is no folder of the program's: it goes itself, and what it points to stays as it is.
+      platform::RemoveFile(templateFolder);
+      platform::RenameEntry(*staged.folder, templateFolder);
+    } else {
+      platform::SwapInFolder(*staged.folder, templateFolder);
+    }
+    // What was XMLG is in the staging folder now; the staging folder goes aside under a name of its own, so
+    // that nothing of it that cannot be deleted now (a locked file) lands in a later unpacking.
+    platform::RenameEntry(TemplateStagingFolder(programFolder), removed);
+  } catch (const Error& error) {
+    platform::DeleteFolderTree(TemplateStagingFolder(programFolder));
+    throw Error(Lines(Message(kNotDeleted, {Message(PathToUtf8(templateFolder))}),
+                      Lines(error.text, KeptLine(kAllBack))));
+  }
+  platform::DeleteFolderTree(removed);
+  ThrowWhenArchiveLeft(programFolder, staged);
 }
 
 void Editor::Save() {

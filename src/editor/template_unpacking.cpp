@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "core/error.h"
 #include "core/text.h"
@@ -25,9 +26,21 @@ std::filesystem::path TemplateStagingFolder(const std::filesystem::path& program
   return programFolder / ".quaystead-XMLG.partial";
 }
 
-TemplateUnpacking UnpackTemplate(const std::filesystem::path& programFolder, const TemplateArchive& archive) {
+std::filesystem::path RemovedTemplateFolder(const std::filesystem::path& programFolder) {
+  return programFolder / ".quaystead-XMLG.removed";
+}
+
+void RemoveTemplateLeftovers(const std::filesystem::path& programFolder) noexcept {
+  platform::RemoveFile(programFolder / "xmlg.zip");
+  platform::RemovePartialFiles(programFolder);
+  platform::DeleteFolderTree(TemplateStagingFolder(programFolder));
+  platform::DeleteFolderTree(RemovedTemplateFolder(programFolder));
+}
+
+StagedTemplate StageTemplate(const std::filesystem::path& programFolder, const TemplateArchive& archive) {
   const std::filesystem::path archiveFile = programFolder / "xmlg.zip";
-  TemplateUnpacking unpacking;
+  StagedTemplate staged;
+  TemplateUnpacking& unpacking = staged.unpacking;
   // The name is the program's own scratch file: a folder of that name (left by an unpacking tool, say) is
   // removed as the file would be, without following a link.
   std::error_code ignored;
@@ -50,10 +63,9 @@ TemplateUnpacking UnpackTemplate(const std::filesystem::path& programFolder, con
   } catch (const std::exception& error) {
     unpacking.failures.push_back(UnpackFailure(error));
   }
-  // Even after a failed write: an older archive file may still be there. Unpacked beside XMLG and renamed
+  // Even after a failed write: an older archive file may still be there. Unpacked beside XMLG, to be renamed
   // into place.
   const std::filesystem::path staging = TemplateStagingFolder(programFolder);
-  std::optional<std::filesystem::path> unpacked;
   try {
     platform::DeleteFolderTree(staging);
     platform::CreateRealFolders(programFolder, staging.filename());
@@ -61,27 +73,37 @@ TemplateUnpacking UnpackTemplate(const std::filesystem::path& programFolder, con
     if (!platform::FolderExists(staging / "XMLG")) {
       throw Error(TranslatableText("ProgramServices", "Das Vorlagenarchiv enthält keinen Ordner XMLG."), {});
     }
-    unpacked = staging / "XMLG";
+    staged.folder = staging / "XMLG";
   } catch (const std::exception& error) {
     unpacking.failures.push_back(UnpackFailure(error));
   }
   // The archive goes before XMLG comes: a start killed in between finds no XMLG and unpacks again, and one
   // killed later leaves no archive beside the finished template.
-  const bool archiveRemoved = platform::RemoveFile(archiveFile);
-  if (unpacked) {
+  staged.archiveLeft = !platform::RemoveFile(archiveFile);
+  if (!staged.folder) platform::DeleteFolderTree(staging);
+  return staged;
+}
+
+void ThrowWhenArchiveLeft(const std::filesystem::path& programFolder, const StagedTemplate& staged) {
+  if (staged.archiveLeft) {
+    throw Error(TranslatableText("ProgramServices", "Die Datei „%1“ kann nicht gelöscht werden."),
+                {PathToUtf8(programFolder / "xmlg.zip")});
+  }
+}
+
+TemplateUnpacking UnpackTemplate(const std::filesystem::path& programFolder, const TemplateArchive& archive) {
+  StagedTemplate staged = StageTemplate(programFolder, archive);
+  if (staged.folder) {
     try {
-      // A full reset has removed the old XMLG before; should one still be there, it is swapped out whole.
-      platform::SwapInFolder(*unpacked, programFolder / "XMLG");
+      // Should an XMLG be there after all, it is swapped out whole and goes with the staging folder.
+      platform::SwapInFolder(*staged.folder, programFolder / "XMLG");
     } catch (const std::exception& error) {
-      unpacking.failures.push_back(UnpackFailure(error));
+      staged.unpacking.failures.push_back(UnpackFailure(error));
     }
   }
-  platform::DeleteFolderTree(staging);
-  if (!archiveRemoved) {
-    throw Error(TranslatableText("ProgramServices", "Die Datei „%1“ kann nicht gelöscht werden."),
-                {PathToUtf8(archiveFile)});
-  }
-  return unpacking;
+  platform::DeleteFolderTree(TemplateStagingFolder(programFolder));
+  ThrowWhenArchiveLeft(programFolder, staged);
+  return std::move(staged.unpacking);
 }
 
 }  // namespace quaystead

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,29 @@ struct TemplateUnpacking {
 
 // The folder beside XMLG that the template is unpacked into before it is renamed into place.
 std::filesystem::path TemplateStagingFolder(const std::filesystem::path& programFolder);
+
+// Where a full reset moves the old XMLG before it deletes it; whatever cannot be deleted stays there.
+std::filesystem::path RemovedTemplateFolder(const std::filesystem::path& programFolder);
+
+// Removes what a killed unpacking or full reset left beside XMLG: the archive file, the staging folder and
+// the old XMLG moved aside (a link in any of these places as the link). Only while no other instance can be
+// unpacking (with the single-instance lock held).
+void RemoveTemplateLeftovers(const std::filesystem::path& programFolder) noexcept;
+
+// What an unpacking into the staging folder ended with: each failed step (as TemplateUnpacking), and the
+// unpacked XMLG inside the staging folder when there is one.
+struct StagedTemplate {
+  TemplateUnpacking unpacking;
+  std::optional<std::filesystem::path> folder;
+  bool archiveLeft = false;  // the archive file could not be deleted afterwards
+};
+
+// The first steps of UnpackTemplate: the archive written as programFolder/xmlg.zip, unpacked into the staging
+// folder and deleted again; XMLG itself is not touched. A failure leaves no staging folder.
+StagedTemplate StageTemplate(const std::filesystem::path& programFolder, const TemplateArchive& archive);
+
+// The Error UnpackTemplate throws for an archive file left behind, once the rest is done.
+void ThrowWhenArchiveLeft(const std::filesystem::path& programFolder, const StagedTemplate& staged);
 
 // Writes the archive as programFolder/xmlg.zip, unpacks it into the staging folder, swaps the XMLG found
 // there in for programFolder/XMLG, and deletes the archive file and the staging folder. A failed step is

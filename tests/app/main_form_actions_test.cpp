@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/template_unpacking.h"
 #include "main_form_fixture.h"
 #include "ui/info_form.h"
 #include "ui/main_form.h"
@@ -452,36 +453,37 @@ TEST_P(FailedStartupTest, SaveAndCreateRefuseWritingNothingAndTheFullResetBrings
 INSTANTIATE_TEST_SUITE_P(Failures, FailedStartupTest, ::testing::ValuesIn(kStartupFailures),
                          [](const auto& failure) { return std::string(failure.param.name); });
 
-TEST_F(MainFormActionsTest, FullResetThatCannotDeleteAFileKeepsTheSettingsAndSaysSo) {
+// A file of the old template folder that cannot be deleted does not stop the reset: the old folder is moved
+// aside whole, and the next start deletes what is left of it.
+TEST_F(MainFormActionsTest, FullResetWithAFileThatCannotBeDeletedGoesThroughAndTheNextStartCleansUp) {
   RaiseTownHallRadius({Qt::Key_Up});
   ClickControl("SaveBtn");
   ASSERT_EQ(TownHallScope(SettingsFile()), "18");
   const fs::path locked = TemplateFolder() / "Notizen.txt";
   WriteFile(locked, "vom Spieler\r\n");
-  const auto before = FolderContents(TemplateFolder());
+  // The template folder is named with a trailing delimiter.
+  const fs::path programFolder = TemplateFolder().parent_path().parent_path();
   {
     const test::UndeletableFile undeletable(locked);
     if (!undeletable.held()) GTEST_SKIP() << "no file can be kept from deletion here";
     ModalAnswers answers({"OKBtn"});
     ClickControl("FullResetImg");
+    EXPECT_THAT(services_.standardErrors, IsEmpty());
+    EXPECT_EQ(Rows(SettingsFile()), Rows(kShippedSettings));
+    EXPECT_NE(TownHallRadiusText(), "18");
+    const fs::path moved = RemovedTemplateFolder(programFolder) / "XMLG" / "Notizen.txt";
+    EXPECT_EQ(ReadBytes(moved), "vom Spieler\r\n");
+    // Held by its new path, so that it is let go there (it is let go before the first one).
+    const test::UndeletableFile heldThere(moved);
   }
 
-  ASSERT_EQ(services_.standardErrors.size(), 1u);
-  const std::string message = services_.standardErrors[0].toStdString();
-  EXPECT_THAT(message, HasSubstr("konnte nicht gelöscht werden"));
-  EXPECT_THAT(message, HasSubstr("Notizen.txt"));
-  EXPECT_THAT(message, HasSubstr("wiederhergestellt"));
-  EXPECT_THAT(message, HasSubstr("Die Einstellungen wurden nicht zurückgesetzt."));
-  EXPECT_EQ(FolderContents(TemplateFolder()), before);
-  EXPECT_EQ(TownHallRadiusText(), "18");
-
-  // The next start (a process of its own: a lock of its own) loads the settings the player kept.
+  // The next start (a process of its own: a lock of its own) removes what was moved aside.
   window_.reset();
   fs::create_directories(root_ / "run-next");
   environment_.Set("XDG_RUNTIME_DIR", (root_ / "run-next").string());
   MainForm next(services_);
-  EXPECT_EQ(services_.standardErrors.size(), 1u);
-  EXPECT_EQ(next.findChild<QAbstractSpinBox*>("TownHallRadius")->text(), "18");
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
+  EXPECT_FALSE(fs::exists(RemovedTemplateFolder(programFolder)));
 }
 
 TEST_F(MainFormActionsTest, FullResetWhoseTemplateCannotBeUnpackedBringsBackTheFolderAndSaysSo) {

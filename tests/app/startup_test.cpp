@@ -155,7 +155,8 @@ TEST_F(StartupTest, ExistingTemplateFolderIsUsedAsItIs) {
 
   EXPECT_EQ(ReadBytes(ProgramFolder() / "XMLG" / "BuildingsShort.xml"), "edited");
   EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG" / "Info.txt"));
-  EXPECT_EQ(ReadBytes(ProgramFolder() / "xmlg.zip"), "leftover");
+  // The archive file is the program's own scratch file: what a killed unpacking left of it goes.
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
   // Without its original document the item-building panel cannot load: the sequence stops there.
   ASSERT_EQ(services_.standardErrors.size(), 1u);
   EXPECT_THAT(services_.standardErrors[0].toStdString(), HasSubstr("BuildingsShortOrg.xml"));

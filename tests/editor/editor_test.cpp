@@ -22,6 +22,7 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "editor/editor.h"
+#include "editor/template_unpacking.h"
 #include "environment/mod_loader_log_samples.h"
 #include "settings/buildings_document.h"
 #include "support/files.h"
@@ -413,31 +414,32 @@ TEST_F(FullResetTest, ATemplateThatCannotBeUnpackedBringsTheFolderBackAndSaysSoL
   EXPECT_EQ(editor_->model().RowValue(4), 70);
 }
 
-TEST_F(FullResetTest, AFileThatCannotBeDeletedKeepsTheFolderAsItWas) {
-  const test::UndeletableFile undeletable(TemplateFolder() / "Notizen.txt");
-  if (!undeletable.held()) GTEST_SKIP() << "no file can be kept from deletion here";
-  const fs::path folder = ProgramFolder() / "XMLG";
-  EXPECT_EQ(
-      FullResetFailure(ShippedArchive()),
-      "Der Ordner „" + PathToUtf8(folder) + "“ konnte nicht gelöscht werden. Nicht löschbar: „" +
-          PathToUtf8(folder / "Notizen.txt") +
-          "“.\nAlles bereits Gelöschte wurde wiederhergestellt; der Ordner ist wie vorher. Die Einstellungen "
-          "wurden nicht zurückgesetzt.");
-  EXPECT_EQ(Contents(TemplateFolder()), before_);
-  EXPECT_EQ(reloads_, 0);
+// The old folder is moved aside whole, not read: a file in it that cannot be deleted stays aside, out of the
+// template's way, until a later start can delete it.
+TEST_F(FullResetTest, AFileThatCannotBeDeletedStaysAsideUntilALaterStart) {
+  const fs::path removed = RemovedTemplateFolder(ProgramFolder());
+  {
+    const test::UndeletableFile undeletable(TemplateFolder() / "Notizen.txt");
+    if (!undeletable.held()) GTEST_SKIP() << "no file can be kept from deletion here";
+    editor_->FullReset(ShippedArchive());
+    EXPECT_EQ(reloads_, 1);
+    EXPECT_EQ(ReadBytes(SettingsFile()), ReadBytes(kShippedTemplate / "BuildingsShort.xml"));
+    EXPECT_FALSE(fs::exists(TemplateFolder() / "Notizen.txt"));
+    EXPECT_EQ(ReadBytes(removed / "XMLG" / "Notizen.txt"), "vom Spieler\r\n");
+    // Held by its new path, so that it is let go there (it is let go before the first one).
+    const test::UndeletableFile moved(removed / "XMLG" / "Notizen.txt");
+  }
+  RemoveTemplateLeftovers(ProgramFolder());
+  EXPECT_EQ(Files(ProgramFolder()),
+            "XMLG\nXMLG/BuildingsShort.xml\nXMLG/BuildingsShortOrg.xml\nXMLG/Info.txt\n");
 }
 
 #ifndef _WIN32
-TEST_F(FullResetTest, AFolderThatCannotBeReadIsNotTouched) {
-  // Neither file, folder nor link: the snapshot cannot keep it, so nothing is deleted.
+TEST_F(FullResetTest, APipeInTheFolderGoesWithItUnopened) {
   ASSERT_EQ(::mkfifo((TemplateFolder() / "Rohr").c_str(), 0600), 0);
-  const std::string message = FullResetFailure(ShippedArchive());
-  EXPECT_THAT(message, HasSubstr("Rohr"));
-  EXPECT_THAT(message, ::testing::EndsWith(
-                           "\nEs wurde nichts gelöscht. Die Einstellungen wurden nicht zurückgesetzt."));
-  EXPECT_TRUE(fs::is_fifo(TemplateFolder() / "Rohr"));
-  fs::remove(TemplateFolder() / "Rohr");
-  EXPECT_EQ(Contents(TemplateFolder()), before_);
+  editor_->FullReset(ShippedArchive());
+  EXPECT_EQ(Files(ProgramFolder()),
+            "XMLG\nXMLG/BuildingsShort.xml\nXMLG/BuildingsShortOrg.xml\nXMLG/Info.txt\n");
 }
 #endif
 

@@ -7,6 +7,12 @@
 //                                                            panel set to VALUE, one write
 //   kill_probe start MODS_FOLDER                             what a start does in the mods folder: remove
 //                                                            what killed runs left
+//   kill_probe reset PROGRAM_FOLDER                          "Alles zurücksetzen": the template unpacked anew
+//                                                            and swapped in, the settings saved
+//   kill_probe restart PROGRAM_FOLDER                        what the next start does with the template
+//   folder:
+//                                                            the leftovers removed, the template unpacked
+//                                                            when missing, both documents loaded
 //   kill_probe cache CACHE_FILE SOURCE                       the game values' cache, its values read from
 //                                                            the archive SOURCE
 // Exit status 0 when the run is done, 1 with the error on the standard error output when it fails.
@@ -15,10 +21,32 @@
 #include <string>
 
 #include "core/error.h"
+#include "editor/editor.h"
+#include "editor/template_unpacking.h"
 #include "gamedata/game_values.h"
 #include "modgen/mod_generator.h"
+#include "platform/platform.h"
 #include "settings/buildings_document.h"
 #include "test_support.h"
+
+namespace {
+
+// The shipped template as the program's archive would unpack it; each file written through the platform.
+quaystead::TemplateArchive ShippedTemplate() {
+  using namespace quaystead;
+  TemplateArchive archive;
+  archive.bytes = [] { return std::string("PK stand-in"); };
+  archive.extract = [](const std::filesystem::path&, const std::filesystem::path& destination) {
+    platform::CreateFolders(destination / "XMLG");
+    for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml", "Info.txt"}) {
+      platform::WriteFileBytes(destination / "XMLG" / name,
+                               test::ReadBytes(test::kSourceDir / "resources" / "template" / "XMLG" / name));
+    }
+  };
+  return archive;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace quaystead;
@@ -45,6 +73,19 @@ int main(int argc, char** argv) {
       RemoveRunLeftovers(argv[2]);
       return 0;
     }
+    if (mode == "reset" && argc == 3) {
+      Editor editor{std::filesystem::path(argv[2])};
+      if (!editor.Load()) throw Error(editor.NotLoadedMessage(NotLoadedAction::kFullReset));
+      editor.FullReset(ShippedTemplate());
+      return 0;
+    }
+    if (mode == "restart" && argc == 3) {
+      RemoveTemplateLeftovers(argv[2]);
+      Editor editor{std::filesystem::path(argv[2])};
+      if (!editor.PrepareTemplateFolder(ShippedTemplate()).succeeded()) return 1;
+      if (!editor.Load()) throw Error(editor.NotLoadedMessage(NotLoadedAction::kStartup));
+      return 0;
+    }
     if (mode == "cache" && argc == 4) {
       gamedata::GameValues values;
       values.source = argv[3];
@@ -58,8 +99,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
-  std::fprintf(
-      stderr,
-      "usage: kill_probe generate MODS TEMPLATE RADIUS | save FILE VALUE | start MODS | cache FILE SOURCE\n");
+  std::fprintf(stderr,
+               "usage: kill_probe generate MODS TEMPLATE RADIUS | save FILE VALUE | start MODS | reset "
+               "PROGRAM | restart PROGRAM | cache FILE SOURCE\n");
   return 2;
 }

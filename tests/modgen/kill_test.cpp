@@ -241,6 +241,57 @@ TEST(SaveRows, KillAtEachStepLeavesTheOldDocumentOrTheNewOne) {
   }
 }
 
+// "Alles zurücksetzen" killed before each of its steps: the template folder is the old one (with the player's
+// values and notes) or the new one (as unpacked, or already saved), never a mix and never missing; the next
+// start removes what the killed reset left beside it and loads both documents.
+TEST(FullResetRows, KillAtEachStepLeavesTheOldTemplateFolderOrTheNewOne) {
+  const TemporaryFolder folder("quaystead-reset-kill");
+  const fs::path program = folder.path() / "prog";
+  const fs::path shipped = kSourceDir / "resources" / "template" / "XMLG";
+  const auto prepare = [&] {
+    fs::remove_all(program);
+    fs::create_directories(program / "XMLG");
+    for (const char* name : {"BuildingsShort.xml", "BuildingsShortOrg.xml", "Info.txt"})
+      fs::copy_file(shipped / name, program / "XMLG" / name);
+    std::string settings = ReadBytes(program / "XMLG" / "BuildingsShort.xml");
+    settings.replace(settings.find("Scope=\"17\""), 10, "Scope=\"23\"");
+    WriteBytes(program / "XMLG" / "BuildingsShort.xml", settings);
+    WriteBytes(program / "XMLG" / "Notizen.txt", "vom Spieler");
+  };
+  prepare();
+  const Snapshot old = Take(program);
+  fs::remove(program / "XMLG" / "Notizen.txt");
+  fs::copy_file(shipped / "BuildingsShort.xml", program / "XMLG" / "BuildingsShort.xml",
+                fs::copy_options::overwrite_existing);
+  const Snapshot unpacked = Take(program);
+  prepare();
+  const Outcome counted =
+      RunProcess({kProbe, "reset", program.string()}, {{"QUAYSTEAD_TEST_LOG_STEPS", "1"}});
+  ASSERT_EQ(counted.exitCode, 0) << counted.errors;
+  const Snapshot saved = Take(program);
+  const int steps = StepCount(counted.errors);
+  ASSERT_GE(steps, 8);
+  for (int step = 1; step <= steps; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step) + " of " + std::to_string(steps));
+    prepare();
+    const Outcome killed = RunProcess({kProbe, "reset", program.string()},
+                                      {{"QUAYSTEAD_TEST_KILL_AT_STEP", std::to_string(step)}});
+    ASSERT_TRUE(killed.killed) << killed.errors;
+    // A partial file of a write the kill stopped is no part of the folder (the next start removes it).
+    Snapshot folderNow;
+    for (const auto& [name, content] : Take(program)) {
+      if (name.starts_with("XMLG") && name.find(".quaystead-") == std::string::npos)
+        folderNow[name] = content;
+    }
+    EXPECT_TRUE(folderNow == old || folderNow == unpacked || folderNow == saved) << "a mix of old and new";
+
+    const Outcome next = RunProcess({kProbe, "restart", program.string()}, {});
+    ASSERT_EQ(next.exitCode, 0) << next.errors;
+    const Snapshot after = Take(program);
+    EXPECT_TRUE(after == old || after == unpacked || after == saved) << "a leftover beside XMLG";
+  }
+}
+
 // The game values' cache, written anew after a game update, killed before each of its steps: the cache that
 // is there reads as the old values or the new ones, and the next write leaves the cache alone in its folder.
 TEST(CacheRows, KillAtEachStepLeavesTheOldCacheOrTheNewOne) {
