@@ -228,8 +228,16 @@ std::vector<PresetChange> PresetChanges(const EditorModel& model, const Preset& 
 
 std::optional<Message> PresetNote(const Preset& preset, std::string_view programVersion) {
   if (preset.unknownNames.empty()) return std::nullopt;
+  // A hostile file may hold thousands of names, or one of a megabyte: the first few are enough to tell.
+  constexpr std::size_t kNamesTold = 10;
+  constexpr std::size_t kLongestNameTold = 64;
   std::string names;
-  for (const std::string& name : preset.unknownNames) names += (names.empty() ? "" : ", ") + name;
+  for (std::size_t index = 0; index < preset.unknownNames.size() && index < kNamesTold; ++index) {
+    const std::string& name = preset.unknownNames[index];
+    if (!names.empty()) names += ", ";
+    names += name.size() > kLongestNameTold ? name.substr(0, kLongestNameTold) + "…" : name;
+  }
+  if (preset.unknownNames.size() > kNamesTold) names += ", …";
   if (IsNewerVersion(preset.programVersion, programVersion)) {
     return Message(
         TranslatableText("model",

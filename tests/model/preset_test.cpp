@@ -172,6 +172,15 @@ TEST(Preset, UnknownNamesAreSkippedAndTold) {
   EXPECT_THAT(GermanText(*note), HasSubstr("neueren Version 19.0.0.1"));
   EXPECT_THAT(GermanText(*note), HasSubstr("Goods.WaterTower, Zoo.Radius"));
   EXPECT_EQ(PresetNote(ParsePreset("<QuaysteadPreset format=\"1\"/>", kFile), kVersion), std::nullopt);
+
+  // A file full of names is told by its first few.
+  std::string many = "<QuaysteadPreset format=\"1\" program=\"18.7.3.4\">";
+  for (int name = 0; name < 5000; ++name) many += "<Value name=\"Zoo" + std::to_string(name) + "\">1</Value>";
+  many += "<Value name=\"" + std::string(10000, 'x') + "\">1</Value></QuaysteadPreset>";
+  const std::string told = GermanText(*PresetNote(ParsePreset(many, kFile), kVersion));
+  EXPECT_THAT(told, HasSubstr("Zoo0, Zoo1, "));
+  EXPECT_THAT(told, HasSubstr("Zoo9, …"));
+  EXPECT_LT(told.size(), 400u);
 }
 
 struct HostileCase {
