@@ -21,11 +21,22 @@ class CommandSession {
   // The game's folders (the record, the game's keys, the stores; nobody is asked); an Error when no folder
   // holds the game.
   void LocateGame();
+  // As LocateGame, but a game that is not found leaves the folders unknown; false then.
+  bool TryLocateGame();
+  // The installed game's values, as the window's start takes them: from the cache, or read from the archives
+  // when they changed (here, waiting for the reading), which writes the template folder's installed document
+  // and cache: only under the lock. A command that only reads takes the lock when it is free, and otherwise
+  // (the window runs and keeps them) uses the template folder as it is. Nothing while the game is not
+  // located.
+  void PrepareGameValues();
 
   Editor& editor() { return editor_; }
   EditorModel& model() { return editor_.model(); }
 
  private:
+  // Takes the lock when it is free; true when it is held.
+  bool TryLock();
+
   Editor editor_;
   bool locked_ = false;
 };

@@ -178,10 +178,21 @@ int CheckCommand(CommandRun& run) {
   Findings findings;
   CommandSession session;
   Editor& editor = session.editor();
+  bool gameFound = false;
+  try {
+    session.LocateGame();
+    gameFound = true;
+    findings.Fine(Translated(Message(TranslatableText("CommandLine", "Spielordner „%1“"),
+                                     {PathToUtf8(editor.state().gameLocation)})));
+  } catch (const std::exception& failure) {
+    findings.Wrong(Translated(MessageOf(failure)));
+  }
   const QString templateFolder = PathText(editor.state().templateFolder);
   if (editor.TemplateFolderExists()) {
     findings.Fine(Translated(
         Message(TranslatableText("CommandLine", "Vorlagenordner „%1“"), {templateFolder.toStdString()})));
+    session.PrepareGameValues();
+    if (!editor.gameValues().failure().empty()) findings.Wrong(Translated(editor.gameValues().failure()));
     editor.Load();
     for (EditorPart part : kEditorParts) {
       const PartLoadState& state = editor.loadState(part);
@@ -198,15 +209,6 @@ int CheckCommand(CommandRun& run) {
                                             "Der Vorlagenordner „%1“ fehlt; der nächste Start oder "
                                             "Befehl, der schreibt, entpackt ihn."),
                            {templateFolder.toStdString()})));
-  }
-  bool gameFound = false;
-  try {
-    session.LocateGame();
-    gameFound = true;
-    findings.Fine(Translated(Message(TranslatableText("CommandLine", "Spielordner „%1“"),
-                                     {PathToUtf8(editor.state().gameLocation)})));
-  } catch (const std::exception& failure) {
-    findings.Wrong(Translated(MessageOf(failure)));
   }
   if (editor.AllLoaded()) {
     const std::vector<std::string> missing = editor.MissingTargets(editor.model().TakeEditorValues());

@@ -150,6 +150,7 @@ int ValuesCommand(CommandRun& run) {
         Message(TranslatableText("CommandLine", "„%1“ nimmt keine Argumente."), {std::string("values")}))};
   }
   CommandSession session;
+  session.TryLocateGame();
   session.Load(NotLoadedAction::kStartup);
   if (run.isSet(QStringLiteral("json"))) {
     PrintJson(session.model());
@@ -181,6 +182,7 @@ int SetCommand(CommandRun& run) {
   RefuseAll(refusals);
   CommandSession session;
   session.LockForWriting();
+  session.TryLocateGame();
   session.Load(NotLoadedAction::kSave);
   const std::vector<std::string> before = ValueTexts(session.model());
   ApplySettings(session.model(), settings);
@@ -210,6 +212,7 @@ int ResetCommand(CommandRun& run) {
   RefuseAll(refusals);
   CommandSession session;
   session.LockForWriting();
+  session.TryLocateGame();
   session.Load(NotLoadedAction::kSave);
   const std::vector<std::string> before = ValueTexts(session.model());
   ResetValues(session.model(), values, session.model().TemplateDocuments().original);

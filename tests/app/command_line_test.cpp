@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "game_assets_sample.h"
+#include "gamedata/game_values.h"
+#include "gamedata/rda_archive.h"
+#include "rda_writer.h"
 #include "support/files.h"
 
 namespace {
@@ -231,7 +235,7 @@ TEST_F(CommandLineTest, CommandsInGermanAndEnglish) {
       {{"check"},
        "de_DE.UTF-8",
        0,
-       "ok: Warensteuerung: geladen\nok: Spielordner „",
+       "ok: Warensteuerung: geladen\nok: Jede Änderung findet ihr Ziel im Spiel\n",
        "",
        Document::kUnchanged},
       {{"reset", "GuildHouse.Radius"},
@@ -482,4 +486,30 @@ TEST_F(CommandLineTest, TheSamePresetGivesTheSameCoOpCodeInTwoSandboxes) {
   EXPECT_THAT(other, HasSubstr("Co-op code: "));
   EXPECT_THAT(other, Not(HasSubstr(code)));
 }
+
+// With the game's archives installed, create-mod checks the changes against the installed game as the
+// window's "Modifikation erzeugen" does: a change the game would not find is listed and nothing is written,
+// unless --write-anyway is given.
+TEST_F(CommandLineTest, CreateModChecksTheChangesAgainstTheInstalledGame) {
+  using namespace quaystead::gamedata;
+  WriteBytes(
+      Game() / "maindata" / "data0.rda",
+      test_writer::WriteArchive({{kBlockCompressed, {{kAssetsPath, test_writer::kSampleAssets}}}}).bytes);
+  ASSERT_EQ(Run({"set", "Goods.HarbourBuildingRange=46"}).exitCode, 0);
+
+  const Outcome refused = Run({"create-mod"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_THAT(refused.err, HasSubstr("Diese Änderungen findet das Spiel nicht: \n  GUID 2001241: "
+                                     "/Values/BuildingBaseTiles/HarbourConstructionAreaRadius\n"));
+  EXPECT_THAT(refused.err, HasSubstr("--write-anyway schreibt sie trotzdem."));
+  EXPECT_THAT(refused.err, Not(HasSubstr("1010517"))) << "only the changed value's ModOp is checked";
+  EXPECT_FALSE(fs::exists(ModFolder()));
+  EXPECT_EQ(Run({"check"}).exitCode, 1);
+
+  const Outcome written = Run({"create-mod", "--write-anyway"});
+  EXPECT_EQ(written.exitCode, 0) << written.err;
+  EXPECT_THAT(ReadBytes(ModFolder() / "data/config/export/main/asset/assets.xml"),
+              HasSubstr("<HarbourConstructionAreaRadius>46</HarbourConstructionAreaRadius>"));
+}
+
 }  // namespace
