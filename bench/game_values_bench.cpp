@@ -2,6 +2,14 @@
 // 280 MB with 100,000 assets (made at the start of the run in the temporary folder, never kept), against the
 // floor of only restoring the same stored bytes. Counters: the ratio of the two times, and the extraction's
 // peak resident memory above what the process held before it.
+//
+// Three games: in one every second queried building is a variant of the queried one before it; in the others
+// its base asset is one nobody queries, so that the extraction must find assets it learns of only while
+// reading: standing near the end of the file ("bases not queried, after", found in the same pass), or at its
+// start, before every variant ("before", which takes a second pass up to them: short here; a base just
+// before the file's last variant would make it a whole one). Each iteration times the floor and the
+// extraction one after the other, alternating which goes first; ratio_to_inflate_floor is the median of the
+// pairs' ratios (fastest_ratio that of the fastest of each), with the medians of both times.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,10 +19,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "gamedata/game_values.h"
 #include "modgen/mod_op_targets.h"
@@ -98,12 +110,16 @@ void AppendAsset(std::string& text, std::mt19937& random, const std::string& gui
   text += "\t\t\t\t\t\t</Costs>\n\t\t\t\t\t</Cost>\n\t\t\t\t</Values>\n\t\t\t</Asset>\n";
 }
 
+enum class Bases { kQueried, kNotQueriedAfter, kNotQueriedBefore };
+
 struct SyntheticGame {
-  fs::path root = fs::temp_directory_path() / ("quaystead-game-values-bench-" + std::to_string(::getpid()));
+  fs::path root;
   std::vector<AssetQuery> queries;
   std::uint64_t assetsBytes = 0;
 
-  SyntheticGame() {
+  explicit SyntheticGame(Bases bases)
+      : root(fs::temp_directory_path() / ("quaystead-game-values-bench-" + std::to_string(::getpid()) + "-" +
+                                          std::to_string(static_cast<int>(bases)))) {
     queries = AssetQueriesOf(
         EveryModOp(fs::path(QUAYSTEAD_SOURCE_DIR) / "resources/template/XMLG/BuildingsShort.xml"));
     std::vector<std::string> guids;
@@ -122,11 +138,19 @@ struct SyntheticGame {
     std::string text = "<AssetList>\n\t<Groups>\n\t\t<Group>\n\t\t\t<Assets>\n";
     DeflateToFile assets(out);
     const int spacing = kAssetCount / static_cast<int>(guids.size() + 1);
+    // The unqueried bases: the assets after the last queried one or the first ones, one for each variant.
+    const int firstOwnBase =
+        bases == Bases::kNotQueriedBefore ? 0 : spacing * static_cast<int>(guids.size()) + 1;
     std::size_t nextQueried = 0;
     for (int i = 0; i < kAssetCount; ++i) {
       const bool queried = nextQueried < guids.size() && i == spacing * static_cast<int>(nextQueried + 1);
       std::string guid = queried ? guids[nextQueried] : std::to_string(3'000'000 + i);
-      std::string base = queried && nextQueried % 2 == 1 ? guids[nextQueried - 1] : "";
+      std::string base;
+      if (queried && nextQueried % 2 == 1) {
+        base = bases != Bases::kQueried
+                   ? std::to_string(3'000'000 + firstOwnBase + static_cast<int>(nextQueried / 2))
+                   : guids[nextQueried - 1];
+      }
       AppendAsset(text, random, guid, base, queried);
       if (queried) ++nextQueried;
       if (text.size() > (1 << 20)) {
@@ -191,9 +215,18 @@ struct SyntheticGame {
   ~SyntheticGame() { fs::remove_all(root); }
 };
 
-const SyntheticGame& Game() {
-  static const SyntheticGame game;
-  return game;
+// Made when first asked for, kept until the benchmark ends.
+const SyntheticGame& Game(Bases bases) {
+  static std::map<Bases, std::unique_ptr<SyntheticGame>> games;
+  std::unique_ptr<SyntheticGame>& game = games[bases];
+  if (!game) game = std::make_unique<SyntheticGame>(bases);
+  return *game;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 long StatusKb(const char* field) {
@@ -219,39 +252,68 @@ void RestoreOnly(ArchiveStack& stack) {
   benchmark::DoNotOptimize(bytes);
 }
 
-// Each iteration times the floor and the extraction one after the other, so that both see the same load; the
-// ratio is that of the fastest of each, which a busy machine disturbs least.
-void ExtractGameValuesFromTheArchives(benchmark::State& state) {
-  const SyntheticGame& game = Game();
-  double floorSeconds = 1e9;
-  double extractionSeconds = 1e9;
+double SecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void ExtractGameValuesFromTheArchives(benchmark::State& state, Bases bases) {
+  const SyntheticGame& game = Game(bases);
+  std::vector<double> floorTimes, extractionTimes, ratios;
   long peakAboveKb = 0;
   std::size_t answered = 0;
+  bool extractionFirst = false;
   for (auto _ : state) {
-    ArchiveStack stack(DataArchives(game.root));
-    auto start = std::chrono::steady_clock::now();
-    RestoreOnly(stack);
-    floorSeconds = std::min(floorSeconds,
-                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-
-    ArchiveStack fresh(DataArchives(game.root));
-    const long before = StatusKb("VmRSS");
-    ResetPeak();
-    start = std::chrono::steady_clock::now();
-    const GameValues values = ExtractGameValues(fresh, game.queries);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    extractionSeconds = std::min(extractionSeconds, seconds);
-    peakAboveKb = std::max(peakAboveKb, StatusKb("VmHWM") - before);
-    answered = values.assets.size();
-    state.SetIterationTime(seconds);
+    double floorSeconds = 0;
+    double extractionSeconds = 0;
+    const auto floor = [&] {
+      ArchiveStack stack(DataArchives(game.root));
+      floorSeconds = SecondsOf([&] { RestoreOnly(stack); });
+    };
+    const auto extraction = [&] {
+      ArchiveStack fresh(DataArchives(game.root));
+      const long before = StatusKb("VmRSS");
+      ResetPeak();
+      GameValues values;
+      extractionSeconds = SecondsOf([&] { values = ExtractGameValues(fresh, game.queries); });
+      peakAboveKb = std::max(peakAboveKb, StatusKb("VmHWM") - before);
+      answered = values.assets.size();
+    };
+    if (extractionFirst) {
+      extraction();
+      floor();
+    } else {
+      floor();
+      extraction();
+    }
+    extractionFirst = !extractionFirst;
+    state.SetIterationTime(extractionSeconds);
+    floorTimes.push_back(floorSeconds);
+    extractionTimes.push_back(extractionSeconds);
+    ratios.push_back(extractionSeconds / floorSeconds);
   }
-  state.counters["ratio_to_inflate_floor"] = extractionSeconds / floorSeconds;
-  state.counters["inflate_floor_ms"] = floorSeconds * 1000;
+  state.counters["ratio_to_inflate_floor"] = Median(ratios);
+  state.counters["fastest_ratio"] = *std::min_element(extractionTimes.begin(), extractionTimes.end()) /
+                                    *std::min_element(floorTimes.begin(), floorTimes.end());
+  state.counters["inflate_floor_ms"] = Median(floorTimes) * 1000;
+  state.counters["extraction_ms"] = Median(extractionTimes) * 1000;
   state.counters["peak_rss_above_process_mb"] = static_cast<double>(peakAboveKb) / 1024.0;
   state.counters["assets_xml_mb"] = static_cast<double>(game.assetsBytes) / 1e6;
   state.counters["queried_assets_found"] = static_cast<double>(answered);
 }
-BENCHMARK(ExtractGameValuesFromTheArchives)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExtractGameValuesFromTheArchives, bases_queried, Bases::kQueried)
+    ->UseManualTime()
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExtractGameValuesFromTheArchives, bases_not_queried_after, Bases::kNotQueriedAfter)
+    ->UseManualTime()
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExtractGameValuesFromTheArchives, bases_not_queried_before, Bases::kNotQueriedBefore)
+    ->UseManualTime()
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

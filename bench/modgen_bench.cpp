@@ -1,14 +1,25 @@
 // GenerateMod with every value changed, beside plain writes of the same three files' bytes (assets.xml, the
 // test copy, modinfo.json): the file system is the floor the generator is measured against.
+//
+// "Paired against durable writes": each iteration runs the generator and, in alternating order, writes the
+// same bytes the same durable way the generator does (platform::WriteFileBytes: a new file flushed, renamed
+// over the old one, the folder flushed): assets.xml, modinfo.json, banner.png, the test copy and Active.png,
+// which is removed again. Counters (medians over the iterations): generator_ms, durable_writes_ms, and
+// time_ratio, the median of the pairs' ratios.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "modgen/mod_generator.h"
+#include "platform/platform.h"
 #include "support/files.h"
 #include "support/shipped_values.h"
 
@@ -71,6 +82,68 @@ void PlainWritesOfTheSameThreeFiles(benchmark::State& state) {
   }
 }
 BENCHMARK(PlainWritesOfTheSameThreeFiles)->Unit(benchmark::kMicrosecond);
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+template <typename Work>
+double Milliseconds(const Work& work) {
+  const auto started = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+void GeneratorPairedAgainstDurableWrites(benchmark::State& state) {
+  const BenchFolders folders;
+  const EditorValues values = test::EveryValueChanged();
+  GenerateMod(values, folders.input);
+  const fs::path modFolder = ModFolderPath(folders.input.modsFolder);
+  const fs::path floor = folders.root / "floor";
+  fs::create_directories(floor);
+  struct Written {
+    fs::path file;
+    std::string bytes;
+  };
+  const std::vector<Written> files = {
+      {floor / "assets.xml", test::ReadBytes(AssetFolderPath(modFolder) / "assets.xml")},
+      {floor / "modinfo.json", test::ReadBytes(modFolder / "modinfo.json")},
+      {floor / "banner.png", test::ReadBytes(modFolder / "banner.png")},
+      {floor / "ModTestFile.xml", test::ReadBytes(folders.input.templateFolder / "ModTestFile.xml")},
+      {floor / "Active.png", folders.input.allImagePng},
+  };
+  const auto writeDurably = [&] {
+    for (const Written& written : files) platform::WriteFileBytes(written.file, written.bytes);
+    platform::RemoveFile(floor / "Active.png");
+  };
+  std::vector<double> generatorTimes, floorTimes, ratios;
+  bool generatorFirst = false;
+  for (auto _ : state) {
+    double generator = 0;
+    double durable = 0;
+    if (generatorFirst) {
+      generator = Milliseconds([&] { GenerateMod(values, folders.input); });
+      durable = Milliseconds(writeDurably);
+    } else {
+      durable = Milliseconds(writeDurably);
+      generator = Milliseconds([&] { GenerateMod(values, folders.input); });
+    }
+    generatorFirst = !generatorFirst;
+    state.SetIterationTime(generator / 1000.0);
+    generatorTimes.push_back(generator);
+    floorTimes.push_back(durable);
+    ratios.push_back(generator / durable);
+  }
+  state.counters["generator_ms"] = Median(generatorTimes);
+  state.counters["durable_writes_ms"] = Median(floorTimes);
+  state.counters["time_ratio"] = Median(ratios);
+}
+BENCHMARK(GeneratorPairedAgainstDurableWrites)
+    ->UseManualTime()
+    ->Iterations(41)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -186,12 +186,14 @@ void StreamInPlace(const RdaArchive& archive, const RdaFile& file,
 }
 
 // One pass over a file of the archives: the elements named in `wanted`, parsed, into `into`. Stops reading
-// once all are there.
+// once all are there. With `followBases`, an element's BaseAssetGUID that is not there yet is wanted from
+// then on: a base asset later in the file comes in the same pass.
 void Pass(const ArchiveStack::Located& file, const char* open, const char* close, const char* keyOpen,
-          const char* keyClose, const std::set<std::string>& wanted,
+          const char* keyClose, std::set<std::string>& wanted,
           std::map<std::string, std::unique_ptr<ParsedElement>>& into,
-          const std::function<void(double)>& progress, double from, double span) {
-  std::size_t missing = wanted.size();
+          const std::function<void(double)>& progress, double from, double span, bool followBases = false) {
+  std::size_t missing = 0;
+  for (const std::string& key : wanted) missing += into.count(key) == 0 ? 1 : 0;
   if (missing == 0) return;
   ElementScanner scanner(
       open, close, keyOpen, keyClose,
@@ -201,6 +203,11 @@ void Pass(const ArchiveStack::Located& file, const char* open, const char* close
       [&](std::string_view key, std::string_view element) {
         auto parsed = Parse(element);
         if (!parsed) return;
+        if (followBases) {
+          std::string base(Trimmed(parsed->root.child("BaseAssetGUID").child_value()));
+          if (!base.empty() && base != key && !into.count(base) && wanted.insert(std::move(base)).second)
+            ++missing;
+        }
         into.emplace(std::string(key), std::move(parsed));
         if (--missing == 0) throw PassComplete{};
       });
@@ -342,23 +349,26 @@ GameValues ExtractGameValues(ArchiveStack& archives, const std::vector<AssetQuer
 
   std::set<std::string> wanted;
   for (const AssetQuery& query : queries) wanted.insert(query.guid);
+  // The assets a pass has looked for from the file's start: one missing after that is not in the file.
+  std::set<std::string> searchedWhole = wanted;
   std::map<std::string, std::unique_ptr<ParsedElement>> assets;
   // The first pass makes the most of the progress; the later ones report without advancing it, so that a
   // caller who stops the reading from its progress hears from them too.
-  Pass(*assetsFile, "<Asset>", "</Asset>", "<GUID>", "</GUID>", wanted, assets, progress, 0, 0.9);
+  Pass(*assetsFile, "<Asset>", "</Asset>", "<GUID>", "</GUID>", wanted, assets, progress, 0, 0.9, true);
 
-  // Base assets outside the queried ones are read in a further pass, which ends as soon as it has them all;
-  // most bases are queried themselves (the generator writes every variant of a building).
+  // Base assets outside the queried ones that stand before their variants are read in a further pass, which
+  // ends as soon as it has them all; most bases are queried themselves (the generator writes every variant of
+  // a building), and one after its variant comes in the first pass.
   std::set<std::string> templateNames;
   for (int depth = 0; depth < 8; ++depth) {
     std::set<std::string> bases;
     for (const auto& [guid, asset] : assets) {
       const std::string base(Trimmed(asset->root.child("BaseAssetGUID").child_value()));
-      if (!base.empty() && !assets.count(base) && !wanted.count(base)) bases.insert(base);
+      if (!base.empty() && !assets.count(base) && !searchedWhole.count(base)) bases.insert(base);
     }
     if (bases.empty()) break;
-    wanted.insert(bases.begin(), bases.end());
-    Pass(*assetsFile, "<Asset>", "</Asset>", "<GUID>", "</GUID>", bases, assets, progress, 0.9, 0);
+    searchedWhole.insert(bases.begin(), bases.end());
+    Pass(*assetsFile, "<Asset>", "</Asset>", "<GUID>", "</GUID>", bases, assets, progress, 0.9, 0, true);
   }
   for (const auto& [guid, asset] : assets) {
     const std::string name(Trimmed(asset->root.child("Template").child_value()));

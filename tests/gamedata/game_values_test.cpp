@@ -117,6 +117,41 @@ TEST_F(GameFolder, ValuesComeFromTheAssetItsBasesAndItsTemplate) {
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 }
 
+// A base asset nobody queries is found wherever it stands: after its variant (read in the same pass), before
+// it, along a chain of bases on both sides, and one missing from the file leaves the variant with what it
+// has.
+TEST_F(GameFolder, BaseAssetsNobodyQueriesAreFoundBeforeAndAfterTheirVariants) {
+  Archive("data0.rda",
+          {{kBlockCompressed,
+            {{kAssetsPath,
+              "<Asset><Template>Warehouse</Template><Values><Standard><GUID>910</GUID></Standard>"
+              "<Warehouse><WarehouseStorage><StorageMax>91</StorageMax></WarehouseStorage></Warehouse>"
+              "</Values></Asset>"
+              "<Asset><BaseAssetGUID>920</BaseAssetGUID><Values><Standard><GUID>201</GUID></Standard>"
+              "</Values></Asset>"
+              "<Asset><BaseAssetGUID>910</BaseAssetGUID><Values><Standard><GUID>202</GUID></Standard>"
+              "</Values></Asset>"
+              "<Asset><BaseAssetGUID>930</BaseAssetGUID><Values><Standard><GUID>203</GUID></Standard>"
+              "</Values></Asset>"
+              "<Asset><BaseAssetGUID>999</BaseAssetGUID><Values><Standard><GUID>204</GUID></Standard>"
+              "<Warehouse><WarehouseStorage><StorageMax>4</StorageMax></WarehouseStorage></Warehouse>"
+              "</Values></Asset>"
+              "<Asset><Template>Warehouse</Template><Values><Standard><GUID>920</GUID></Standard>"
+              "<Warehouse><WarehouseStorage><StorageMax>92</StorageMax></WarehouseStorage></Warehouse>"
+              "</Values></Asset>"
+              "<Asset><BaseAssetGUID>910</BaseAssetGUID><Values><Standard><GUID>930</GUID></Standard>"
+              "</Values></Asset>"}}},
+           {kBlockCompressed, {{kTemplatesPath, kTemplates}}}});
+  ArchiveStack stack(DataArchives(folder_));
+  std::vector<AssetQuery> queries;
+  for (const char* guid : {"201", "202", "203", "204"}) queries.push_back({guid, kStorage});
+  const GameValues values = ExtractGameValues(stack, queries);
+  EXPECT_EQ(Value(values, "201", kStorage), "92");  // its base after it
+  EXPECT_EQ(Value(values, "202", kStorage), "91");  // its base before it
+  EXPECT_EQ(Value(values, "203", kStorage), "91");  // its base after it, whose base is before both
+  EXPECT_EQ(Value(values, "204", kStorage), "4");   // its base is in no archive
+}
+
 TEST_F(GameFolder, NoAssetsInTheArchivesIsAnError) {
   Archive("data0.rda", {{0, {{"other.txt", "x"}}}});
   ArchiveStack stack(DataArchives(folder_));
