@@ -15,10 +15,14 @@ bash tools/ensure-packages.sh --package
 
 source tools/checks.sh
 
-check "desktop-file-validate nimmt den Menüeintrag an" \
-  desktop-file-validate resources/linux/net.larchwick.Quaystead.desktop
+# Clean means no hint either (a second main category, say, is one).
+silent() { local output; output="$("$@" 2>&1)" && [ -z "$output" ] || { echo "$output"; return 1; }; }
+check "desktop-file-validate nimmt den Menüeintrag ohne Hinweis an" \
+  silent desktop-file-validate resources/linux/net.larchwick.Quaystead.desktop
 check "appstreamcli nimmt die Metainfo an" \
   appstreamcli validate --no-net resources/linux/net.larchwick.Quaystead.metainfo.xml
+check "appstream-util nimmt die Metainfo an" \
+  appstream-util validate --nonet resources/linux/net.larchwick.Quaystead.metainfo.xml
 
 cmake --preset release >/dev/null
 cmake --build --preset release
@@ -98,6 +102,12 @@ check "PRGPath im Record nennt den Datenordner" \
 # The town hall's radius raised to 40 by keys, then "Modifikation erzeugen" (positions in the window).
 export DISPLAY="$display"
 window="$(xdotool search --sync --onlyvisible --name '^Quaystead$' | head -n 1)"
+# The desktop finds the menu entry by the class part of WM_CLASS and shows the window's own icon.
+check "WM_CLASS nennt die StartupWMClass des Menüeintrags" \
+  test "$(xprop -id "$window" WM_CLASS)" = "WM_CLASS(STRING) = \"quaystead\", \"$(sed -n 's/^StartupWMClass=//p' \
+  "$root/usr/share/applications/net.larchwick.Quaystead.desktop")\""
+check "das Fenster trägt das Symbol des Programms (_NET_WM_ICON)" \
+  grep -q "Icon (48 x 48)" <(xprop -id "$window" -len 100000 -notype _NET_WM_ICON)
 xdotool windowfocus --sync "$window"
 xdotool mousemove --sync --window "$window" 230 290 click 1
 xdotool key --delay 30 Page_Up Page_Up Up Up Up
@@ -106,6 +116,14 @@ mod="$game/mods/[ZZZ Quaystead] Ranges and Capacities"
 check "„Modifikation erzeugen“ schreibt die Modifikation" eventually 30 test -f "$mod/modinfo.json"
 check "die Modifikation setzt den Radius des Rathauses auf 40" \
   grep -q "<SocketScopeRadius>40</SocketScopeRadius>" "$mod/data/config/export/main/asset/assets.xml"
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+# Nothing but the program's own folders in the home folder (and fontconfig's cache, which the system's
+# font library keeps for every program).
+written="$(cd "$home" && find . -type f ! -path './.config/Quaystead/*' ! -path './.local/share/Quaystead/*' \
+  ! -path './.local/state/Quaystead/*' ! -path './.cache/fontconfig/*' ! -path './Games/*' | sort)"
+check "außerhalb der eigenen Ordner ist nichts geschrieben (${written:-nichts})" test -z "$written"
 if [ "$failed" -ne 0 ]; then
   echo "Fehlerausgabe des Programms:"
   cat "$scratch/program.err"

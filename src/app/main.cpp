@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     return quaystead::cli::RunCommandLine(QCoreApplication::arguments());
   }
   QApplication application(argc, argv);
+  quaystead::PresentToDesktop();
   quaystead::UseLanguage(quaystead::StartupLanguage());
   // Before the first window: on a screen too small for the window it is drawn scaled down to fit.
   quaystead::FitToPrimaryScreen(QSize(quaystead::MainForm::kWidth, quaystead::MainForm::kHeight),

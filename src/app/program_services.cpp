@@ -1,5 +1,6 @@
 #include "app/program_services.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,11 +10,13 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
 #include <QResource>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -105,6 +108,22 @@ void SystemErrorBox(const QString& text, const QString& caption) {
 #endif
 
 }  // namespace
+
+void PresentToDesktop() {
+  QCoreApplication::setApplicationName("Quaystead");
+  QGuiApplication::setDesktopFileName(kDesktopFileName);
+  QIcon icon;
+  for (const int size : {48, 128, 256}) {
+    icon.addFile(QString(":/icon/quaystead_%1.png").arg(size), QSize(size, size));
+  }
+  QApplication::setWindowIcon(icon);
+  // Windows has no registry file: there the system's own folder picker is used, and Qt writes no settings.
+  if (const std::filesystem::path registry = platform::RegistryFilePath(); !registry.empty()) {
+    const QString folder = QString::fromStdString(PathToUtf8(registry.parent_path()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+  }
+}
 
 QString VersionString() {
 #ifdef _WIN32

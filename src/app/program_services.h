@@ -20,6 +20,16 @@ inline constexpr char kTemplateArchiveResource[] = ":/template/xmlg.zip";
 // The lock the window and the command's writes take (platform::TakeSingleInstanceLock).
 inline constexpr char kSingleInstanceName[] = "Quaystead";
 
+// The menu entry's name (resources/linux), which Wayland takes as the program's app id.
+inline constexpr char kDesktopFileName[] = "net.larchwick.Quaystead";
+
+// How the desktop knows the program, set before the first window: the name "Quaystead", which is the class
+// part of every window's WM_CLASS and the menu entry's StartupWMClass; the menu entry's name; the program's
+// icon on every window. Qt's file dialog keeps its state in a settings file of the toolkit's own
+// ("QtProject.conf"): it goes into the program's own config folder, beside the registry file, not among the
+// user's other programs' settings.
+void PresentToDesktop();
+
 // The program's own version, set once for the whole build: "18.7.3.4".
 QString VersionString();
 

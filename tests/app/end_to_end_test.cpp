@@ -374,6 +374,32 @@ TEST_F(EndToEndTest, UnderAFramingWindowManagerTheWindowsAreSizedAndCentredByThe
   EXPECT_EQ(program_.exitCode(), 0);
 }
 
+// The desktop shows the program's own icon on its windows (_NET_WM_ICON, at the menu entry's sizes) and finds
+// their menu entry by the class part of WM_CLASS, the entry's StartupWMClass.
+TEST_F(EndToEndTest, TheMainAndTheHelpWindowCarryTheProgramsIconAndTheMenuEntrysWindowClass) {
+  if (xprop_.isEmpty()) GTEST_SKIP() << "needs xprop: bash tools/ensure-packages.sh --tests";
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  const QString window =
+      Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quaystead$"}).split('\n').first();
+  ASSERT_FALSE(window.isEmpty());
+  Click(window, 1162 + 31, 845 + 20);  // the help window
+  QString help;
+  ASSERT_TRUE(Eventually([&] {
+    for (const QString& found : Xdotool({"search", "--onlyvisible", "--name", "^Quaystead$"}).split('\n')) {
+      if (found != window && !found.isEmpty()) help = found;
+    }
+    return !help.isEmpty();
+  }));
+  for (const QString& shown : {window, help}) {
+    EXPECT_EQ(Tool(xprop_, {"-id", shown, "WM_CLASS"}), "WM_CLASS(STRING) = \"quaystead\", \"Quaystead\"");
+    const std::string icons =
+        Tool(xprop_, {"-id", shown, "-len", "2000000", "-notype", "_NET_WM_ICON"}).toStdString();
+    for (const char* size : {"Icon (48 x 48)", "Icon (128 x 128)", "Icon (256 x 256)"}) {
+      EXPECT_THAT(icons, HasSubstr(size));
+    }
+  }
+}
+
 // The window's place on the screen, as xdotool reports it.
 QRect WindowGeometry(const QString& report) {
   const QRegularExpressionMatch position = QRegularExpression("Position: (-?\\d+),(-?\\d+)").match(report);

@@ -8,6 +8,8 @@
 #include <QFileSystemModel>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
@@ -398,6 +400,30 @@ TEST_F(StartupTest, ErrorInTheSequenceGoesToTheStandardErrorBoxAndTheProgramKeep
   EXPECT_EQ(VersionLabel(window), "Version");
 }
 
+// The desktop matches a window with its menu entry by the class part of WM_CLASS (on X11 the application's
+// name) or by the app id (on Wayland the desktop file's name): both name the shipped menu entry, and every
+// window carries the menu entry's icon, the same pictures at the same sizes.
+TEST(DesktopIdentityTest, WindowsNameTheShippedMenuEntryAndCarryItsIcon) {
+  PresentToDesktop();
+  const fs::path linuxResources = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources" / "linux";
+  const std::string entry = ReadBytes(linuxResources / (std::string(kDesktopFileName) + ".desktop"));
+  EXPECT_THAT(entry,
+              HasSubstr("\nStartupWMClass=" + QCoreApplication::applicationName().toStdString() + "\n"));
+  EXPECT_THAT(entry, HasSubstr("\nIcon=" + std::string(kDesktopFileName) + "\n"));
+  EXPECT_EQ(QGuiApplication::desktopFileName(), kDesktopFileName);
+
+  const QIcon icon = QApplication::windowIcon();
+  EXPECT_THAT(icon.availableSizes(), ElementsAre(QSize(48, 48), QSize(128, 128), QSize(256, 256)));
+  for (const int size : {48, 128, 256}) {
+    const QImage shipped(QString::fromStdString(
+        (linuxResources / "icons" / ("quaystead_" + std::to_string(size) + ".png")).string()));
+    ASSERT_FALSE(shipped.isNull());
+    EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              shipped.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        << size;
+  }
+}
+
 // The real boxes, as the program shows them without the test seam.
 class RealBoxes : public ProgramServices {
  public:
@@ -429,6 +455,8 @@ class RealBoxesTest : public StartupFixture {
   void SetUp() override {
     StartupFixture::SetUp();
     environment_.Unset("QUAYSTEAD_TEST_BOXES");
+    // As the program block does before its first window.
+    PresentToDesktop();
   }
   RealBoxes boxes_;
 };
@@ -484,6 +512,32 @@ TEST_F(RealBoxesTest, FolderPickerShowsTheInstructionAndGivesTheChosenFolder) {
 
   AnswerNextModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(boxes_.PickFolder(QString::fromUtf8(environment::kPickerInstruction)), std::nullopt);
+}
+
+// Qt's file dialog keeps the folder it showed last in a settings file of the toolkit's own. It lies beside
+// the registry file, in the program's own config folder: nothing is written among the user's other settings.
+TEST_F(RealBoxesTest, FolderPickerKeepsTheToolkitsStateInTheProgramsConfigFolderAndShowsTheProgramsIcon) {
+  const QString game = QString::fromStdString((root_ / "game").string());
+  AnswerNextModal<QFileDialog>([&game](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    dialog.setDirectory(game);
+    static_cast<QDialog&>(dialog).accept();
+  });
+
+  ASSERT_EQ(boxes_.PickFolder("Anno 1800"), game.toStdString());
+
+  const fs::path toolkitSettings = root_ / "config" / "Quaystead" / "QtProject.conf";
+  ASSERT_TRUE(fs::is_regular_file(toolkitSettings));
+  EXPECT_THAT(ReadBytes(toolkitSettings), HasSubstr("[FileDialog]"));
+  std::vector<std::string> written;
+  for (const fs::path& base : {root_ / "config", root_ / "home"}) {
+    if (!fs::exists(base)) continue;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(base)) {
+      if (entry.is_regular_file()) written.push_back(fs::relative(entry.path(), root_).string());
+    }
+  }
+  EXPECT_THAT(written, ::testing::UnorderedElementsAre("config/Quaystead/registry.xml",
+                                                       "config/Quaystead/QtProject.conf"));
 }
 
 // The picker's own texts (Qt's) in the window's language.

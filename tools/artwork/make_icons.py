@@ -281,8 +281,9 @@ def main():
     save(warning_sign(64, exclamation(mask_pixels)), os.path.join(out_dir, "achtung_64.png"))
     save(medallion(exclamation(mask_pixels), 20, 0.9), os.path.join(out_dir, "message_header_20.png"))
 
-    # The program's icon on the desktop (the Linux package's hicolor icons): the village medallion of "All"
-    # at the theme's sizes. The program does not embed it, so it stays out of resources/images.
+    # The program's icon on the desktop (the Linux package's hicolor icons, every window's icon, and through
+    # make_windows_icon.py the Windows executable's): the village medallion of "All" at the theme's sizes. The
+    # picture cache does not hold it, so it stays out of resources/images.
     app_icon_dir = sys.argv[3] if len(sys.argv) > 3 else os.path.join(HERE, "..", "..", "resources", "linux", "icons")
     os.makedirs(app_icon_dir, exist_ok=True)
     village = embolden(glyph_mask(icons, "village", mask_pixels), 4)
