@@ -13,7 +13,6 @@ cd "$(dirname "$0")/.."
 source_dir="$(pwd)"
 
 mode="${1:-all}"
-cache="${QUAYSTEAD_CACHE:-/var/cache/quaystead}"
 # The machine may be shared with other builds: at most 8 compilers at once, and at low priority.
 jobs="$(nproc)"
 [ "$jobs" -gt 8 ] && jobs=8
@@ -27,67 +26,7 @@ packages=(
   wine wine64
 )
 
-package_version() {
-  dpkg-query -W -f='${Version}' "$1" 2>/dev/null || true
-}
-source_version() {
-  dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || true
-}
-
-ensure_packages() {
-  local missing=() package
-  for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Es fehlen Pakete. Bitte einmal ausführen:"
-    echo "sudo apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get -o DPkg::Lock::Timeout=900 update -qq
-  apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
-}
-
-# apt-get source needs deb-src entries; they are added for the same archives and suites as the deb ones.
-ensure_source_entries() {
-  if apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
-    return 0
-  fi
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "apt kennt keine Quellpakete (deb-src). Bitte als root ausführen." >&2
-    exit 1
-  fi
-  local list=/etc/apt/sources.list.d/quaystead-deb-src.sources file
-  : >"$list.new"
-  for file in /etc/apt/sources.list.d/*.sources; do
-    [ "$file" = "$list" ] && continue
-    # Only Debian's own archives: the stanzas signed with Debian's archive keyring.
-    awk -v RS= -v ORS='\n\n' '/debian-archive-keyring/ && /(^|\n)Types:[^\n]*deb/' "$file" |
-      sed -E 's/^Types:.*/Types: deb-src/' >>"$list.new"
-  done
-  if [ -f /etc/apt/sources.list ]; then
-    grep -E '^deb[[:space:]].*debian' /etc/apt/sources.list | sed -E 's/^deb[[:space:]]/deb-src /' \
-      >/etc/apt/sources.list.d/quaystead-deb-src.list || true
-  fi
-  mv "$list.new" "$list"
-  apt-get -o DPkg::Lock::Timeout=900 update -qq
-}
-
-# Fetches and unpacks Debian's source package $1 at version $2 into $3 (patches applied).
-fetch_source() {
-  local package="$1" version="$2" target="$3" download
-  download="$(mktemp -d "$cache/download.XXXXXX")"
-  # apt fetches as its own user _apt where that user may write.
-  chmod 755 "$download"
-  (cd "$download" && apt-get source -qq "$package=$version" >/dev/null)
-  rm -rf "$target"
-  mv "$(find "$download" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$target"
-  rm -rf "$download"
-}
+source tools/static-libraries.sh
 
 write_toolchain() {
   cat >"$1" <<EOF
@@ -136,7 +75,7 @@ qt_settings() {
 
 build_qt() {
   qt_settings
-  if [ -f "$qt_prefix/.quaystead-key" ] && [ "$(cat "$qt_prefix/.quaystead-key")" = "$qt_key" ]; then
+  if cached "$qt_prefix" "$qt_key"; then
     echo "Qt $qt_version für Windows aus dem Zwischenspeicher: $qt_prefix"
     return 0
   fi
@@ -155,8 +94,7 @@ build_qt() {
   nice -n 10 cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
     { tail -n 40 "$work/build.log"; echo "Qt ließ sich nicht bauen: $work/build.log" >&2; exit 1; }
   cmake --install "$work/build" >"$work/install.log" 2>&1
-  # The key is written last: a build cut short leaves no key and is done again next time.
-  printf '%s\n' "$qt_key" >"$qt_prefix/.quaystead-key"
+  mark_cached "$qt_prefix" "$qt_key"
   rm -rf "$work"
   echo "Qt gebaut in $((SECONDS - started)) s."
 }
@@ -174,7 +112,7 @@ build_library() {
     compiler_key
     echo "$*"
   )"
-  if [ -f "$library_prefix/.quaystead-key" ] && [ "$(cat "$library_prefix/.quaystead-key")" = "$key" ]; then
+  if cached "$library_prefix" "$key"; then
     echo "$package $version für Windows aus dem Zwischenspeicher: $library_prefix"
     return 0
   fi
@@ -190,7 +128,7 @@ build_library() {
     nice -n 10 cmake --build "$work/build" --parallel "$jobs" >>"$work/build.log" 2>&1 &&
     cmake --install "$work/build" >>"$work/build.log" 2>&1 ||
     { tail -n 40 "$work/build.log"; echo "$package ließ sich nicht bauen: $work/build.log" >&2; exit 1; }
-  printf '%s\n' "$key" >"$library_prefix/.quaystead-key"
+  mark_cached "$library_prefix" "$key"
   rm -rf "$work"
   echo "$package gebaut in $((SECONDS - started)) s."
 }
@@ -221,6 +159,9 @@ build_program() {
     wineboot -i >/dev/null 2>&1 </dev/null
     wineserver -w
   fi
+  # The same sources give the same bytes: the embedded files carry the last commit's time (rcc), the exe no
+  # link time (the preset's --no-insert-timestamp), and the zip's entries that time too.
+  export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 0)}"
   cmake --preset windows-cross -DQUAYSTEAD_PUGIXML_SOURCE_DIR="$pugixml_source" >/dev/null
   CMAKE_BUILD_PARALLEL_LEVEL="$jobs" nice -n 10 cmake --build --preset windows-cross --target quaystead quaystead-cli bare_window
   wineserver -k 2>/dev/null || true
@@ -238,7 +179,7 @@ build_program() {
     sed 's/$/\r/' "$source_dir/$file" >"$staging/$(basename "$file")"
   done
   # Fixed times and order, so the same program always gives the same archive.
-  find "$staging" -exec touch -d "@${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 0)}" {} +
+  find "$staging" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
   (cd "$staging" && LC_ALL=C zip -q -X -9 "$archive" $(LC_ALL=C ls))
   echo "Windows-Programm gebaut in $((SECONDS - started)) s: $archive"
   echo "quaystead.exe: $(stat -c %s "$staging/quaystead.exe") Bytes"
@@ -259,7 +200,7 @@ mode_check() {
 mode_check
 if [ "$mode" = "--cached" ]; then
   qt_settings
-  [ -f "$qt_prefix/.quaystead-key" ] && [ "$(cat "$qt_prefix/.quaystead-key")" = "$qt_key" ]
+  cached "$qt_prefix" "$qt_key"
   exit
 fi
 ensure_packages

@@ -3,6 +3,31 @@
 # As root it runs apt-get; as another user it prints the one line to run and stops.
 set -euo pipefail
 
+# The line a user who is not root runs first, in the system's language (German or English): with sudo where
+# the system has it, else as root through su (a Debian installed with a root password has no sudo).
+#   bash tools/ensure-packages.sh --missing-line PACKAGE...   prints it (the other build scripts use this)
+missing_line() {
+  local command="apt-get install -y $*" language="${LANGUAGE:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}"
+  if command -v sudo >/dev/null 2>&1; then
+    case "$language" in
+      de*) echo "Es fehlen Pakete. Bitte einmal ausführen:" ;;
+      *) echo "Some packages are missing. Please run once:" ;;
+    esac
+    echo "sudo $command"
+  else
+    case "$language" in
+      de*) echo "Es fehlen Pakete. Bitte einmal als root ausführen (su fragt nach dem Passwort von root):" ;;
+      *) echo "Some packages are missing. Please run once as root (su asks for root's password):" ;;
+    esac
+    echo "su -c '$command'"
+  fi
+}
+if [ "${1:-}" = "--missing-line" ]; then
+  shift
+  missing_line "$@"
+  exit 0
+fi
+
 packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev libgl-dev
@@ -23,7 +48,7 @@ if [ "${1:-}" = "--fuzz" ]; then
 fi
 # The Debian package is made by CPack (dpkg-shlibdeps) and checked by tools/package-test.sh.
 if [ "${1:-}" = "--package" ]; then
-  packages=(dpkg-dev desktop-file-utils appstream lintian)
+  packages=(dpkg-dev desktop-file-utils appstream appstream-util lintian x11-utils)
 fi
 # The Windows side is cross-compiled and its tests run under Wine (tools/wine-tests.sh); the game-archive
 # reader needs zlib built for Windows.
@@ -41,8 +66,7 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Es fehlen Pakete. Bitte einmal ausführen:"
-  echo "sudo apt-get install -y ${missing[*]}"
+  missing_line "${missing[@]}"
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
