@@ -53,8 +53,9 @@ fi
 # The Windows side is cross-compiled and its tests run under Wine (tools/wine-tests.sh); the game-archive
 # reader needs zlib built for Windows.
 if [ "${1:-}" = "--wine" ]; then
+  # icoutils and unzip: the exe's icon and version record and the zip, read by the Windows program's tests.
   packages=(cmake ninja-build googletest nlohmann-json3-dev locales xvfb g++-mingw-w64-x86-64-posix
-    libz-mingw-w64-dev wine wine64)
+    libz-mingw-w64-dev wine wine64 icoutils unzip)
 fi
 
 missing=()

@@ -61,6 +61,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# ---- What Explorer shows: the program's icon, and the version record's name of the file as shipped ----
+mkdir -p "$scratch/icon/exe" "$scratch/icon/source"
+wrestool -x --type=14 "$exe" >"$scratch/icon/exe/quaystead.ico" 2>/dev/null || true
+cp resources/windows/quaystead.ico "$scratch/icon/source/quaystead.ico"
+for side in exe source; do
+  (cd "$scratch/icon/$side" && icotool -x quaystead.ico 2>/dev/null && rm quaystead.ico) || true
+done
+check "die exe trägt das Symbol des Programms, jede Größe wie resources/windows/quaystead.ico" \
+  diff -r "$scratch/icon/exe" "$scratch/icon/source"
+check "das Symbol hat neun Größen (16 bis 256 Pixel)" test "$(ls "$scratch/icon/exe" | wc -l)" -eq 9
+version_record="$(wrestool -x --raw --type=16 "$exe" 2>/dev/null | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
+  tr -c '[:print:]' ' ')"
+check "OriginalFilename im Versionsrecord ist quaystead.exe, der Name der Datei im Zip" \
+  grep -qE "OriginalFilename +quaystead\.exe( |$)" <<<"$version_record"
+
 # Everything the test writes goes into logs/: the folders on the way to the game folder must not change once
 # the folder picker is open (see below).
 logs="$scratch/logs"

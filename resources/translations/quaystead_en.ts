@@ -373,6 +373,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Das Vorlagenarchiv enthält keinen Ordner XMLG.</source>
         <translation>The template archive holds no folder XMLG.</translation>
     </message>
+    <message>
+        <source>Quaystead darf in seinem Ordner „%1“ nicht schreiben. Seine Dateien (der Ordner XMLG mit den Einstellungen) liegen deshalb in „%2“.</source>
+        <translation>Quaystead may not write in its folder “%1”. Its files (the folder XMLG with the settings) are therefore kept in “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>PublicServicePanel</name>
@@ -991,6 +995,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
     <message>
         <source>Sie endet vor Byte %1.</source>
         <translation>It ends before byte %1.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
+        <translation>The folder for local application data is unknown.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Das Vorlagenarchiv enthält keinen Ordner XMLG.</source>
         <translation>El archivo de la plantilla no contiene ninguna carpeta XMLG.</translation>
     </message>
+    <message>
+        <source>Quaystead darf in seinem Ordner „%1“ nicht schreiben. Seine Dateien (der Ordner XMLG mit den Einstellungen) liegen deshalb in „%2“.</source>
+        <translation>Quaystead no puede escribir en su carpeta «%1». Por eso sus archivos (la carpeta XMLG con los ajustes) se guardan en «%2».</translation>
+    </message>
 </context>
 <context>
     <name>PublicServicePanel</name>
@@ -991,6 +995,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
     <message>
         <source>Sie endet vor Byte %1.</source>
         <translation>Termina antes del byte %1.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
+        <translation>Se desconoce la carpeta de datos locales de las aplicaciones.</translation>
     </message>
 </context>
 <context>

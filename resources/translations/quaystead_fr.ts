@@ -373,6 +373,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Das Vorlagenarchiv enthält keinen Ordner XMLG.</source>
         <translation>L’archive du modèle ne contient pas de dossier XMLG.</translation>
     </message>
+    <message>
+        <source>Quaystead darf in seinem Ordner „%1“ nicht schreiben. Seine Dateien (der Ordner XMLG mit den Einstellungen) liegen deshalb in „%2“.</source>
+        <translation>Quaystead ne peut pas écrire dans son dossier «&#xa0;%1&#xa0;». Ses fichiers (le dossier XMLG avec les réglages) sont donc conservés dans «&#xa0;%2&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>PublicServicePanel</name>
@@ -991,6 +995,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
     <message>
         <source>Sie endet vor Byte %1.</source>
         <translation>Il se termine avant l’octet %1.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
+        <translation>Le dossier des données locales des applications est inconnu.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Das Vorlagenarchiv enthält keinen Ordner XMLG.</source>
         <translation>L’archivio del modello non contiene la cartella XMLG.</translation>
     </message>
+    <message>
+        <source>Quaystead darf in seinem Ordner „%1“ nicht schreiben. Seine Dateien (der Ordner XMLG mit den Einstellungen) liegen deshalb in „%2“.</source>
+        <translation>Quaystead non può scrivere nella sua cartella «%1». I suoi file (la cartella XMLG con le impostazioni) si trovano quindi in «%2».</translation>
+    </message>
 </context>
 <context>
     <name>PublicServicePanel</name>
@@ -991,6 +995,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
     <message>
         <source>Sie endet vor Byte %1.</source>
         <translation>Termina prima del byte %1.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
+        <translation>La cartella dei dati locali delle applicazioni è sconosciuta.</translation>
     </message>
 </context>
 <context>

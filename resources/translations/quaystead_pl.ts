@@ -373,6 +373,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Das Vorlagenarchiv enthält keinen Ordner XMLG.</source>
         <translation>Archiwum szablonu nie zawiera folderu XMLG.</translation>
     </message>
+    <message>
+        <source>Quaystead darf in seinem Ordner „%1“ nicht schreiben. Seine Dateien (der Ordner XMLG mit den Einstellungen) liegen deshalb in „%2“.</source>
+        <translation>Quaystead nie może zapisywać w swoim folderze „%1”. Dlatego jego pliki (folder XMLG z ustawieniami) znajdują się w „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>PublicServicePanel</name>
@@ -991,6 +995,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
     <message>
         <source>Sie endet vor Byte %1.</source>
         <translation>Kończy się przed bajtem %1.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
+        <translation>Folder lokalnych danych aplikacji jest nieznany.</translation>
     </message>
 </context>
 <context>

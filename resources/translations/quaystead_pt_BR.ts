@@ -373,6 +373,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Das Vorlagenarchiv enthält keinen Ordner XMLG.</source>
         <translation>O arquivo do modelo não contém a pasta XMLG.</translation>
     </message>
+    <message>
+        <source>Quaystead darf in seinem Ordner „%1“ nicht schreiben. Seine Dateien (der Ordner XMLG mit den Einstellungen) liegen deshalb in „%2“.</source>
+        <translation>O Quaystead não pode gravar na sua pasta “%1”. Por isso, os seus arquivos (a pasta XMLG com as configurações) ficam em “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>PublicServicePanel</name>
@@ -991,6 +995,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
     <message>
         <source>Sie endet vor Byte %1.</source>
         <translation>Ele termina antes do byte %1.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
+        <translation>A pasta de dados locais dos aplicativos é desconhecida.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Das Vorlagenarchiv enthält keinen Ordner XMLG.</source>
         <translation>Архив шаблона не содержит папки XMLG.</translation>
     </message>
+    <message>
+        <source>Quaystead darf in seinem Ordner „%1“ nicht schreiben. Seine Dateien (der Ordner XMLG mit den Einstellungen) liegen deshalb in „%2“.</source>
+        <translation>Quaystead не может записывать в свою папку «%1». Поэтому его файлы (папка XMLG с настройками) хранятся в «%2».</translation>
+    </message>
 </context>
 <context>
     <name>PublicServicePanel</name>
@@ -991,6 +995,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
     <message>
         <source>Sie endet vor Byte %1.</source>
         <translation>Он заканчивается перед байтом %1.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
+        <translation>Папка локальных данных приложений неизвестна.</translation>
     </message>
 </context>
 <context>

@@ -150,8 +150,23 @@ Language StartupLanguage() {
 }
 
 std::filesystem::path ProgramServices::ProgramFolder() {
-  return platform::ProgramDataFolder(
-      PathFromQString(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())) / "");
+  return DataFolderFor(PathFromQString(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())) /
+                       "");
+}
+
+std::filesystem::path ProgramServices::DataFolderFor(const std::filesystem::path& executableFolder) {
+  const std::filesystem::path folder = platform::ProgramDataFolder(executableFolder);
+#ifdef _WIN32
+  // Linux's installed program keeps its files in the user's data folder by design; a Windows program that
+  // cannot write beside itself is a surprise worth one message.
+  if (folder != executableFolder && !toldOfDataFolder_ && !platform::FolderExists(folder / "XMLG")) {
+    toldOfDataFolder_ = true;
+    ShowPlainMessage(Translated(kDataFolderElsewhere)
+                         .arg(QString::fromStdString(PathToUtf8(executableFolder)),
+                              QString::fromStdString(PathToUtf8(folder))));
+  }
+#endif
+  return folder;
 }
 
 bool ProgramServices::EnsureSingleInstance() {

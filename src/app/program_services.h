@@ -16,6 +16,10 @@ inline constexpr SourceText kAlreadyRunning =
     TranslatableText("ProgramServices", "Das Programm <Quaystead> läuft bereits!");
 inline constexpr SourceText kFontReplaced =
     TranslatableText("ProgramServices", "Die Anzeigeschriftart wurde geändert.");
+inline constexpr SourceText kDataFolderElsewhere = TranslatableText(
+    "ProgramServices",
+    "Quaystead darf in seinem Ordner „%1“ nicht schreiben. Seine Dateien (der Ordner XMLG mit "
+    "den Einstellungen) liegen deshalb in „%2“.");
 inline constexpr char kTemplateArchiveResource[] = ":/template/xmlg.zip";
 // The lock the window and the command's writes take (platform::TakeSingleInstanceLock).
 inline constexpr char kSingleInstanceName[] = "Quaystead";
@@ -60,6 +64,10 @@ class ProgramServices : public StartupServices {
  protected:
   // The single-instance lock's name (platform::TakeSingleInstanceLock).
   virtual const char* InstanceName() const { return kSingleInstanceName; }
+  // The folder the program keeps its files in, given its executable's folder (platform::ProgramDataFolder).
+  // On Windows a player who unpacked the program where it may not write is told once, before the template is
+  // first unpacked in the other place, where the files are.
+  std::filesystem::path DataFolderFor(const std::filesystem::path& executableFolder);
   // The directory dialog with the instruction: the chosen folder, nothing when the player cancels.
   virtual std::optional<std::string> PickFolder(const QString& instruction);
   // A modal box with the error icon and one OK button.
@@ -71,6 +79,9 @@ class ProgramServices : public StartupServices {
   // The embedded template archive and display font.
   virtual QByteArray TemplateArchive();
   virtual QByteArray DisplayFont();
+
+ private:
+  bool toldOfDataFolder_ = false;
 };
 
 }  // namespace quaystead

@@ -103,11 +103,13 @@ void SwapInFolder(const std::filesystem::path& replacement, const std::filesyste
 void FileSystemStep(std::string_view what, const std::filesystem::path& path) noexcept;
 
 // The folder the program keeps its files in (the template folder XMLG), given the folder of its own
-// executable (with a trailing separator). That folder itself where the program may write in it: on Windows
-// always (the program runs with administrator rights), on Linux a build tree or an unpacked copy. On Linux, a
-// program whose folder it may not write in (one installed under /usr) keeps them in
-// $XDG_DATA_HOME/Quaystead/ (~/.local/share/Quaystead/ when XDG_DATA_HOME is unset or not an absolute path),
-// created when missing; an Error when it cannot be created.
+// executable (with a trailing separator). That folder itself where the program may write in it: a build
+// tree, an unpacked copy (on Windows nearly always: the program runs with administrator rights). A program
+// whose folder it may not write in keeps them in the user's own data folder, created when missing; an Error
+// when it cannot be created. Linux (one installed under /usr, an archive unpacked where the user may not
+// write): $XDG_DATA_HOME/Quaystead/ (~/.local/share/Quaystead/ when XDG_DATA_HOME is unset or not an absolute
+// path). Windows (a read-only share or medium, a folder the user may not write in):
+// %LOCALAPPDATA%\Quaystead\.
 std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder);
 
 // ---- User and clock ----
@@ -136,9 +138,10 @@ std::chrono::system_clock::time_point LocalMidnight(std::chrono::system_clock::t
 std::optional<std::string> EnvironmentVariable(const std::string& name);
 
 enum class KnownFolder {
-  Home,         // the user's own folder (Linux: $HOME when absolute, else the user database's)
-  Documents,    // Windows: the user's Documents folder, where Windows programs keep the player's files
-  ProgramData,  // Windows: the folder of data shared by all users ("C:\ProgramData")
+  Home,          // the user's own folder (Linux: $HOME when absolute, else the user database's)
+  Documents,     // Windows: the user's Documents folder, where Windows programs keep the player's files
+  ProgramData,   // Windows: the folder of data shared by all users ("C:\ProgramData")
+  LocalAppData,  // Windows: the user's own program data on this machine ("%LOCALAPPDATA%")
 };
 
 // The folder's path; empty when the system does not know it. Linux knows only Home: the game runs as a

@@ -607,9 +607,10 @@ std::optional<std::string> EnvironmentVariable(const std::string& name) {
 }
 
 std::filesystem::path KnownFolderPath(KnownFolder folder) {
-  const KNOWNFOLDERID& id = folder == KnownFolder::Home        ? FOLDERID_Profile
-                            : folder == KnownFolder::Documents ? FOLDERID_Documents
-                                                               : FOLDERID_ProgramData;
+  const KNOWNFOLDERID& id = folder == KnownFolder::Home           ? FOLDERID_Profile
+                            : folder == KnownFolder::Documents    ? FOLDERID_Documents
+                            : folder == KnownFolder::LocalAppData ? FOLDERID_LocalAppData
+                                                                  : FOLDERID_ProgramData;
   wchar_t* path = nullptr;
   std::filesystem::path result;
   if (SUCCEEDED(::SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path)) && path != nullptr) {
@@ -779,8 +780,32 @@ std::filesystem::path RegistryFilePath() {
   return {};
 }
 
+namespace {
+
+// Whether a file can be made in the folder, found by making one: rights, a read-only medium and a read-only
+// share each refuse in their own way, and only the attempt asks them all. The file goes when its handle is
+// closed, also when the process is killed.
+bool MayCreateFilesIn(const std::filesystem::path& folder) {
+  const std::filesystem::path probe = folder / L".quaystead-write-test";
+  HANDLE file =
+      ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_FILE_EXISTS;
+  ::CloseHandle(file);
+  return true;
+}
+
+}  // namespace
+
 std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder) {
-  return executableFolder;
+  if (MayCreateFilesIn(executableFolder)) return executableFolder;
+  const std::filesystem::path localAppData = KnownFolderPath(KnownFolder::LocalAppData);
+  if (localAppData.empty()) {
+    throw Error(TranslatableText("platform", "Der Ordner für lokale Anwendungsdaten ist unbekannt."), {});
+  }
+  const std::filesystem::path folder = localAppData / L"Quaystead" / L"";
+  CreateFolders(folder);
+  return folder;
 }
 
 // ---- Single instance ----

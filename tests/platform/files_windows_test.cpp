@@ -59,6 +59,23 @@ TEST_F(FilesTest, CreateFoldersReportsWhatCannotBeMade) {
   }
 }
 
+// A program folder where files can be made is the program's data folder, and the trial leaves nothing there.
+// Where none can be made (here: the folder is a file, as a read-only share refuses it) the user's own local
+// application data folder is.
+TEST_F(FilesTest, ProgramDataFolderIsTheProgramsFolderWhereFilesCanBeMadeElseTheLocalApplicationData) {
+  const fs::path program = Path(L"Quaystead\\");
+  CreateFolders(program);
+  EXPECT_EQ(ProgramDataFolder(program), program);
+  EXPECT_TRUE(fs::is_empty(program));
+
+  MakeFile(Path(L"file"), "not a folder");
+  const fs::path localAppData = KnownFolderPath(KnownFolder::LocalAppData);
+  ASSERT_FALSE(localAppData.empty());
+  const fs::path fallback = ProgramDataFolder(Path(L"file\\"));
+  EXPECT_EQ(fallback, localAppData / L"Quaystead" / L"");
+  EXPECT_TRUE(FolderExists(fallback));
+}
+
 TEST_F(FilesTest, FolderExistsOnlyForFolders) {
   MakeFile(Path(L"datei.txt"), "x");
   EXPECT_TRUE(FolderExists(folder_.path()));

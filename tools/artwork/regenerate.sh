@@ -22,6 +22,7 @@ npm install --silent --no-save --no-package-lock --prefix "$work" "@iconify-json
 
 /usr/bin/python3 "$here/make_icons.py" "$work/node_modules/@iconify-json/game-icons/icons.json"
 /usr/bin/python3 "$here/make_pictures.py"
+/usr/bin/python3 "$here/make_windows_icon.py"
 
 # The resource list: every generated picture and the two font faces, in a fixed order.
 resources="$here/../../resources"
