@@ -1040,6 +1040,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Die Anleitung „%1“ konnte nicht gelesen werden.</source>
         <translation>The instructions “%1” could not be read.</translation>
     </message>
+    <message>
+        <source>Protokoll für Fehlerberichte: %1</source>
+        <translation>Log for problem reports: %1</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MainForm</name>

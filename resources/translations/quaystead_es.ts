@@ -1040,6 +1040,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Die Anleitung „%1“ konnte nicht gelesen werden.</source>
         <translation>No se han podido leer las instrucciones «%1».</translation>
     </message>
+    <message>
+        <source>Protokoll für Fehlerberichte: %1</source>
+        <translation>Registro para los informes de errores: %1</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MainForm</name>

@@ -1040,6 +1040,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Die Anleitung „%1“ konnte nicht gelesen werden.</source>
         <translation>Le mode d’emploi «&#xa0;%1&#xa0;» n’a pas pu être lu.</translation>
     </message>
+    <message>
+        <source>Protokoll für Fehlerberichte: %1</source>
+        <translation>Journal pour les rapports d’erreur&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MainForm</name>

@@ -1040,6 +1040,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Die Anleitung „%1“ konnte nicht gelesen werden.</source>
         <translation>Impossibile leggere le istruzioni «%1».</translation>
     </message>
+    <message>
+        <source>Protokoll für Fehlerberichte: %1</source>
+        <translation>Registro per le segnalazioni di errori: %1</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MainForm</name>

@@ -1040,6 +1040,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Die Anleitung „%1“ konnte nicht gelesen werden.</source>
         <translation>Nie udało się odczytać instrukcji „%1”.</translation>
     </message>
+    <message>
+        <source>Protokoll für Fehlerberichte: %1</source>
+        <translation>Dziennik do zgłoszeń błędów: %1</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MainForm</name>

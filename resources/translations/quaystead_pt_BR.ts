@@ -1040,6 +1040,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Die Anleitung „%1“ konnte nicht gelesen werden.</source>
         <translation>Não foi possível ler as instruções “%1”.</translation>
     </message>
+    <message>
+        <source>Protokoll für Fehlerberichte: %1</source>
+        <translation>Registro para relatórios de erros: %1</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MainForm</name>

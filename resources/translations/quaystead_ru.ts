@@ -1040,6 +1040,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Die Anleitung „%1“ konnte nicht gelesen werden.</source>
         <translation>Не удалось прочитать руководство «%1».</translation>
     </message>
+    <message>
+        <source>Protokoll für Fehlerberichte: %1</source>
+        <translation>Журнал для сообщений об ошибках: %1</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MainForm</name>

@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   quaystead::PresentToDesktop();
+  quaystead::OpenProgramLogAndRecordTheStart();
   quaystead::UseLanguage(quaystead::StartupLanguage());
   // Before the first window: on a screen too small for the window it is drawn scaled down to fit.
   quaystead::FitToPrimaryScreen(QSize(quaystead::MainForm::kWidth, quaystead::MainForm::kHeight),

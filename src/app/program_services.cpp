@@ -26,6 +26,7 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "editor/editor.h"
+#include "editor/event_log.h"
 #include "editor/template_unpacking.h"
 #include "environment/game_location.h"
 #include "platform/platform.h"
@@ -108,6 +109,12 @@ void SystemErrorBox(const QString& text, const QString& caption) {
 #endif
 
 }  // namespace
+
+void OpenProgramLogAndRecordTheStart() {
+  ProgramLog().Open(ProgramLogFile());
+  ProgramLog().Write("start",
+                     "Quaystead " + VersionString().toStdString() + " on " + platform::SystemDescription());
+}
 
 void PresentToDesktop() {
   QCoreApplication::setApplicationName("Quaystead");
@@ -239,6 +246,7 @@ QString ProgramServices::VersionString() {
 }
 
 void ProgramServices::ShowError(const QString& message) {
+  ProgramLog().Write("box", ("Quaystead: " + message).toStdString());
   if (BoxesGoToStandardError()) {
     WriteBoxToStandardError("Quaystead", message);
     return;
@@ -261,6 +269,7 @@ std::optional<std::string> ProgramServices::PickFolder(const QString& instructio
 }
 
 void ProgramServices::ShowErrorBox(const QString& text, const QString& caption) {
+  ProgramLog().Write("box", (caption + ": " + text).toStdString());
   if (BoxesGoToStandardError()) {
     WriteBoxToStandardError(caption, text);
     return;
@@ -269,6 +278,7 @@ void ProgramServices::ShowErrorBox(const QString& text, const QString& caption) 
 }
 
 void ProgramServices::ShowPlainMessage(const QString& text) {
+  ProgramLog().Write("box", ("Quaystead: " + text).toStdString());
   if (BoxesGoToStandardError()) {
     WriteBoxToStandardError("Quaystead", text);
     return;

@@ -34,6 +34,10 @@ inline constexpr char kDesktopFileName[] = "net.larchwick.Quaystead";
 // user's other programs' settings.
 void PresentToDesktop();
 
+// Opens the program's log (editor/event_log.h) in the platform's log folder and writes the start's line: the
+// version and the system. The game's search, the actions and the boxes add theirs.
+void OpenProgramLogAndRecordTheStart();
+
 // The program's own version, set once for the whole build: "18.7.3.4".
 QString VersionString();
 

@@ -7,6 +7,7 @@
 
 #include "core/error.h"
 #include "core/text.h"
+#include "editor/event_log.h"
 #include "environment/process_monitor.h"
 #include "platform/platform.h"
 #include "settings/buildings_document.h"
@@ -15,6 +16,23 @@
 namespace quaystead {
 
 namespace {
+
+// How the game's folder was found, in the log's words.
+std::string FoundByText(environment::GameFolders::Source source) {
+  switch (source) {
+    case environment::GameFolders::Source::kRecord:
+      return "from the record";
+    case environment::GameFolders::Source::kInstallerKey:
+      return "from the game's installer key";
+    case environment::GameFolders::Source::kLauncherKey:
+      return "from the launcher's install key";
+    case environment::GameFolders::Source::kStore:
+      return "found in a store's records";
+    case environment::GameFolders::Source::kPicked:
+      break;
+  }
+  return "chosen by the player";
+}
 
 constexpr SourceText kItemBuildingsPart = TranslatableText("editor", "Itemgebäude");
 constexpr SourceText kPublicServicePart = TranslatableText("editor", "Gebäude Einflussbereiche");
@@ -122,9 +140,18 @@ void Editor::SetTemplateFolder(std::filesystem::path templateFolder) {
 }
 
 bool Editor::LocateGame(const std::string& version, const environment::GameLocationDialogs& dialogs) {
-  const std::optional<environment::GameFolders> folders =
-      environment::LocateGame(PathToUtf8(state_.programFolder), version, dialogs);
-  if (!folders) return false;
+  std::optional<environment::GameFolders> folders;
+  try {
+    folders = environment::LocateGame(PathToUtf8(state_.programFolder), version, dialogs);
+  } catch (const std::exception& error) {
+    ProgramLog().Write("game", "search failed: " + GermanText(MessageOf(error)));
+    throw;
+  }
+  if (!folders) {
+    ProgramLog().Write("game", "not found");
+    return false;
+  }
+  ProgramLog().Write("game", folders->gameLocation + " (" + FoundByText(folders->foundBy) + ")");
   state_.gameLocation = PathFromUtf8(folders->gameLocation);
   state_.modsFolder = PathFromUtf8(folders->modsFolder);
   state_.documentsFolder = PathFromUtf8(folders->documentsFolder);
@@ -158,7 +185,16 @@ TemplateUnpacking Editor::PrepareTemplateFolder(const TemplateArchive& archive) 
 
 bool Editor::Load() {
   for (EditorPart part : kEditorParts) LoadPart(part);
+  LogLoad("load");
   return AllLoaded();
+}
+
+void Editor::LogLoad(std::string_view event) const {
+  if (AllLoaded()) {
+    ProgramLog().Write(event, "all parts loaded from " + PathToUtf8(state_.templateFolder));
+  } else {
+    ProgramLog().Write(event, "failed: " + GermanText(NotLoadedMessage(NotLoadedAction::kStartup)));
+  }
 }
 
 bool Editor::LoadPart(EditorPart part) {
@@ -183,6 +219,7 @@ bool Editor::ReloadAfterReset() {
   LoadPart(EditorPart::kGoodsControl);
   // Nothing from before the reset can be undone.
   model_.ClearHistory();
+  LogLoad("full reset");
   return AllLoaded();
 }
 
@@ -302,15 +339,46 @@ void Editor::ReplaceTemplateFolder(const TemplateArchive& archive) {
 }
 
 void Editor::Save() {
-  // Parts that did not load hold values the player never chose: nothing is written from them.
-  if (!AllLoaded()) throw Error(NotLoadedMessage(NotLoadedAction::kSave));
-  model_.Save();
+  try {
+    // Parts that did not load hold values the player never chose: nothing is written from them.
+    if (!AllLoaded()) throw Error(NotLoadedMessage(NotLoadedAction::kSave));
+    model_.Save();
+  } catch (const std::exception& error) {
+    ProgramLog().Write("save", "failed: " + GermanText(MessageOf(error)));
+    throw;
+  }
+  ProgramLog().Write("save", PathToUtf8(SettingsFile(state_.templateFolder)));
   if (afterSave_) afterSave_();
 }
 
 std::optional<ModGenerationResult> Editor::CreateMod(std::string bannerPng,
                                                      const WriteDespiteMissingTargets& writeAnyway,
                                                      ModGenerationSeams seams) {
+  try {
+    std::optional<ModGenerationResult> result =
+        CreateModUnlogged(std::move(bannerPng), writeAnyway, std::move(seams));
+    if (!result) {
+      ProgramLog().Write("create mod",
+                         "not written: the player declined the changes the game would not find");
+    } else if (result->outcome == ModGenerationResult::Outcome::Written) {
+      ProgramLog().Write("create mod", "written with " + std::to_string(result->changedValues) +
+                                           " changed values: " + PathToUtf8(result->modFolder));
+    } else if (result->outcome == ModGenerationResult::Outcome::Removed) {
+      ProgramLog().Write("create mod",
+                         "nothing differs from the game: removed " + PathToUtf8(result->modFolder));
+    } else {
+      ProgramLog().Write("create mod", "nothing differs from the game, and no mod was there");
+    }
+    return result;
+  } catch (const std::exception& error) {
+    ProgramLog().Write("create mod", "failed: " + GermanText(MessageOf(error)));
+    throw;
+  }
+}
+
+std::optional<ModGenerationResult> Editor::CreateModUnlogged(std::string bannerPng,
+                                                             const WriteDespiteMissingTargets& writeAnyway,
+                                                             ModGenerationSeams seams) {
   if (!AllLoaded()) throw Error(NotLoadedMessage(NotLoadedAction::kCreateMod));
   // The start-up ended before the game was found: there is no folder to write the mod into.
   if (state_.modsFolder.empty()) throw Error(Message(kModsFolderUnknown));

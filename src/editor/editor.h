@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -146,6 +147,11 @@ class Editor {
   // The full reset's files: snapshot, delete, unpack, and the folder written back when one of them fails.
   void ReplaceTemplateFolder(const TemplateArchive& archive);
   bool PartLoaded(EditorPart part) const;
+  // The program's log (editor/event_log.h) gets each action's outcome.
+  void LogLoad(std::string_view event) const;
+  std::optional<ModGenerationResult> CreateModUnlogged(std::string bannerPng,
+                                                       const WriteDespiteMissingTargets& writeAnyway,
+                                                       ModGenerationSeams seams);
 
   EditorState state_;
   EditorModel model_;

@@ -112,6 +112,20 @@ void FileSystemStep(std::string_view what, const std::filesystem::path& path) no
 // %LOCALAPPDATA%\Quaystead\.
 std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder);
 
+// The folder of the program's log, not created here. Linux: $XDG_STATE_HOME/Quaystead
+// (~/.local/state/Quaystead when XDG_STATE_HOME is unset or not an absolute path). Windows:
+// %LOCALAPPDATA%\Quaystead. Empty when the system knows no such folder.
+std::filesystem::path LogFolder();
+
+// Adds the bytes to the end of the file, created when missing, in one write of the system's: lines appended
+// by several writers never interleave, and a crash leaves the file's earlier lines as they were. A link in
+// the file's place is not followed (Linux). An Error naming the file when it cannot be written.
+void AppendToFile(const std::filesystem::path& file, std::string_view bytes);
+
+// The system the program runs on, in a few words for a log: "Linux 6.1.0-13-amd64 (Debian GNU/Linux 12
+// (bookworm))", "Windows 10.0.19045".
+std::string SystemDescription();
+
 // ---- User and clock ----
 
 // The login name of the user the program runs as (on Linux the effective user's name in the user database),

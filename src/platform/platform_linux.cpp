@@ -11,6 +11,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -825,6 +826,52 @@ std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableF
       UserBaseFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share") / "Quaystead" / "";
   CreateFolders(folder);
   return folder;
+}
+
+std::filesystem::path LogFolder() {
+  return UserBaseFolder("XDG_STATE_HOME", std::filesystem::path(".local") / "state") / "Quaystead";
+}
+
+void AppendToFile(const std::filesystem::path& file, std::string_view bytes) {
+  const auto fail = [&file](int error) {
+    throw Error(TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
+                {PathToUtf8(file), SystemErrorText(error)}, SystemErrorText(error));
+  };
+  FileSystemStep("append", file);
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (descriptor < 0) fail(errno);
+  ssize_t count = 0;
+  do {
+    count = ::write(descriptor, bytes.data(), bytes.size());
+  } while (count < 0 && errno == EINTR);
+  const int error = errno;
+  ::close(descriptor);
+  if (count < 0) fail(error);
+  if (static_cast<std::size_t>(count) != bytes.size()) fail(ENOSPC);
+}
+
+std::string SystemDescription() {
+  std::string description = "Linux";
+  struct utsname names {};
+  if (::uname(&names) == 0) {
+    description += ' ';
+    description += names.release;
+  }
+  // The distribution's own name for itself, where it gives one.
+  std::string release;
+  try {
+    release = ReadFileBytes("/etc/os-release", 64 * 1024);
+  } catch (const std::exception&) {
+  }
+  std::istringstream lines(release);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("PRETTY_NAME=", 0) != 0) continue;
+    std::string name = line.substr(12);
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+    description += " (" + name + ")";
+    break;
+  }
+  return description;
 }
 
 // ---- Single instance ----

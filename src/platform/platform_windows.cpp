@@ -808,6 +808,44 @@ std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableF
   return folder;
 }
 
+std::filesystem::path LogFolder() {
+  const std::filesystem::path localAppData = KnownFolderPath(KnownFolder::LocalAppData);
+  if (localAppData.empty()) return {};
+  return localAppData / L"Quaystead";
+}
+
+void AppendToFile(const std::filesystem::path& file, std::string_view bytes) {
+  const auto fail = [&file](DWORD error) {
+    throw Error(TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
+                {PathToUtf8(file), SystemErrorText(error)}, SystemErrorText(error));
+  };
+  FileSystemStep("append", file);
+  // Append access only: every write goes to the file's end as one piece, whoever else appends.
+  const UniqueHandle handle =
+      Owned(::CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                          OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!handle) fail(::GetLastError());
+  DWORD written = 0;
+  if (!::WriteFile(handle.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+    fail(::GetLastError());
+  if (written != bytes.size()) fail(ERROR_DISK_FULL);
+}
+
+std::string SystemDescription() {
+  // The version the system itself reports: GetVersionEx answers as the manifest lets it.
+  using RtlGetVersionFunction = LONG(WINAPI*)(OSVERSIONINFOW*);
+  OSVERSIONINFOW version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  if (HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll")) {
+    if (auto* function = reinterpret_cast<RtlGetVersionFunction>(
+            reinterpret_cast<void*>(::GetProcAddress(ntdll, "RtlGetVersion")))) {
+      function(&version);
+    }
+  }
+  return "Windows " + std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion) +
+         "." + std::to_string(version.dwBuildNumber);
+}
+
 // ---- Single instance ----
 
 bool TakeSingleInstanceLock(const std::string& name) {

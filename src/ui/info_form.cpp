@@ -19,6 +19,7 @@
 
 #include "core/error.h"
 #include "core/text.h"
+#include "editor/event_log.h"
 #include "platform/platform.h"
 #include "ui/image_collection.h"
 #include "ui/panel_widgets.h"
@@ -177,6 +178,10 @@ void InfoForm::FormShow() {
             reportError_(message);
           });
     }
+  }
+  // The file a player attaches to a report.
+  if (const std::filesystem::path log = ProgramLog().file(); !log.empty()) {
+    text += QStringLiteral("\n\n") + tr("Protokoll für Fehlerberichte: %1").arg(PathText(log));
   }
   infoEdit_->setPlainText(text);
   infoEdit_->moveCursor(QTextCursor::Start);

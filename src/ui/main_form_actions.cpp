@@ -305,7 +305,11 @@ bool MainForm::Confirm(const QString& header, const QString& message, const QStr
   messageForm_->setMessage(message);
   messageForm_->setOkButton(okCaption, true);
   messageForm_->setAbortButton(tr("Abbrechen"), true);
-  return messageForm_->exec() == MessageForm::kOkResult;
+  const bool confirmed = messageForm_->exec() == MessageForm::kOkResult;
+  ProgramLog().Write("question", (header + QStringLiteral(": ") + message + QStringLiteral(" -> ") +
+                                  (confirmed ? okCaption : tr("Abbrechen")))
+                                     .toStdString());
+  return confirmed;
 }
 
 void MainForm::RunAction(const std::function<void()>& action) {

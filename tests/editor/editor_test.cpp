@@ -22,6 +22,7 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "editor/editor.h"
+#include "editor/event_log.h"
 #include "editor/template_unpacking.h"
 #include "environment/mod_loader_log_samples.h"
 #include "settings/buildings_document.h"
@@ -502,6 +503,86 @@ TEST_F(LocateGameTest, WithoutAnyPlaceNamingTheGameItSaysSoAndAsksNobody) {
   EXPECT_EQ(editor_->state().modsFolder, fs::path());
 }
 #endif
+
+}  // namespace
+}  // namespace quaystead
+
+namespace quaystead {
+namespace {
+
+// The log's lines without their time ("2026-12-20 21:04:05 "), which the first check sees on every line.
+std::vector<std::string> LogLines(const fs::path& log) {
+  std::vector<std::string> lines;
+  const std::string text = fs::exists(log) ? ReadBytes(log) : std::string();
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = text.substr(start, end - start);
+    EXPECT_TRUE(line.size() > 20 && line[4] == '-' && line[7] == '-' && line[10] == ' ' && line[13] == ':' &&
+                line[16] == ':' && line[19] == ' ')
+        << line;
+    lines.push_back(line.size() > 20 ? line.substr(20) : line);
+  }
+  return lines;
+}
+
+// Every action leaves its outcome in the program's log, one line each, the failures with their reason.
+TEST_F(EditorTest, EveryActionLeavesItsOutcomeInTheLog) {
+  const fs::path log = root_.path() / "state" / "Quaystead" / "quaystead.log";
+  ProgramLog().Open(log);
+  const std::string templateFolder = PathToUtf8(editor_->state().templateFolder);
+  struct Case {
+    const char* action;
+    std::function<void()> run;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"start-up load", [&] { editor_->Load(); }, "load: all parts loaded from " + templateFolder},
+      {"save", [&] { editor_->Save(); }, "save: " + PathToUtf8(SettingsFile())},
+      {"create",
+       [&] {
+         editor_->model().EditRow(3, 60);
+         CreateMod();
+       },
+       "create mod: written with 1 changed values: " + PathToUtf8(ModFolder())},
+      {"create with nothing changed",
+       [&] {
+         editor_->model().ResetRow(3);
+         CreateMod();
+       },
+       "create mod: nothing differs from the game: removed " + PathToUtf8(ModFolder())},
+      {"failure",
+       [&] {
+         editor_->state().modsFolder.clear();
+         EXPECT_THROW(CreateMod(), Error);
+       },
+       "create mod: failed: Der Mods-Ordner des Spiels ist nicht bekannt"},
+      {"full reset", [&] { editor_->ReloadAfterReset(); },
+       "full reset: all parts loaded from " + templateFolder},
+  };
+  std::size_t before = 0;
+  for (const Case& test : cases) {
+    test.run();
+    const std::vector<std::string> lines = LogLines(log);
+    ASSERT_GT(lines.size(), before) << test.action << " left no line";
+    before = lines.size();
+    EXPECT_THAT(lines.back(), ::testing::StartsWith(test.line)) << test.action;
+  }
+  // The mod's creation saves first: its save stands before it.
+  EXPECT_THAT(LogLines(log), ::testing::Contains("save: " + PathToUtf8(SettingsFile())).Times(3));
+  ProgramLog().Open({});
+}
+
+// The log lives where the platform says; where it cannot be written the actions go on as without it.
+TEST_F(EditorTest, ALogThatCannotBeWrittenStopsNoAction) {
+  WriteBytes(root_.path() / "state", "a file where the log's folder would be");
+  ProgramLog().Open(root_.path() / "state" / "Quaystead" / "quaystead.log");
+  ASSERT_TRUE(editor_->Load());
+  editor_->model().EditRow(3, 60);
+  ASSERT_EQ(CreateMod()->outcome, ModGenerationResult::Outcome::Written);
+  EXPECT_TRUE(editor_->ReloadAfterReset());
+  EXPECT_FALSE(fs::is_directory(root_.path() / "state"));
+  ProgramLog().Open({});
+}
 
 }  // namespace
 }  // namespace quaystead
