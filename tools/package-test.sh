@@ -119,11 +119,25 @@ check "die Modifikation setzt den Radius des Rathauses auf 40" \
 kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
+log="$home/.local/state/Quaystead/quaystead.log"
+check "das Protokoll nennt den Start mit Version und System" grep -q "start: Quaystead 18.7.3.4 on Linux" "$log"
+check "das Protokoll nennt das Spiel aus dem Record" grep -qF "game: $game (from the record)" "$log"
+check "das Protokoll nennt die erzeugte Modifikation" grep -qF "create mod: written with 1 changed values: $mod" "$log"
 # Nothing but the program's own folders in the home folder (and fontconfig's cache, which the system's
 # font library keeps for every program).
-written="$(cd "$home" && find . -type f ! -path './.config/Quaystead/*' ! -path './.local/share/Quaystead/*' \
+printf 'a file where the log folder would be' >"$home/blocked"
+chown nobody:nogroup "$home/blocked"
+written="$(cd "$home" && find . -type f ! -path ./blocked ! -path './.config/Quaystead/*' ! -path './.local/share/Quaystead/*' \
   ! -path './.local/state/Quaystead/*' ! -path './.cache/fontconfig/*' ! -path './Games/*' | sort)"
 check "außerhalb der eigenen Ordner ist nichts geschrieben (${written:-nichts})" test -z "$written"
+# A log folder that cannot be written stops nothing: the next start, with a file where the log's folder
+# would be, shows its window all the same.
+setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all \
+  env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="$display" XDG_RUNTIME_DIR="$scratch/run" QT_QPA_PLATFORM=xcb \
+  XDG_STATE_HOME="$home/blocked" QUAYSTEAD_TEST_BOXES=stderr QUAYSTEAD_TEST_REPORT_WINDOW=1 \
+  "$root/usr/bin/quaystead" >"$scratch/program.out" 2>"$scratch/program.err" &
+program_pid=$!
+check "mit einem Protokollordner, der nicht angelegt werden kann, erscheint das Fenster" eventually 60 shown
 if [ "$failed" -ne 0 ]; then
   echo "Fehlerausgabe des Programms:"
   cat "$scratch/program.err"
