@@ -270,6 +270,21 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Die eingebettete Datei „%1“ fehlt im Programm.</source>
+        <translation>Falta en el programa el archivo integrado «%1».</translation>
+    </message>
+    <message>
+        <source>Der Pfad „%1“ kann in keinem Menüeintrag stehen.</source>
+        <translation>La ruta «%1» no puede figurar en ninguna entrada de menú.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
+        <translation>No se puede eliminar el archivo «%1».</translation>
+    </message>
+</context>
+<context>
     <name>GoodsControlPanel</name>
     <message>
         <source>Lagerkapazität Kontore</source>

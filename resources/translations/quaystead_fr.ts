@@ -270,6 +270,21 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Die eingebettete Datei „%1“ fehlt im Programm.</source>
+        <translation>Le fichier intégré «&#xa0;%1&#xa0;» manque dans le programme.</translation>
+    </message>
+    <message>
+        <source>Der Pfad „%1“ kann in keinem Menüeintrag stehen.</source>
+        <translation>Le chemin «&#xa0;%1&#xa0;» ne peut figurer dans aucune entrée de menu.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être supprimé.</translation>
+    </message>
+</context>
+<context>
     <name>GoodsControlPanel</name>
     <message>
         <source>Lagerkapazität Kontore</source>

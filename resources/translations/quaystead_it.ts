@@ -270,6 +270,21 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Die eingebettete Datei „%1“ fehlt im Programm.</source>
+        <translation>Nel programma manca il file incorporato «%1».</translation>
+    </message>
+    <message>
+        <source>Der Pfad „%1“ kann in keinem Menüeintrag stehen.</source>
+        <translation>Il percorso «%1» non può comparire in una voce di menu.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
+        <translation>Il file «%1» non può essere eliminato.</translation>
+    </message>
+</context>
+<context>
     <name>GoodsControlPanel</name>
     <message>
         <source>Lagerkapazität Kontore</source>

@@ -270,6 +270,21 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Die eingebettete Datei „%1“ fehlt im Programm.</source>
+        <translation>W programie brakuje wbudowanego pliku „%1”.</translation>
+    </message>
+    <message>
+        <source>Der Pfad „%1“ kann in keinem Menüeintrag stehen.</source>
+        <translation>Ścieżka „%1” nie może znaleźć się w żadnym wpisie menu.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
+        <translation>Nie można usunąć pliku „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>GoodsControlPanel</name>
     <message>
         <source>Lagerkapazität Kontore</source>

@@ -270,6 +270,21 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Die eingebettete Datei „%1“ fehlt im Programm.</source>
+        <translation>Falta no programa o arquivo embutido “%1”.</translation>
+    </message>
+    <message>
+        <source>Der Pfad „%1“ kann in keinem Menüeintrag stehen.</source>
+        <translation>O caminho “%1” não pode constar em nenhuma entrada de menu.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
+        <translation>O arquivo “%1” não pode ser excluído.</translation>
+    </message>
+</context>
+<context>
     <name>GoodsControlPanel</name>
     <message>
         <source>Lagerkapazität Kontore</source>

@@ -112,6 +112,10 @@ void FileSystemStep(std::string_view what, const std::filesystem::path& path) no
 // %LOCALAPPDATA%\Quaystead\.
 std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder);
 
+// Linux: the user's data folder, $XDG_DATA_HOME (~/.local/share when XDG_DATA_HOME is unset or not an
+// absolute path), where the desktop looks for the user's own menu entries and icons. Windows: empty.
+std::filesystem::path UserDataFolder();
+
 // The folder of the program's log, not created here. Linux: $XDG_STATE_HOME/Quaystead
 // (~/.local/state/Quaystead when XDG_STATE_HOME is unset or not an absolute path). Windows:
 // %LOCALAPPDATA%\Quaystead. Empty when the system knows no such folder.

@@ -822,10 +822,13 @@ std::filesystem::path RegistryFilePath() {
 std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder) {
   // The effective user decides (access() asks for the real one); a read-only file system counts as well.
   if (::faccessat(AT_FDCWD, executableFolder.c_str(), W_OK, AT_EACCESS) == 0) return executableFolder;
-  const std::filesystem::path folder =
-      UserBaseFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share") / "Quaystead" / "";
+  const std::filesystem::path folder = UserDataFolder() / "Quaystead" / "";
   CreateFolders(folder);
   return folder;
+}
+
+std::filesystem::path UserDataFolder() {
+  return UserBaseFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
 }
 
 std::filesystem::path LogFolder() {

@@ -808,6 +808,10 @@ std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableF
   return folder;
 }
 
+std::filesystem::path UserDataFolder() {
+  return {};
+}
+
 std::filesystem::path LogFolder() {
   const std::filesystem::path localAppData = KnownFolderPath(KnownFolder::LocalAppData);
   if (localAppData.empty()) return {};

@@ -22,6 +22,7 @@
 
 #include "core/error.h"
 #include "core/text.h"
+#include "editor/event_log.h"
 #include "modgen/mod_generator.h"
 #include "ui/clickable_image.h"
 #include "ui/editor_panels.h"
