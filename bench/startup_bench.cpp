@@ -104,12 +104,16 @@ class Scratch {
     for (char** entry = environ; *entry != nullptr; ++entry) {
       const std::string text = *entry;
       const std::string name = text.substr(0, text.find('='));
-      if (name == "QT_QPA_PLATFORM" || name == "XDG_CONFIG_HOME" || name == "XDG_RUNTIME_DIR") continue;
+      if (name == "QT_QPA_PLATFORM" || name == "XDG_CONFIG_HOME" || name == "XDG_RUNTIME_DIR" ||
+          name == "XDG_STATE_HOME")
+        continue;
       entries.push_back(text);
     }
     entries.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + (root_ / "screen.json").string());
     entries.push_back("XDG_CONFIG_HOME=" + (root_ / "config").string());
     entries.push_back("XDG_RUNTIME_DIR=" + (root_ / "runtime").string());
+    // The program's log, in the benchmark's own folder.
+    entries.push_back("XDG_STATE_HOME=" + (root_ / "state").string());
     entries.push_back("QUAYSTEAD_TEST_REPORT_WINDOW=1");
     entries.push_back("QUAYSTEAD_TEST_BOXES=stderr");
     return entries;

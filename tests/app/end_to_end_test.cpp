@@ -116,6 +116,8 @@ class EndToEndTest : public ::testing::Test {
     environment.insert("DISPLAY", displayName_);
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "run").string()));
+    // The program's log, in the test's own folder.
+    environment.insert("XDG_STATE_HOME", QString::fromStdString((root_ / "state").string()));
     environment.insert("QUAYSTEAD_TEST_BOXES", "stderr");
     // The German window, whatever the machine's locale: the language follows the system's.
     environment.insert("LC_ALL", "de_DE.UTF-8");

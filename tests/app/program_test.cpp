@@ -70,6 +70,8 @@ class ProgramTest : public ::testing::Test {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "run").string()));
+    // The program's log, in the test's own folder.
+    environment.insert("XDG_STATE_HOME", QString::fromStdString((root_ / "state").string()));
     // A home of the test's own: the stores' records of the machine's user must not answer.
     environment.insert("HOME", QString::fromStdString(Home().string()));
     environment.remove("XDG_DATA_HOME");
@@ -188,6 +190,8 @@ TEST_F(ProgramTest, FirstStartKilledAtEachStepLeavesNoHalfTemplate) {
     }
     fs::remove_all(Game() / "mods");
     fs::remove_all(RegistryFile().parent_path());
+    // The log's folder too: every start is a first one, with the same steps.
+    fs::remove_all(root_ / "state");
     WriteBytes(RegistryFile(), registry);
   };
   const auto templateState = [&]() -> std::string {
@@ -298,6 +302,8 @@ TEST_F(ProgramTest, FirstStartOnAFullDiskAtEachStepLeavesNoHalfTemplate) {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString((root_ / "config").string()));
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((root_ / "run").string()));
+    // The program's log, in the test's own folder.
+    environment.insert("XDG_STATE_HOME", QString::fromStdString((root_ / "state").string()));
     environment.insert("QUAYSTEAD_TEST_BOXES", "stderr");
     environment.insert("QUAYSTEAD_TEST_REPORT_WINDOW", "1");
     environment.insert("PROG", QString::fromStdString(ProgramFolder().string()));
