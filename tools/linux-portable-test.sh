@@ -178,7 +178,7 @@ check "der Record nennt das Spiel in der Steam-Bibliothek" \
   "$home/.config/Quaystead/registry.xml"
 
 check "das Protokoll nennt das in der Steam-Bibliothek gefundene Spiel" grep -qF \
-  "game: $library_folder/steamapps/common/Anno 1800 (found by the search)" "$home/.local/state/Quaystead/quaystead.log"
+  "game: $library_folder/steamapps/common/Anno 1800 (found in a store's records)" "$home/.local/state/Quaystead/quaystead.log"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -263,7 +263,7 @@ EOF
 # Started through env itself, not the function: $! is then the program's own process, which the kill below
 # ends (and with it its single-instance lock).
 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$linux_root/config" XDG_RUNTIME_DIR="$linux_root/run" \
-  XDG_STATE_HOME="$linux_root/state"   QUAYSTEAD_TEST_BOXES=stderr QUAYSTEAD_TEST_REPORT_WINDOW=1 \
+  XDG_STATE_HOME="$linux_root/state" QUAYSTEAD_TEST_BOXES=stderr QUAYSTEAD_TEST_REPORT_WINDOW=1 \
   env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LC_TIME LOCPATH="$scratch/locale" LANG=de_DE.UTF-8 \
   "$linux_root/program/quaystead" \
   >"$logs/linux.out" 2>"$logs/linux.err" &
