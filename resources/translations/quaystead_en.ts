@@ -24,10 +24,6 @@
         <translation>Checks the documents, the template folder, the game folder, the changes against the installed game and the mod loader&apos;s verdict; one line per finding.</translation>
     </message>
     <message>
-        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
-        <translation>Shows the game folder, the mod and whether the game is running.</translation>
-    </message>
-    <message>
         <source>Quaystead ohne Fenster. Ohne Befehl öffnet sich das Fenster; „demo“ öffnet es auf einem Beispielspielordner.
 
 Befehle:</source>
@@ -257,6 +253,34 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
         <translation>“preset” takes list, save NAME, apply NAME|FILE, export NAME FILE, import FILE or delete NAME.</translation>
     </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation, ob das Spiel läuft, und das Protokoll.</source>
+        <translation>Shows the game folder, the mod, whether the game is running, and the log.</translation>
+    </message>
+    <message>
+        <source>Legt für den angemeldeten Benutzer den Menüeintrag und das Symbol an, die dieses Programm starten (für das portable Linux-Programm).</source>
+        <translation>Adds the menu entry and the icon that start this program for the logged-in user (for the portable Linux program).</translation>
+    </message>
+    <message>
+        <source>Entfernt den Menüeintrag und das Symbol wieder.</source>
+        <translation>Removes the menu entry and the icon again.</translation>
+    </message>
+    <message>
+        <source>Protokoll: %1</source>
+        <translation>Log: %1</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Menüeintrag von Quaystead.</source>
+        <translation>There is no menu entry of Quaystead.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1</source>
+        <translation>Removed: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>
@@ -282,6 +306,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
     <message>
         <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
         <translation>The file “%1” cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Einen Menüeintrag für den Benutzer legt nur das Linux-Programm an.</source>
+        <translation>Only the Linux program adds a menu entry for the user.</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>Comprueba los documentos, la carpeta de plantilla, la carpeta del juego, los cambios frente al juego instalado y el veredicto del cargador de mods; una línea por hallazgo.</translation>
     </message>
     <message>
-        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
-        <translation>Muestra la carpeta del juego, el mod y si el juego está en marcha.</translation>
-    </message>
-    <message>
         <source>Sprache der Ausgabe: %1.</source>
         <translation>Idioma de la salida: %1.</translation>
     </message>
@@ -257,6 +253,34 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
         <translation>«preset» necesita list, save NOMBRE, apply NOMBRE|ARCHIVO, export NOMBRE ARCHIVO, import ARCHIVO o delete NOMBRE.</translation>
     </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation, ob das Spiel läuft, und das Protokoll.</source>
+        <translation>Muestra la carpeta del juego, el mod, si el juego está en marcha y el registro.</translation>
+    </message>
+    <message>
+        <source>Legt für den angemeldeten Benutzer den Menüeintrag und das Symbol an, die dieses Programm starten (für das portable Linux-Programm).</source>
+        <translation>Crea para el usuario conectado la entrada de menú y el icono que inician este programa (para el programa Linux portátil).</translation>
+    </message>
+    <message>
+        <source>Entfernt den Menüeintrag und das Symbol wieder.</source>
+        <translation>Vuelve a quitar la entrada de menú y el icono.</translation>
+    </message>
+    <message>
+        <source>Protokoll: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1</source>
+        <translation>Escrito: %1</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Menüeintrag von Quaystead.</source>
+        <translation>No hay ninguna entrada de menú de Quaystead.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1</source>
+        <translation>Quitado: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>
@@ -282,6 +306,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
     <message>
         <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
         <translation>No se puede eliminar el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Einen Menüeintrag für den Benutzer legt nur das Linux-Programm an.</source>
+        <translation>Solo el programa para Linux crea una entrada de menú para el usuario.</translation>
     </message>
 </context>
 <context>

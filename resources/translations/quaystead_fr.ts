@@ -24,10 +24,6 @@
         <translation>Vérifie les documents, le dossier modèle, le dossier du jeu, les changements par rapport au jeu installé et le verdict du chargeur de mods ; une ligne par constat.</translation>
     </message>
     <message>
-        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
-        <translation>Affiche le dossier du jeu, la modification et si le jeu est en cours d’exécution.</translation>
-    </message>
-    <message>
         <source>Sprache der Ausgabe: %1.</source>
         <translation>Langue de la sortie : %1.</translation>
     </message>
@@ -257,6 +253,34 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
         <translation>«&#xa0;preset&#xa0;» prend list, save NOM, apply NOM|FICHIER, export NOM FICHIER, import FICHIER ou delete NOM.</translation>
     </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation, ob das Spiel läuft, und das Protokoll.</source>
+        <translation>Affiche le dossier du jeu, le mod, si le jeu tourne, et le journal.</translation>
+    </message>
+    <message>
+        <source>Legt für den angemeldeten Benutzer den Menüeintrag und das Symbol an, die dieses Programm starten (für das portable Linux-Programm).</source>
+        <translation>Crée pour l’utilisateur connecté l’entrée de menu et l’icône qui lancent ce programme (pour le programme Linux portable).</translation>
+    </message>
+    <message>
+        <source>Entfernt den Menüeintrag und das Symbol wieder.</source>
+        <translation>Supprime à nouveau l’entrée de menu et l’icône.</translation>
+    </message>
+    <message>
+        <source>Protokoll: %1</source>
+        <translation>Journal&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1</source>
+        <translation>Écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Menüeintrag von Quaystead.</source>
+        <translation>Il n’y a pas d’entrée de menu de Quaystead.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1</source>
+        <translation>Supprimé&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>
@@ -282,6 +306,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
     <message>
         <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Einen Menüeintrag für den Benutzer legt nur das Linux-Programm an.</source>
+        <translation>Seul le programme Linux crée une entrée de menu pour l’utilisateur.</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>Controlla i documenti, la cartella modello, la cartella del gioco, le modifiche rispetto al gioco installato e il verdetto del caricatore di mod; una riga per risultato.</translation>
     </message>
     <message>
-        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
-        <translation>Mostra la cartella del gioco, la mod e se il gioco è in esecuzione.</translation>
-    </message>
-    <message>
         <source>Sprache der Ausgabe: %1.</source>
         <translation>Lingua dell’output: %1.</translation>
     </message>
@@ -257,6 +253,34 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
         <translation>«preset» richiede list, save NOME, apply NOME|FILE, export NOME FILE, import FILE o delete NOME.</translation>
     </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation, ob das Spiel läuft, und das Protokoll.</source>
+        <translation>Mostra la cartella del gioco, la mod, se il gioco è in esecuzione e il registro.</translation>
+    </message>
+    <message>
+        <source>Legt für den angemeldeten Benutzer den Menüeintrag und das Symbol an, die dieses Programm starten (für das portable Linux-Programm).</source>
+        <translation>Crea per l’utente connesso la voce di menu e l’icona che avviano questo programma (per il programma Linux portatile).</translation>
+    </message>
+    <message>
+        <source>Entfernt den Menüeintrag und das Symbol wieder.</source>
+        <translation>Rimuove di nuovo la voce di menu e l’icona.</translation>
+    </message>
+    <message>
+        <source>Protokoll: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1</source>
+        <translation>Scritto: %1</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Menüeintrag von Quaystead.</source>
+        <translation>Non esiste una voce di menu di Quaystead.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1</source>
+        <translation>Rimosso: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>
@@ -282,6 +306,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
     <message>
         <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
         <translation>Il file «%1» non può essere eliminato.</translation>
+    </message>
+    <message>
+        <source>Einen Menüeintrag für den Benutzer legt nur das Linux-Programm an.</source>
+        <translation>Solo il programma Linux crea una voce di menu per l’utente.</translation>
     </message>
 </context>
 <context>

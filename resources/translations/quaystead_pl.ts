@@ -24,10 +24,6 @@
         <translation>Sprawdza dokumenty, folder szablonu, folder gry, zmiany względem zainstalowanej gry i werdykt programu ładującego mody; jeden wiersz na wynik.</translation>
     </message>
     <message>
-        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
-        <translation>Pokazuje folder gry, modyfikację i to, czy gra jest uruchomiona.</translation>
-    </message>
-    <message>
         <source>Sprache der Ausgabe: %1.</source>
         <translation>Język wyjścia: %1.</translation>
     </message>
@@ -257,6 +253,34 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
         <translation>„preset” wymaga list, save NAZWA, apply NAZWA|PLIK, export NAZWA PLIK, import PLIK lub delete NAZWA.</translation>
     </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation, ob das Spiel läuft, und das Protokoll.</source>
+        <translation>Pokazuje folder gry, modyfikację, czy gra działa, oraz dziennik.</translation>
+    </message>
+    <message>
+        <source>Legt für den angemeldeten Benutzer den Menüeintrag und das Symbol an, die dieses Programm starten (für das portable Linux-Programm).</source>
+        <translation>Tworzy dla zalogowanego użytkownika wpis menu i ikonę uruchamiające ten program (dla przenośnego programu dla Linuksa).</translation>
+    </message>
+    <message>
+        <source>Entfernt den Menüeintrag und das Symbol wieder.</source>
+        <translation>Usuwa z powrotem wpis menu i ikonę.</translation>
+    </message>
+    <message>
+        <source>Protokoll: %1</source>
+        <translation>Dziennik: %1</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1</source>
+        <translation>Zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Menüeintrag von Quaystead.</source>
+        <translation>Nie ma wpisu menu Quaystead.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1</source>
+        <translation>Usunięto: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>
@@ -282,6 +306,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
     <message>
         <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
         <translation>Nie można usunąć pliku „%1”.</translation>
+    </message>
+    <message>
+        <source>Einen Menüeintrag für den Benutzer legt nur das Linux-Programm an.</source>
+        <translation>Wpis menu dla użytkownika tworzy tylko program dla Linuksa.</translation>
     </message>
 </context>
 <context>

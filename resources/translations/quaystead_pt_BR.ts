@@ -24,10 +24,6 @@
         <translation>Verifica os documentos, a pasta de modelo, a pasta do jogo, as alterações em relação ao jogo instalado e o veredito do carregador de mods; uma linha por constatação.</translation>
     </message>
     <message>
-        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
-        <translation>Mostra a pasta do jogo, a modificação e se o jogo está em execução.</translation>
-    </message>
-    <message>
         <source>Sprache der Ausgabe: %1.</source>
         <translation>Idioma da saída: %1.</translation>
     </message>
@@ -257,6 +253,34 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
         <translation>“preset” precisa de list, save NOME, apply NOME|ARQUIVO, export NOME ARQUIVO, import ARQUIVO ou delete NOME.</translation>
     </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation, ob das Spiel läuft, und das Protokoll.</source>
+        <translation>Mostra a pasta do jogo, o mod, se o jogo está rodando e o registro.</translation>
+    </message>
+    <message>
+        <source>Legt für den angemeldeten Benutzer den Menüeintrag und das Symbol an, die dieses Programm starten (für das portable Linux-Programm).</source>
+        <translation>Cria para o usuário conectado a entrada de menu e o ícone que iniciam este programa (para o programa portátil para Linux).</translation>
+    </message>
+    <message>
+        <source>Entfernt den Menüeintrag und das Symbol wieder.</source>
+        <translation>Remove de novo a entrada de menu e o ícone.</translation>
+    </message>
+    <message>
+        <source>Protokoll: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1</source>
+        <translation>Gravado: %1</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Menüeintrag von Quaystead.</source>
+        <translation>Não há nenhuma entrada de menu do Quaystead.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1</source>
+        <translation>Removido: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>
@@ -282,6 +306,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
     <message>
         <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
         <translation>O arquivo “%1” não pode ser excluído.</translation>
+    </message>
+    <message>
+        <source>Einen Menüeintrag für den Benutzer legt nur das Linux-Programm an.</source>
+        <translation>Só o programa para Linux cria uma entrada de menu para o usuário.</translation>
     </message>
 </context>
 <context>

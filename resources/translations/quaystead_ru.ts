@@ -24,10 +24,6 @@
         <translation>Проверяет документы, папку шаблона, папку игры, изменения относительно установленной игры и вердикт загрузчика модов; одна строка на результат.</translation>
     </message>
     <message>
-        <source>Zeigt Spielordner, Modifikation und ob das Spiel läuft.</source>
-        <translation>Показывает папку игры, модификацию и запущена ли игра.</translation>
-    </message>
-    <message>
         <source>Sprache der Ausgabe: %1.</source>
         <translation>Язык вывода: %1.</translation>
     </message>
@@ -257,6 +253,34 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>„preset“ braucht list, save NAME, apply NAME|DATEI, export NAME DATEI, import DATEI oder delete NAME.</source>
         <translation>«preset» требует list, save ИМЯ, apply ИМЯ|ФАЙЛ, export ИМЯ ФАЙЛ, import ФАЙЛ или delete ИМЯ.</translation>
     </message>
+    <message>
+        <source>Zeigt Spielordner, Modifikation, ob das Spiel läuft, und das Protokoll.</source>
+        <translation>Показывает папку игры, мод, запущена ли игра, и журнал.</translation>
+    </message>
+    <message>
+        <source>Legt für den angemeldeten Benutzer den Menüeintrag und das Symbol an, die dieses Programm starten (für das portable Linux-Programm).</source>
+        <translation>Создаёт для вошедшего пользователя пункт меню и значок, запускающие эту программу (для переносимой программы для Linux).</translation>
+    </message>
+    <message>
+        <source>Entfernt den Menüeintrag und das Symbol wieder.</source>
+        <translation>Снова удаляет пункт меню и значок.</translation>
+    </message>
+    <message>
+        <source>Protokoll: %1</source>
+        <translation>Журнал: %1</translation>
+    </message>
+    <message>
+        <source>Geschrieben: %1</source>
+        <translation>Записано: %1</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Menüeintrag von Quaystead.</source>
+        <translation>Пункта меню Quaystead нет.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1</source>
+        <translation>Удалено: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>
@@ -282,6 +306,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
     <message>
         <source>Die Datei „%1“ kann nicht gelöscht werden.</source>
         <translation>Не удаётся удалить файл «%1».</translation>
+    </message>
+    <message>
+        <source>Einen Menüeintrag für den Benutzer legt nur das Linux-Programm an.</source>
+        <translation>Пункт меню для пользователя создаёт только программа для Linux.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "app/commands.h"
 #include "app/program_services.h"
 #include "core/error.h"
+#include "editor/event_log.h"
 #include "platform/platform.h"
 #include "ui/translation.h"
 
@@ -51,14 +52,23 @@ const std::vector<Command>& Commands() {
                         "Spiel und das Urteil des Mod-Loaders; eine Zeile je Befund."),
        NoOptions, CheckCommand},
       {"status", "",
-       TranslatableText("CommandLine", "Zeigt Spielordner, Modifikation und ob das Spiel läuft."), NoOptions,
-       StatusCommand},
+       TranslatableText("CommandLine",
+                        "Zeigt Spielordner, Modifikation, ob das Spiel läuft, und das Protokoll."),
+       NoOptions, StatusCommand},
       {"preset", "list|save NAME|apply NAME|FILE [--dry-run]|export NAME FILE|import FILE|delete NAME",
        TranslatableText(
            "CommandLine",
            "Voreinstellungen: auflisten, die aktuellen Werte speichern, übernehmen und speichern (mit "
            "--dry-run nur zeigen), exportieren, importieren, löschen."),
        [] { return std::vector<QCommandLineOption>{DryRunOption()}; }, PresetCommand},
+      {"install-desktop-entry", "",
+       TranslatableText("CommandLine",
+                        "Legt für den angemeldeten Benutzer den Menüeintrag und das Symbol an, die dieses "
+                        "Programm starten (für das portable Linux-Programm)."),
+       NoOptions, InstallDesktopEntryCommand},
+      {"remove-desktop-entry", "",
+       TranslatableText("CommandLine", "Entfernt den Menüeintrag und das Symbol wieder."), NoOptions,
+       RemoveDesktopEntryCommand},
   };
   return commands;
 }
@@ -226,11 +236,14 @@ int RunCommandLine(const QStringList& arguments) {
   }
 
   CommandRun run(parser, positional);
+  OpenProgramLogAndRecordTheStart();
+  ProgramLog().Write("command", arguments.mid(1).join(QLatin1Char(' ')).toStdString());
   try {
     return command->run(run);
   } catch (const UsageError& usage) {
     return WrongUsage(usage.message);
   } catch (const std::exception& failure) {
+    ProgramLog().Write("command", "failed: " + GermanText(MessageOf(failure)));
     CommandRun::Warn(failure);
     return kFailed;
   }

@@ -52,6 +52,8 @@ int CreateModCommand(CommandRun& run);
 int CheckCommand(CommandRun& run);
 int StatusCommand(CommandRun& run);
 int PresetCommand(CommandRun& run);
+int InstallDesktopEntryCommand(CommandRun& run);
+int RemoveDesktopEntryCommand(CommandRun& run);
 
 // The options the commands take besides the common ones.
 QCommandLineOption JsonOption();

@@ -46,6 +46,11 @@ std::string ExecArgument(const std::string& path) {
 
 std::vector<std::filesystem::path> DesktopEntryFiles() {
   const std::filesystem::path data = platform::UserDataFolder();
+  if (data.empty()) {
+    throw Error(TranslatableText("DesktopEntry",
+                                 "Einen Menüeintrag für den Benutzer legt nur das Linux-Programm an."),
+                {});
+  }
   std::vector<std::filesystem::path> files = {data / "applications" /
                                               (std::string(kDesktopFileName) + ".desktop")};
   for (const int size : kIconSizes) {

@@ -17,7 +17,8 @@ std::vector<std::filesystem::path> InstallDesktopEntry(const std::filesystem::pa
 // them). The files that were there and are gone.
 std::vector<std::filesystem::path> RemoveDesktopEntry();
 
-// The files InstallDesktopEntry writes: the entry, then the icons.
+// The files InstallDesktopEntry writes: the entry, then the icons. An Error where the system has no user data
+// folder for them (Windows).
 std::vector<std::filesystem::path> DesktopEntryFiles();
 
 }  // namespace quaystead

@@ -1,5 +1,7 @@
-// The commands on the mod and the setup: create-mod, check, status.
+// The commands on the mod and the setup: create-mod, check, status, install-desktop-entry,
+// remove-desktop-entry.
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 #include <vector>
@@ -7,8 +9,10 @@
 #include "app/command_line.h"
 #include "app/command_session.h"
 #include "app/commands.h"
+#include "app/desktop_entry.h"
 #include "core/error.h"
 #include "core/text.h"
+#include "editor/event_log.h"
 #include "environment/mod_loader_log.h"
 #include "modgen/mod_fingerprint.h"
 #include "ui/image_collection.h"
@@ -265,6 +269,35 @@ int StatusCommand(CommandRun& run) {
   CommandRun::Print(Editor::IsGameRunning()
                         ? Translated(TranslatableText("CommandLine", "Spiel: läuft"))
                         : Translated(TranslatableText("CommandLine", "Spiel: läuft nicht")));
+  CommandRun::Print(Translated(
+      Message(TranslatableText("CommandLine", "Protokoll: %1"), {PathToUtf8(ProgramLog().file())})));
+  return kSucceeded;
+}
+
+int InstallDesktopEntryCommand(CommandRun& run) {
+  NoArguments(run, "install-desktop-entry");
+  const std::filesystem::path executable =
+      PathFromUtf8(QCoreApplication::applicationFilePath().toStdString());
+  for (const std::filesystem::path& file : InstallDesktopEntry(executable)) {
+    CommandRun::Print(
+        Translated(Message(TranslatableText("CommandLine", "Geschrieben: %1"), {PathToUtf8(file)})));
+  }
+  ProgramLog().Write("desktop entry", "installed for " + PathToUtf8(executable));
+  return kSucceeded;
+}
+
+int RemoveDesktopEntryCommand(CommandRun& run) {
+  NoArguments(run, "remove-desktop-entry");
+  const std::vector<std::filesystem::path> removed = RemoveDesktopEntry();
+  if (removed.empty()) {
+    CommandRun::Print(
+        Translated(TranslatableText("CommandLine", "Es gibt keinen Menüeintrag von Quaystead.")));
+  }
+  for (const std::filesystem::path& file : removed) {
+    CommandRun::Print(
+        Translated(Message(TranslatableText("CommandLine", "Entfernt: %1"), {PathToUtf8(file)})));
+  }
+  ProgramLog().Write("desktop entry", "removed");
   return kSucceeded;
 }
 

@@ -513,3 +513,36 @@ TEST_F(CommandLineTest, CreateModChecksTheChangesAgainstTheInstalledGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The portable program's menu entry from the command line, as a Steam Deck player adds it in desktop mode,
+// and the log that every run of the command line writes, which "status" names.
+TEST_F(CommandLineTest, TheMenuEntryComesAndGoesAndStatusNamesTheLog) {
+  const fs::path data = root_ / "home" / ".local" / "share";
+  const fs::path entry = data / "applications" / "net.larchwick.Quaystead.desktop";
+  const Outcome installed = Run({"install-desktop-entry"});
+  EXPECT_EQ(installed.exitCode, 0) << installed.err;
+  EXPECT_THAT(installed.out, HasSubstr("Geschrieben: " + entry.string() + "\n"));
+  EXPECT_THAT(ReadBytes(entry), HasSubstr("\nExec=\"" + Executable().string() + "\"\n"));
+  EXPECT_TRUE(fs::is_regular_file(data / "icons/hicolor/256x256/apps/net.larchwick.Quaystead.png"));
+
+  const fs::path log = root_ / "home" / ".local" / "state" / "Quaystead" / "quaystead.log";
+  const Outcome status = Run({"status"});
+  EXPECT_EQ(status.exitCode, 0) << status.err;
+  EXPECT_THAT(status.out, HasSubstr("Protokoll: " + log.string() + "\n"));
+  const std::string lines = ReadBytes(log);
+  EXPECT_THAT(lines, HasSubstr(" command: install-desktop-entry\n"));
+  EXPECT_THAT(lines, HasSubstr(" desktop entry: installed for " + Executable().string() + "\n"));
+  EXPECT_THAT(lines, HasSubstr(" command: status\n"));
+  EXPECT_THAT(lines, HasSubstr(" game: " + Game().string() + " (from the record)\n"));
+
+  const Outcome removed = Run({"remove-desktop-entry"}, "en_GB.UTF-8");
+  EXPECT_EQ(removed.exitCode, 0) << removed.err;
+  EXPECT_THAT(removed.out, HasSubstr("Removed: " + entry.string() + "\n"));
+  EXPECT_FALSE(fs::exists(entry));
+  EXPECT_THAT(Run({"remove-desktop-entry"}, "en_GB.UTF-8").out,
+              HasSubstr("There is no menu entry of Quaystead."));
+}
+
+}  // namespace
