@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include "support/files.h"
 
+#include "editor/event_log.h"
 #include "ui/translation.h"
 
 namespace quaystead {
@@ -81,6 +83,25 @@ TEST_F(InfoFormTest, ShowsTheFileAsPlainTextReadAfreshAtEveryShowing) {
   EXPECT_EQ(thirdShowing, QStringLiteral("Neue Anleitung\n"));
 
   EXPECT_EQ(ReadBytes(templateFolder_ / "Info.txt"), "\xEF\xBB\xBFNeue Anleitung\r\n");
+}
+
+// The player is told where the log lies that a problem report wants, in the window's language, below the
+// help.
+TEST_F(InfoFormTest, NamesTheProgramsLogBelowTheHelpText) {
+  WriteBytes(templateFolder_ / "Info.txt", "Anleitung\r\n");
+  const fs::path log = templateFolder_.parent_path() / "state" / "quaystead.log";
+  ProgramLog().Open(log);
+  InfoForm form(templateFolder_);
+  for (const auto& [language, expected] :
+       {std::pair{Language::kGerman, "Anleitung\n\n\nProtokoll für Fehlerberichte: "},
+        std::pair{Language::kEnglish, "\n\nLog for problem reports: "}}) {
+    UseLanguage(language);
+    QString shownText;
+    ShowAnd(form, [&shownText](InfoForm& shown) { shownText = InfoEdit(shown)->toPlainText(); });
+    EXPECT_THAT(shownText.toStdString(), testing::EndsWith(expected + log.string()));
+  }
+  UseLanguage(Language::kGerman);
+  ProgramLog().Open({});
 }
 
 TEST_F(InfoFormTest, AMissingFileIsReportedAndSaidInTheBox) {
