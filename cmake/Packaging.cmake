@@ -31,6 +31,8 @@ add_custom_command(OUTPUT ${manual_page} COMMAND gzip -9 -n -c ${linux_resources
                    DEPENDS ${linux_resources}/quaystead.1)
 add_custom_target(quaystead_package_documents ALL DEPENDS ${changelog} ${manual_page})
 install(FILES ${changelog} DESTINATION ${doc_dir})
+install(FILES ${linux_resources}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME quaystead)
 install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)

@@ -180,5 +180,23 @@ check "der Record nennt das Spiel in der Steam-Bibliothek" \
 check "das Protokoll nennt das in der Steam-Bibliothek gefundene Spiel" grep -qF \
   "game: $library_folder/steamapps/common/Anno 1800 (found in a store's records)" "$home/.local/state/Quaystead/quaystead.log"
 
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+
+# The menu entry for the user alone, as a Deck player adds it in desktop mode.
+as_deck "/home/deck/$name/quaystead" install-desktop-entry >"$scratch/install.out" 2>&1 || true
+entry="$home/.local/share/applications/net.larchwick.Quaystead.desktop"
+check "install-desktop-entry legt den Menüeintrag des Benutzers an, der das entpackte Programm startet" \
+  grep -qx "Exec=\"/home/deck/$name/quaystead\"" "$entry"
+check "install-desktop-entry legt das Symbol in 256 Pixeln an" \
+  cmp "$home/.local/share/icons/hicolor/256x256/apps/net.larchwick.Quaystead.png" resources/linux/icons/quaystead_256.png
+if command -v desktop-file-validate >/dev/null; then
+  check "desktop-file-validate nimmt den angelegten Menüeintrag an" desktop-file-validate "$entry"
+fi
+as_deck "/home/deck/$name/quaystead" remove-desktop-entry >"$scratch/remove.out" 2>&1 || true
+check "remove-desktop-entry nimmt Menüeintrag und Symbol wieder weg" \
+  test ! -e "$entry" -a ! -e "$home/.local/share/icons/hicolor/48x48/apps/net.larchwick.Quaystead.png"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
