@@ -12,27 +12,22 @@
 namespace quaystead {
 
 // Every failure the player may see is thrown as an Error whose message is German UTF-8 text fit for a message
-// box (`what()`), kept also in its source form (`text`), which the window shows in its own language. `reason`
-// is the system's own account of the failure when there is one (the text after the colon), so that a caller
-// can put the failure in its own words and still tell the player why; `reasonText` is its source form.
+// box (`what()`), kept also in its source form (`text`), which the window shows in its own language.
+// `reasonText` is the system's own account of the failure when there is one (the text after the colon), so
+// that a caller can put the failure in its own words and still tell the player why.
 struct Error : std::runtime_error {
   // A message shown as it stands in every language.
   explicit Error(const std::string& message, std::string systemReason = {})
-      : std::runtime_error(message),
-        text(message),
-        reasonText(systemReason),
-        reason(std::move(systemReason)) {}
+      : std::runtime_error(message), text(message), reasonText(std::move(systemReason)) {}
   explicit Error(Message message, Message systemReason = {})
       : std::runtime_error(GermanText(message)),
         text(std::move(message)),
-        reasonText(std::move(systemReason)),
-        reason(GermanText(reasonText)) {}
+        reasonText(std::move(systemReason)) {}
   Error(SourceText source, std::vector<Message> arguments, Message systemReason = {})
       : Error(Message(source, std::move(arguments)), std::move(systemReason)) {}
 
   Message text;
   Message reasonText;
-  std::string reason;
 };
 
 // The failure's message in its source form: a quaystead::Error's own, running out of memory in the player's

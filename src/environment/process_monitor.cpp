@@ -7,14 +7,12 @@
 
 namespace quaystead::environment {
 
-namespace {}  // namespace
-
 bool ExecutableNameMatches(std::string_view entry, std::string_view name) {
   entry = entry.substr(0, entry.find('\0'));
   const size_t lastSeparator = entry.find_last_of("\\/:");
   const std::string_view fileName =
       lastSeparator == std::string_view::npos ? entry : entry.substr(lastSeparator + 1);
-  return EqualsIgnoringAsciiCase(fileName, name) || EqualsIgnoringAsciiCase(entry, name);
+  return EqualsIgnoringAsciiCase(fileName, name);
 }
 
 bool IsProcessRunning(std::string_view name) {

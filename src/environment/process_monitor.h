@@ -11,9 +11,9 @@ inline constexpr char kGameExecutable[] = "Anno1800.exe";
 // (ExecutableNameMatches). The whole process list is scanned every time.
 bool IsProcessRunning(std::string_view name);
 
-// An executable name from the process list matches when its file name (after the last "\", "/" or ":"), or
-// else the entry as a whole, equals `name` with the letters a to z compared without regard to case. No
-// trimming, no partial match: "Anno1800" and "Anno1800.exe.bak" are not "Anno1800.exe".
+// An executable name from the process list matches when its file name (after the last "\", "/" or ":") equals
+// `name` with the letters a to z compared without regard to case. No trimming, no partial match: "Anno1800"
+// and "Anno1800.exe.bak" are not "Anno1800.exe".
 bool ExecutableNameMatches(std::string_view entry, std::string_view name);
 
 }  // namespace quaystead::environment

@@ -38,8 +38,6 @@ class ArchiveStack {
   // that had to be read is malformed.
   std::optional<Located> Find(std::string_view path);
 
-  const std::vector<std::filesystem::path>& Archives() const { return paths_; }
-
  private:
   std::vector<std::filesystem::path> paths_;
   const std::atomic<bool>* stop_;

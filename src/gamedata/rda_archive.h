@@ -59,7 +59,6 @@ class RdaArchive {
   explicit RdaArchive(std::filesystem::path archive, const std::atomic<bool>* stop = nullptr);
 
   const std::filesystem::path& Path() const { return path_; }
-  std::uint64_t FileSize() const { return fileSize_; }
   // Every block of the chain in order, deleted ones included.
   const std::vector<RdaBlock>& Blocks() const { return blocks_; }
   // The files of the blocks not deleted, in chain order; a path may stand more than once.

@@ -64,10 +64,6 @@ int ChangedValueCount(const EditorValues& values) {
   return count;
 }
 
-bool AnyValueChanged(const EditorValues& values) {
-  return ChangedValueCount(values) > 0;
-}
-
 std::vector<std::string> ModHeaderLines(std::string_view dateTimeText, std::string_view userName) {
   const std::string frame = "<!-- " + std::string(115, '*') + " -->";
   // A "--" in the login name would end the comment's validity and with it the whole file's.

@@ -99,9 +99,6 @@ void RemoveRunLeftovers(const std::filesystem::path& modsFolder) noexcept;
 // The number of values that differ from the game's: of the four item buildings, the 32 rows, the
 // all-buildings value and the seven goods-control values.
 int ChangedValueCount(const EditorValues& values);
-// True when any value differs from the game's: one of the four item buildings, the 32 rows, the
-// all-buildings value or the seven goods-control values.
-bool AnyValueChanged(const EditorValues& values);
 
 // Removes the mod folder of earlier runs: a real folder is first renamed to a name the game's loader skips,
 // then deleted, so the game never sees half of it; a link is removed as the link, never followed. False when

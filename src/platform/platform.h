@@ -146,10 +146,6 @@ std::string LocalDateTimeText(std::chrono::system_clock::time_point moment);
 // still the date, with no time of day.
 std::string LocalDateText(std::chrono::system_clock::time_point moment);
 
-// The start of the moment's day in the same local time as LocalDateTimeText, which gives it as the date
-// alone.
-std::chrono::system_clock::time_point LocalMidnight(std::chrono::system_clock::time_point moment);
-
 // ---- Environment and known folders ----
 
 // The value of the process's environment variable; nothing when it is not set.

@@ -539,19 +539,6 @@ std::string LocalDateText(std::chrono::system_clock::time_point moment) {
   return FormatLocalMoment(moment, false);
 }
 
-std::chrono::system_clock::time_point LocalMidnight(std::chrono::system_clock::time_point moment) {
-  const std::time_t seconds =
-      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(moment));
-  ::tzset();
-  std::tm local{};
-  ::localtime_r(&seconds, &local);
-  local.tm_hour = 0;
-  local.tm_min = 0;
-  local.tm_sec = 0;
-  local.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&local));
-}
-
 // ---- Environment and known folders ----
 
 std::optional<std::string> EnvironmentVariable(const std::string& name) {

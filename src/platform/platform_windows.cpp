@@ -545,26 +545,6 @@ SYSTEMTIME ToLocalTime(std::chrono::system_clock::time_point moment) {
 
 }  // namespace
 
-std::chrono::system_clock::time_point LocalMidnight(std::chrono::system_clock::time_point moment) {
-  SYSTEMTIME local = ToLocalTime(moment);
-  local.wHour = 0;
-  local.wMinute = 0;
-  local.wSecond = 0;
-  local.wMilliseconds = 0;
-  SYSTEMTIME utc{};
-  FILETIME universal{};
-  if (!::TzSpecificLocalTimeToSystemTime(nullptr, &local, &utc) ||
-      !::SystemTimeToFileTime(&utc, &universal)) {
-    throw LocalTimeError();
-  }
-  const long long ticks =
-      static_cast<long long>((static_cast<unsigned long long>(universal.dwHighDateTime) << 32) |
-                             universal.dwLowDateTime) -
-      kTicksFrom1601To1970;
-  return std::chrono::system_clock::time_point(
-      std::chrono::duration_cast<std::chrono::system_clock::duration>(FileTimeTicks(ticks)));
-}
-
 std::string LocalDateText(std::chrono::system_clock::time_point moment) {
   return FormatLocal(DateFormat, DATE_SHORTDATE, ToLocalTime(moment));
 }

@@ -150,10 +150,6 @@ void ScaleControls(QWidget* window, const QSize& designSize) {
   }
 }
 
-void RememberDesignGeometry(QWidget* control) {
-  control->setProperty(kDesignGeometry, control->geometry());
-}
-
 QRect DesignGeometry(const QWidget* control) {
   const QVariant design = control->property(kDesignGeometry);
   return design.isValid() ? design.toRect() : control->geometry();

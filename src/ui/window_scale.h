@@ -41,8 +41,6 @@ QRect Scaled(const QRect& design);
 // their own parts (number boxes, text fields) place them themselves. Pictures are made at the scaled size
 // where they are shown (panel::ShowPicture). Nothing happens at scale 1.
 void ScaleControls(QWidget* window, const QSize& designSize);
-// After layout code has placed a control anew in design pixels: that place is its design from now on.
-void RememberDesignGeometry(QWidget* control);
 // The control's place in design pixels; SetDesignGeometry gives it a new one and places it at the scale.
 QRect DesignGeometry(const QWidget* control);
 void SetDesignGeometry(QWidget* control, const QRect& design);

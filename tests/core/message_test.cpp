@@ -46,7 +46,7 @@ TEST(Message, AnErrorKeepsItsSourceFormAndSaysItsGermanText) {
                     Message("No space left on device"s));
   EXPECT_STREQ(error.what(), "Die Datei „a.xml“ fehlt in „b“.");
   EXPECT_EQ(ComposeMessage(error.text, English), "The folder “b” lacks the file “a.xml”.");
-  EXPECT_EQ(error.reason, "No space left on device");
+  EXPECT_EQ(GermanText(error.reasonText), "No space left on device");
   EXPECT_EQ(GermanText(MessageOf(std::runtime_error("plain"))), "plain");
   EXPECT_EQ(GermanText(MessageOf(error)), error.what());
 }

@@ -175,7 +175,7 @@ void PrintTo(const MatchCase& c, std::ostream* out) {
 
 class ExecutableNameCases : public ::testing::TestWithParam<MatchCase> {};
 
-TEST_P(ExecutableNameCases, ComparesTheFileNameOrTheWholeEntry) {
+TEST_P(ExecutableNameCases, ComparesTheFileName) {
   EXPECT_EQ(ExecutableNameMatches(GetParam().entry, kGameExecutable), GetParam().matches) << GetParam().entry;
 }
 

@@ -50,28 +50,6 @@ TEST(LocalDateTimeText, FollowsLcTimeAndLeavesOutTheTimeAtExactlyMidnight) {
   EXPECT_EQ(platform::LocalDateTimeText(At(23, 0, 0)), "12/21/26") << "midnight of the local time zone";
 }
 
-TEST(LocalMidnight, StartsTheMomentsDayInTheLocalTimeZone) {
-  ScopedEnvironment environment;
-  environment.Set("LC_ALL", "C");
-  using std::chrono::hours;
-  const struct {
-    const char* zone;
-    system_clock::time_point moment;
-    system_clock::time_point midnight;
-    const char* date;
-  } cases[] = {
-      {"UTC", At(4, 28, 0), At(0, 0, 0), "12/20/26"},
-      {"CET-1", At(23, 30, 0), At(23, 0, 0), "12/21/26"},           // already the 21st there
-      {"XYZ+5", At(3, 0, 0), At(5, 0, 0) - hours{24}, "12/19/26"},  // still the 19th there
-  };
-  for (const auto& example : cases) {
-    environment.Set("TZ", example.zone);
-    const system_clock::time_point midnight = platform::LocalMidnight(example.moment);
-    EXPECT_EQ(midnight, example.midnight) << example.zone;
-    EXPECT_EQ(platform::LocalDateTimeText(midnight), example.date) << example.zone;
-  }
-}
-
 // The record's TimeStamp: the date alone, also on a day that starts after midnight. America/Havana moves its
 // clocks from 00:00 to 01:00 on 8 March 2026 (05:00 UTC) and back from 01:00 to 00:00 on 1 November.
 TEST(LocalDateText, IsTheDateAloneInEveryZoneAlsoWhereMidnightDoesNotExist) {
