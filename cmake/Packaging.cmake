@@ -55,17 +55,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://larchwick.net/quaystead)
-# The libraries the program links come from dpkg-shlibdeps. Two more are only loaded at run time: libzip when
-# the template is unpacked (by its soname), and Qt's platform plugins.
+# The libraries the program links (libzip among them) come from dpkg-shlibdeps. Qt's platform plugins are only
+# loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(runtime_packages qt6-qpa-plugins)
-if(QUAYSTEAD_LIBZIP_FILE)
-  file(REAL_PATH ${QUAYSTEAD_LIBZIP_FILE} libzip_real_file)
-  execute_process(COMMAND dpkg-query -S ${libzip_real_file} OUTPUT_VARIABLE libzip_owner ERROR_QUIET)
-  string(REGEX MATCH "^[^:]+" libzip_package "${libzip_owner}")
-  if(libzip_package)
-    list(APPEND runtime_packages ${libzip_package})
-  endif()
-endif()
-list(JOIN runtime_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 include(CPack)

@@ -1423,14 +1423,6 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
 <context>
     <name>template</name>
     <message>
-        <source>Die Bibliothek %1 kann nicht geladen werden: %2</source>
-        <translation>The library %1 cannot be loaded: %2</translation>
-    </message>
-    <message>
-        <source>Der Bibliothek %1 fehlt die Funktion %2.</source>
-        <translation>The library %1 lacks the function %2.</translation>
-    </message>
-    <message>
         <source>Das Archiv „%1“ kann nicht geöffnet werden: %2</source>
         <translation>The archive “%1” cannot be opened: %2</translation>
     </message>

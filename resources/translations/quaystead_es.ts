@@ -1423,14 +1423,6 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
 <context>
     <name>template</name>
     <message>
-        <source>Die Bibliothek %1 kann nicht geladen werden: %2</source>
-        <translation>No se puede cargar la biblioteca %1: %2</translation>
-    </message>
-    <message>
-        <source>Der Bibliothek %1 fehlt die Funktion %2.</source>
-        <translation>A la biblioteca %1 le falta la función %2.</translation>
-    </message>
-    <message>
         <source>Das Archiv „%1“ kann nicht geöffnet werden: %2</source>
         <translation>No se puede abrir el archivo comprimido «%1»: %2</translation>
     </message>

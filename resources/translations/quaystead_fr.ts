@@ -1423,14 +1423,6 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
 <context>
     <name>template</name>
     <message>
-        <source>Die Bibliothek %1 kann nicht geladen werden: %2</source>
-        <translation>La bibliothèque %1 ne peut pas être chargée&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Der Bibliothek %1 fehlt die Funktion %2.</source>
-        <translation>Il manque la fonction %2 à la bibliothèque %1.</translation>
-    </message>
-    <message>
         <source>Das Archiv „%1“ kann nicht geöffnet werden: %2</source>
         <translation>L’archive «&#xa0;%1&#xa0;» ne peut pas être ouverte&#xa0;: %2</translation>
     </message>

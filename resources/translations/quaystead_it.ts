@@ -1423,14 +1423,6 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
 <context>
     <name>template</name>
     <message>
-        <source>Die Bibliothek %1 kann nicht geladen werden: %2</source>
-        <translation>Impossibile caricare la libreria %1: %2</translation>
-    </message>
-    <message>
-        <source>Der Bibliothek %1 fehlt die Funktion %2.</source>
-        <translation>Alla libreria %1 manca la funzione %2.</translation>
-    </message>
-    <message>
         <source>Das Archiv „%1“ kann nicht geöffnet werden: %2</source>
         <translation>Impossibile aprire l’archivio «%1»: %2</translation>
     </message>

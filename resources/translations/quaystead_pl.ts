@@ -1423,14 +1423,6 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
 <context>
     <name>template</name>
     <message>
-        <source>Die Bibliothek %1 kann nicht geladen werden: %2</source>
-        <translation>Nie można wczytać biblioteki %1: %2</translation>
-    </message>
-    <message>
-        <source>Der Bibliothek %1 fehlt die Funktion %2.</source>
-        <translation>W bibliotece %1 brakuje funkcji %2.</translation>
-    </message>
-    <message>
         <source>Das Archiv „%1“ kann nicht geöffnet werden: %2</source>
         <translation>Nie można otworzyć archiwum „%1”: %2</translation>
     </message>

@@ -1423,14 +1423,6 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
 <context>
     <name>template</name>
     <message>
-        <source>Die Bibliothek %1 kann nicht geladen werden: %2</source>
-        <translation>Não é possível carregar a biblioteca %1: %2</translation>
-    </message>
-    <message>
-        <source>Der Bibliothek %1 fehlt die Funktion %2.</source>
-        <translation>Falta à biblioteca %1 a função %2.</translation>
-    </message>
-    <message>
         <source>Das Archiv „%1“ kann nicht geöffnet werden: %2</source>
         <translation>O arquivo compactado “%1” não pode ser aberto: %2</translation>
     </message>

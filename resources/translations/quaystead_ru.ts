@@ -1423,14 +1423,6 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
 <context>
     <name>template</name>
     <message>
-        <source>Die Bibliothek %1 kann nicht geladen werden: %2</source>
-        <translation>Не удаётся загрузить библиотеку %1: %2</translation>
-    </message>
-    <message>
-        <source>Der Bibliothek %1 fehlt die Funktion %2.</source>
-        <translation>В библиотеке %1 нет функции %2.</translation>
-    </message>
-    <message>
         <source>Das Archiv „%1“ kann nicht geöffnet werden: %2</source>
         <translation>Не удаётся открыть архив «%1»: %2</translation>
     </message>

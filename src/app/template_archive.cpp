@@ -4,13 +4,7 @@
 
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
-
-#ifdef QUAYSTEAD_LIBZIP_SONAME
-#include <QLibrary>
-#include <QString>
-#endif
 
 #include "core/error.h"
 #include "core/text.h"
@@ -24,75 +18,15 @@ namespace {
 // disk, one entry or all of them together.
 constexpr zip_uint64_t kLargestTotal = 8u << 20;
 
-// The libzip functions the unpacking uses.
-struct LibZip {
-  decltype(&::zip_open) open = nullptr;
-  decltype(&::zip_discard) discard = nullptr;
-  decltype(&::zip_get_num_entries) getNumEntries = nullptr;
-  decltype(&::zip_stat_index) statIndex = nullptr;
-  decltype(&::zip_fopen_index) fopenIndex = nullptr;
-  decltype(&::zip_fread) fread = nullptr;
-  decltype(&::zip_fclose) fclose = nullptr;
-  decltype(&::zip_get_error) getError = nullptr;
-  decltype(&::zip_file_get_error) fileGetError = nullptr;
-  decltype(&::zip_error_init_with_code) errorInitWithCode = nullptr;
-  decltype(&::zip_error_strerror) errorStrerror = nullptr;
-  decltype(&::zip_error_fini) errorFini = nullptr;
-};
-
-#ifdef QUAYSTEAD_LIBZIP_SONAME
-// Only a start that unpacks the template (the first) needs libzip, so the program does not link it: every
-// later start is spared loading it and the libraries it pulls in (libcrypto among them), some 3 ms.
-const LibZip& Zip() {
-  static const LibZip loaded = [] {
-    QLibrary library(QStringLiteral(QUAYSTEAD_LIBZIP_SONAME));
-    if (!library.load()) {
-      throw Error(TranslatableText("template", "Die Bibliothek %1 kann nicht geladen werden: %2"),
-                  {std::string(QUAYSTEAD_LIBZIP_SONAME), library.errorString().toStdString()});
-    }
-    LibZip zip;
-    const auto resolve = [&library](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
-      if (function == nullptr) {
-        throw Error(TranslatableText("template", "Der Bibliothek %1 fehlt die Funktion %2."),
-                    {std::string(QUAYSTEAD_LIBZIP_SONAME), std::string(name)});
-      }
-    };
-    resolve(zip.open, "zip_open");
-    resolve(zip.discard, "zip_discard");
-    resolve(zip.getNumEntries, "zip_get_num_entries");
-    resolve(zip.statIndex, "zip_stat_index");
-    resolve(zip.fopenIndex, "zip_fopen_index");
-    resolve(zip.fread, "zip_fread");
-    resolve(zip.fclose, "zip_fclose");
-    resolve(zip.getError, "zip_get_error");
-    resolve(zip.fileGetError, "zip_file_get_error");
-    resolve(zip.errorInitWithCode, "zip_error_init_with_code");
-    resolve(zip.errorStrerror, "zip_error_strerror");
-    resolve(zip.errorFini, "zip_error_fini");
-    return zip;  // the library stays loaded for the life of the process
-  }();
-  return loaded;
-}
-#else
-const LibZip& Zip() {
-  static const LibZip linked{
-      zip_open,           zip_discard,   zip_get_num_entries, zip_stat_index,     zip_fopen_index,
-      zip_fread,          zip_fclose,    zip_get_error,       zip_file_get_error, zip_error_init_with_code,
-      zip_error_strerror, zip_error_fini};
-  return linked;
-}
-#endif
-
 std::string ArchiveError(zip_t* archive) {
-  return Zip().errorStrerror(Zip().getError(archive));
+  return zip_error_strerror(zip_get_error(archive));
 }
 
 struct ArchiveCloser {
-  void operator()(zip_t* archive) const { Zip().discard(archive); }
+  void operator()(zip_t* archive) const { zip_discard(archive); }
 };
 struct EntryCloser {
-  void operator()(zip_file_t* entry) const { Zip().fclose(entry); }
+  void operator()(zip_file_t* entry) const { zip_fclose(entry); }
 };
 
 }  // namespace
@@ -116,16 +50,15 @@ std::optional<std::filesystem::path> SafeEntryPath(std::string_view entryName) {
 
 void ExtractArchive(const std::filesystem::path& archivePath, const std::filesystem::path& destination) {
   const std::string archiveText = PathToUtf8(archivePath);
-  const LibZip& zip = Zip();
   int openError = 0;
   // libzip takes the path as UTF-8 on every system (on Windows path::c_str() would be a wide string).
   const std::string archiveName = PathToUtf8(archivePath);
-  std::unique_ptr<zip_t, ArchiveCloser> archive(zip.open(archiveName.c_str(), ZIP_RDONLY, &openError));
+  std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(archiveName.c_str(), ZIP_RDONLY, &openError));
   if (!archive) {
     zip_error_t error;
-    zip.errorInitWithCode(&error, openError);
-    const std::string reason = zip.errorStrerror(&error);
-    zip.errorFini(&error);
+    zip_error_init_with_code(&error, openError);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
     throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht geöffnet werden: %2"),
                 {archiveText, reason});
   }
@@ -137,10 +70,10 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
   };
   std::vector<Entry> entries;
   zip_uint64_t total = 0;
-  const zip_int64_t count = zip.getNumEntries(archive.get(), 0);
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   for (zip_int64_t index = 0; index < count; ++index) {
     zip_stat_t stat;
-    if (zip.statIndex(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
+    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
       throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht gelesen werden: %2"),
                   {archiveText, ArchiveError(archive.get())});
     }
@@ -171,7 +104,7 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
       continue;
     }
     platform::CreateFolders(entry.target.parent_path());
-    std::unique_ptr<zip_file_t, EntryCloser> file(zip.fopenIndex(archive.get(), entry.index, 0));
+    std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive.get(), entry.index, 0));
     if (!file) {
       throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht gelesen werden: %2"),
                   {archiveText, ArchiveError(archive.get())});
@@ -180,10 +113,10 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
     char buffer[65536];
     for (;;) {
       // Reading to the end also checks the entry's checksum.
-      const zip_int64_t read = zip.fread(file.get(), buffer, sizeof buffer);
+      const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
       if (read < 0) {
         throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht gelesen werden: %2"),
-                    {archiveText, std::string(zip.errorStrerror(zip.fileGetError(file.get())))});
+                    {archiveText, std::string(zip_error_strerror(zip_file_get_error(file.get())))});
       }
       if (read == 0) break;
       bytes.append(buffer, static_cast<size_t>(read));
