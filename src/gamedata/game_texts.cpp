@@ -62,15 +62,9 @@ std::string GameTextsPath(std::string_view gameLanguage) {
   return "data/config/gui/texts_" + std::string(gameLanguage) + ".xml";
 }
 
-std::map<std::string, std::string> ExtractGameTexts(ArchiveStack& archives, std::string_view gameLanguage,
-                                                    const std::set<std::string>& guids) {
-  const std::string path = GameTextsPath(gameLanguage);
-  const auto located = archives.Find(path);
-  if (!located) return {};
-  const std::string where = PathToUtf8(located->archive->Path().filename()) + ": " + path;
-  std::string bytes = located->archive->Read(*located->file);
+std::map<std::string, std::string> ParseGameTexts(std::string bytes, const std::string& where,
+                                                  const std::set<std::string>& guids) {
   pugi::xml_document document;
-  // UTF-8 as the game writes it, with or without a byte order mark; one in UTF-16 is told by its mark.
   const pugi::xml_parse_result parsed =
       document.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
   const pugi::xml_node texts = document.child("TextExport").child("Texts");
@@ -85,6 +79,15 @@ std::map<std::string, std::string> ExtractGameTexts(ArchiveStack& archives, std:
     if (!name.empty()) found.insert_or_assign(std::move(guid), std::move(name));
   }
   return found;
+}
+
+std::map<std::string, std::string> ExtractGameTexts(ArchiveStack& archives, std::string_view gameLanguage,
+                                                    const std::set<std::string>& guids) {
+  const std::string path = GameTextsPath(gameLanguage);
+  const auto located = archives.Find(path);
+  if (!located) return {};
+  return ParseGameTexts(located->archive->Read(*located->file),
+                        PathToUtf8(located->archive->Path().filename()) + ": " + path, guids);
 }
 
 GameNames ExtractGameNames(ArchiveStack& archives, const std::set<std::string>& guids) {

@@ -22,6 +22,11 @@ const std::vector<std::string>& GameTextsLanguages();
 // "data/config/gui/texts_french.xml"
 std::string GameTextsPath(std::string_view gameLanguage);
 
+// The texts of the wanted GUIDs from a texts file's bytes (UTF-8 with or without a byte order mark, or UTF-16
+// told by its mark); `where` names the file in the Error when the bytes are no texts file.
+std::map<std::string, std::string> ParseGameTexts(std::string bytes, const std::string& where,
+                                                  const std::set<std::string>& guids);
+
 // The texts of the wanted GUIDs from the newest texts file of the language; a GUID the file lacks, or whose
 // text is empty, is left out. Nothing when the archives hold no texts file for the language. An Error naming
 // the file and its archive when the file is damaged (or an archive that had to be read is).

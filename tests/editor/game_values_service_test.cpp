@@ -136,6 +136,33 @@ TEST_F(GameValuesServiceTest, ValuesReadOnAWorkerAreAppliedAndTheNextStartTakesT
   EXPECT_EQ(editor_->gameValues().Values()->source, "data0");
 }
 
+// A cache written before the values carried the buildings' names stands at the start, and the archives are
+// read again once, after which the names are there and the next start reads nothing.
+TEST_F(GameValuesServiceTest, ACacheWithoutTheBuildingsNamesStandsAndIsReadAgainOnce) {
+  PrepareAndRead();
+  const fs::path cache = TemplateFolder() / "GameValues.xml";
+  std::string text = test::ReadBytes(cache);
+  const std::string marker = " namesRead=\"1\"";
+  ASSERT_NE(text.find(marker), std::string::npos);
+  text.erase(text.find(marker), marker.size());
+  test::WriteBytes(cache, text);
+
+  NewEditor();
+  GameValuesService& values = editor_->gameValues();
+  values.Prepare();
+  ASSERT_TRUE(values.Values()) << "the cached values are in force meanwhile";
+  EXPECT_EQ(KontorGameText(), "120");
+  EXPECT_TRUE(values.ReadingWanted());
+  ASSERT_TRUE(values.StartReading([](std::function<void()> job) { job(); },
+                                  [](std::function<void()> news) { news(); }));
+  ASSERT_TRUE(values.Values());
+  EXPECT_TRUE(values.Values()->names.read);
+
+  NewEditor();
+  editor_->gameValues().Prepare();
+  EXPECT_FALSE(editor_->gameValues().ReadingWanted());
+}
+
 TEST_F(GameValuesServiceTest, ValuesReadWhileThereAreUnsavedChangesWaitForTheNextSave) {
   editor_->state().unsavedChanges = true;
   PrepareAndRead();
