@@ -50,18 +50,23 @@ std::optional<std::filesystem::path> SafeEntryPath(std::string_view entryName) {
 
 void ExtractArchive(const std::filesystem::path& archivePath, const std::filesystem::path& destination) {
   const std::string archiveText = PathToUtf8(archivePath);
-  int openError = 0;
-  // libzip takes the path as UTF-8 on every system (on Windows path::c_str() would be a wide string).
-  const std::string archiveName = PathToUtf8(archivePath);
-  std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(archiveName.c_str(), ZIP_RDONLY, &openError));
+  // Read by the platform, as every file is (without waiting for a pipe, only a regular file, and no more
+  // than an archive of the largest template can hold), and handed to libzip in memory: libzip never opens a
+  // file by name.
+  const std::string stored = platform::ReadFileBytes(archivePath, kLargestTotal);
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(stored.data(), stored.size(), 0, &error);
+  std::unique_ptr<zip_t, ArchiveCloser> archive(
+      source != nullptr ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
   if (!archive) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, openError);
+    if (source != nullptr) zip_source_free(source);
     const std::string reason = zip_error_strerror(&error);
     zip_error_fini(&error);
     throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht geöffnet werden: %2"),
                 {archiveText, reason});
   }
+  zip_error_fini(&error);
 
   struct Entry {
     zip_uint64_t index;
