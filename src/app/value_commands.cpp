@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,20 @@ void RefuseAll(const std::vector<Message>& refusals) {
   throw Error(Lines(all, Message(TranslatableText("CommandLine", "Es wurde nichts geschrieben."))));
 }
 
+// Under the lock: the values loaded, changed as `change` says and saved; every value whose text changed
+// printed.
+int ChangeAndSave(const std::function<void(EditorModel&)>& change) {
+  CommandSession session;
+  session.LockForWriting();
+  session.TryLocateGame();
+  session.Load(NotLoadedAction::kSave);
+  const std::vector<std::string> before = ValueTexts(session.model());
+  change(session.model());
+  session.editor().Save();
+  PrintChanges(before, ValueTexts(session.model()));
+  return kSucceeded;
+}
+
 }  // namespace
 
 QCommandLineOption JsonOption() {
@@ -180,15 +195,7 @@ int SetCommand(CommandRun& run) {
     }
   }
   RefuseAll(refusals);
-  CommandSession session;
-  session.LockForWriting();
-  session.TryLocateGame();
-  session.Load(NotLoadedAction::kSave);
-  const std::vector<std::string> before = ValueTexts(session.model());
-  ApplySettings(session.model(), settings);
-  session.editor().Save();
-  PrintChanges(before, ValueTexts(session.model()));
-  return kSucceeded;
+  return ChangeAndSave([&settings](EditorModel& model) { ApplySettings(model, settings); });
 }
 
 int ResetCommand(CommandRun& run) {
@@ -210,15 +217,8 @@ int ResetCommand(CommandRun& run) {
     }
   }
   RefuseAll(refusals);
-  CommandSession session;
-  session.LockForWriting();
-  session.TryLocateGame();
-  session.Load(NotLoadedAction::kSave);
-  const std::vector<std::string> before = ValueTexts(session.model());
-  ResetValues(session.model(), values, session.model().TemplateDocuments().original);
-  session.editor().Save();
-  PrintChanges(before, ValueTexts(session.model()));
-  return kSucceeded;
+  return ChangeAndSave(
+      [&values](EditorModel& model) { ResetValues(model, values, model.TemplateDocuments().original); });
 }
 
 }  // namespace quaystead::cli
