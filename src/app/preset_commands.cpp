@@ -37,15 +37,19 @@ void TakeArguments(const CommandRun& run, qsizetype count) {
   }
 }
 
-// A preset named, or a preset file given by its path (a path with a folder or the preset's extension that
-// stands there).
+// A preset named, or a preset file given by its path: a path with a folder, or one with the preset's
+// extension that stands there or names no kept preset. A file that is missing is told as such, not as a name
+// no preset can carry.
 Preset PresetOf(CommandSession& session, const QString& argument) {
-  const QFileInfo file(argument);
-  const bool looksLikeFile =
-      argument.contains(QLatin1Char('/')) || argument.contains(QLatin1Char('\\')) ||
+  const PresetStore store = Store(session);
+  const std::string text = argument.toStdString();
+  const bool hasFolder = argument.contains(QLatin1Char('/')) || argument.contains(QLatin1Char('\\'));
+  const bool hasExtension =
       argument.endsWith(QString::fromLatin1(kPresetExtension.data()), Qt::CaseInsensitive);
-  if (looksLikeFile && file.exists()) return ReadPresetFile(PathFromUtf8(argument.toStdString()));
-  return Store(session).Load(argument.toStdString(), session.model());
+  if (hasFolder || (hasExtension && (QFileInfo::exists(argument) || !store.Exists(text)))) {
+    return ReadPresetFile(PathFromUtf8(text));
+  }
+  return store.Load(text, session.model());
 }
 
 int List(CommandSession& session) {

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -385,51 +387,147 @@ TEST_F(CommandLineTest, TheDemoLeavesThePlayersFilesAlone) {
   demo.waitForFinished(kTimeout);
 }
 
-// The presets on the command line: each step's exit code, what it prints, and whether the settings document
-// changed; a refusal writes nothing.
+// Every file below the program folder and the folder shared between players, by its path below root_, with
+// its bytes; the program itself left out.
+std::map<std::string, std::string> FilesBelow(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const char* top : {"program", "shared"}) {
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(root / top, missing)) {
+      if (!entry.is_regular_file() || entry.path().filename() == "quaystead") continue;
+      files.emplace(entry.path().lexically_relative(root).generic_string(), ReadBytes(entry.path()));
+    }
+  }
+  return files;
+}
+
+// The paths written, made or removed between the two.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+  std::vector<std::string> changed;
+  for (const auto& [path, bytes] : after) {
+    const auto earlier = before.find(path);
+    if (earlier == before.end() || earlier->second != bytes) changed.push_back(path);
+  }
+  for (const auto& [path, bytes] : before) {
+    if (!after.contains(path)) changed.push_back(path);
+  }
+  std::ranges::sort(changed);
+  return changed;
+}
+
+// The presets on the command line, in German and English: each step's exit code, what it prints, and every
+// file it writes, makes or removes; a refusal writes nothing.
 TEST_F(CommandLineTest, PresetCommandsInGermanAndEnglish) {
+  ASSERT_EQ(Run({"values"}).exitCode, 0) << "the template folder unpacked before the first step";
   const fs::path shared = root_ / "shared" / "Koop.quaystead";
   const fs::path hostile = root_ / "shared" / "Kaputt.quaystead";
+  const fs::path newer = root_ / "shared" / "Neuer.quaystead";
   WriteBytes(
       hostile,
       "<QuaysteadPreset format=\"1\">\n<Value name=\"PublicService.4\">9999</Value></QuaysteadPreset>");
-  const QString sharedText = QString::fromStdString(shared.string());
+  WriteBytes(
+      newer,
+      "<QuaysteadPreset format=\"2\" program=\"99.0.0.1\">\n<Value name=\"PublicService.5\">70</Value>\n"
+      "<Value name=\"Zoo.Radius\">30</Value></QuaysteadPreset>");
+  const auto path = [](const fs::path& file) { return QString::fromStdString(file.string()); };
+  const std::string settings = "program/XMLG/BuildingsShort.xml";
+  const std::string koop = "program/presets/Koop.quaystead";
   const struct {
     QStringList arguments;
     const char* locale;
     int exitCode;
     const char* out;
     const char* err;
-    bool changes;  // the settings document
+    std::vector<std::string> changed;
   } steps[] = {
-      {{"preset", "list"}, "de_DE.UTF-8", 0, "Spielwerte\n", "", false},
-      {{"set", "PublicService.4=60", "TownHall.Radius=40"}, "de_DE.UTF-8", 0, "", "", true},
-      {{"preset", "save", "Koop"}, "de_DE.UTF-8", 0, "Voreinstellung „Koop“ gespeichert.", "", false},
-      {{"preset", "list"}, "de_DE.UTF-8", 0, "Spielwerte\nKoop\n", "", false},
-      {{"reset", "--all"}, "de_DE.UTF-8", 0, "", "", true},
+      {{"preset", "list"}, "de_DE.UTF-8", 0, "Spielwerte\n", "", {}},
+      {{"set", "PublicService.4=60", "TownHall.Radius=40"}, "de_DE.UTF-8", 0, "", "", {settings}},
+      {{"preset", "save", "Koop"}, "de_DE.UTF-8", 0, "Voreinstellung „Koop“ gespeichert.", "", {koop}},
+      {{"preset", "save", "Spielwerte"}, "en_GB.UTF-8", 1, "", "is built in", {}},
+      {{"preset", "save", "../Koop"}, "de_DE.UTF-8", 1, "", "„../Koop“ kann nicht der Name", {}},
+      {{"preset", "save", "CON"}, "en_GB.UTF-8", 1, "", "“CON” cannot be the name of a preset", {}},
+      {{"preset", "list"}, "en_GB.UTF-8", 0, "Spielwerte\nKoop\n", "", {}},
+      {{"reset", "--all"}, "de_DE.UTF-8", 0, "", "", {settings}},
       {{"preset", "apply", "Koop", "--dry-run"},
        "de_DE.UTF-8",
        0,
        "TownHall.Radius: 17 → 40\nPublicService.4: 40 → 60\nProbelauf: es wurde nichts geschrieben.",
        "",
-       false},
-      {{"preset", "apply", "Koop"}, "en_GB.UTF-8", 0, "PublicService.4: 40 → 60\nSaved.", "", true},
-      {{"preset", "export", "Koop", sharedText}, "de_DE.UTF-8", 0, "", "", false},
-      {{"preset", "delete", "Spielwerte"}, "de_DE.UTF-8", 1, "", "eingebaut", false},
-      {{"preset", "delete", "Spielwerte"}, "en_GB.UTF-8", 1, "", "built in", false},
-      {{"preset", "delete", "Koop"}, "de_DE.UTF-8", 0, "", "", false},
-      {{"preset", "apply", "Koop"}, "de_DE.UTF-8", 1, "", "Eine Voreinstellung „Koop“ gibt es nicht.", false},
-      {{"preset", "import", sharedText}, "de_DE.UTF-8", 0, "„Koop“", "", false},
-      {{"reset", "--all"}, "de_DE.UTF-8", 0, "", "", true},
-      {{"preset", "apply", sharedText}, "de_DE.UTF-8", 0, "TownHall.Radius: 17 → 40", "", true},
-      {{"preset", "apply", QString::fromStdString(hostile.string())}, "de_DE.UTF-8", 1, "", "Zeile 2", false},
-      {{"preset", "apply", QString::fromStdString(hostile.string())}, "en_GB.UTF-8", 1, "", "Line 2", false},
-      {{"preset", "frobnicate"}, "de_DE.UTF-8", 2, "", "list", false},
-      {{"preset", "apply"}, "de_DE.UTF-8", 2, "", "preset apply", false},
+       {}},
+      {{"preset", "apply", "Koop", "--dry-run"}, "en_GB.UTF-8", 0, "Dry run: nothing was written.", "", {}},
+      {{"preset", "apply", "Koop"}, "en_GB.UTF-8", 0, "PublicService.4: 40 → 60\nSaved.", "", {settings}},
+      {{"preset", "apply", "Koop"}, "de_DE.UTF-8", 0, "Kein Wert hat sich geändert; gespeichert.", "", {}},
+      {{"preset", "export", "Koop", path(shared)}, "de_DE.UTF-8", 0, "", "", {"shared/Koop.quaystead"}},
+      {{"preset", "export", "Spielwerte", path(root_ / "shared" / "Spielwerte.quaystead")},
+       "en_GB.UTF-8",
+       0,
+       "",
+       "",
+       {"shared/Spielwerte.quaystead"}},
+      {{"preset", "export", "Nirgends", path(root_ / "shared" / "Nirgends.quaystead")},
+       "en_GB.UTF-8",
+       1,
+       "",
+       "There is no preset “Nirgends”.",
+       {}},
+      {{"preset", "delete", "Spielwerte"}, "de_DE.UTF-8", 1, "", "eingebaut", {}},
+      {{"preset", "delete", "Spielwerte"}, "en_GB.UTF-8", 1, "", "built in", {}},
+      {{"preset", "delete", "Koop"}, "de_DE.UTF-8", 0, "", "", {koop}},
+      {{"preset", "delete", "Koop"}, "en_GB.UTF-8", 1, "", "There is no preset “Koop”.", {}},
+      {{"preset", "apply", "Koop"}, "de_DE.UTF-8", 1, "", "Eine Voreinstellung „Koop“ gibt es nicht.", {}},
+      {{"preset", "import", path(shared)},
+       "de_DE.UTF-8",
+       0,
+       "Voreinstellung „Koop“ gespeichert.",
+       "",
+       {koop}},
+      {{"preset", "import", path(shared)},
+       "en_GB.UTF-8",
+       0,
+       "Preset “Koop 2” saved.",
+       "",
+       {"program/presets/Koop 2.quaystead"}},
+      {{"preset", "import", path(root_ / "shared" / "Spielwerte.quaystead")},
+       "de_DE.UTF-8",
+       0,
+       "Voreinstellung „Spielwerte 2“ gespeichert.",
+       "",
+       {"program/presets/Spielwerte 2.quaystead"}},
+      {{"preset", "import", path(hostile)}, "de_DE.UTF-8", 1, "", "Zeile 2: PublicService.4", {}},
+      {{"preset", "import", path(root_ / "shared" / "Fehlt.quaystead")}, "en_GB.UTF-8", 1, "", "Fehlt", {}},
+      {{"reset", "--all"}, "de_DE.UTF-8", 0, "", "", {settings}},
+      {{"preset", "apply", path(shared)}, "de_DE.UTF-8", 0, "TownHall.Radius: 17 → 40", "", {settings}},
+      {{"preset", "apply", "Spielwerte"}, "en_GB.UTF-8", 0, "TownHall.Radius: 40 → 17", "", {settings}},
+      {{"preset", "apply", path(hostile)}, "de_DE.UTF-8", 1, "", "Zeile 2", {}},
+      {{"preset", "apply", path(hostile)}, "en_GB.UTF-8", 1, "", "Line 2", {}},
+      {{"preset", "apply", path(hostile), "--dry-run"}, "de_DE.UTF-8", 1, "", "wurde nicht übernommen", {}},
+      {{"preset", "apply", path(root_ / "shared" / "Fehlt.quaystead")},
+       "de_DE.UTF-8",
+       1,
+       "",
+       "kann nicht gelesen werden",
+       {}},
+      {{"preset", "apply", "Fehlt.quaystead"}, "en_GB.UTF-8", 1, "", "cannot be read", {}},
+      {{"preset", "apply", path(newer), "--dry-run"},
+       "de_DE.UTF-8",
+       0,
+       "PublicService.5: 35 → 70\nProbelauf",
+       "neueren Version 99.0.0.1",
+       {}},
+      {{"preset", "apply", path(newer)},
+       "en_GB.UTF-8",
+       0,
+       "Saved.",
+       "the newer version 99.0.0.1",
+       {settings}},
+      {{"preset", "frobnicate"}, "de_DE.UTF-8", 2, "", "list", {}},
+      {{"preset", "apply"}, "de_DE.UTF-8", 2, "", "preset apply", {}},
+      {{"preset", "save", "Koop", "Noch"}, "en_GB.UTF-8", 2, "", "preset save", {}},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.arguments.join(' ').toStdString() + " in " + step.locale);
-    const std::string before = fs::exists(Settings()) ? ReadBytes(Settings()) : std::string();
+    const std::map<std::string, std::string> before = FilesBelow(root_);
     const Outcome outcome = Run(step.arguments, step.locale);
     EXPECT_EQ(outcome.exitCode, step.exitCode) << outcome.err;
     EXPECT_THAT(outcome.out, HasSubstr(step.out));
@@ -438,11 +536,10 @@ TEST_F(CommandLineTest, PresetCommandsInGermanAndEnglish) {
     } else {
       EXPECT_THAT(outcome.err, HasSubstr(step.err));
     }
-    if (!before.empty()) {
-      EXPECT_EQ(ReadBytes(Settings()) != before, step.changes);
-    }
+    EXPECT_EQ(Changed(before, FilesBelow(root_)), step.changed);
   }
-  EXPECT_TRUE(fs::is_regular_file(shared));
+  EXPECT_EQ(ReadBytes(shared), ReadBytes(root_ / koop)) << "exported and imported as it was";
+  EXPECT_EQ(ReadBytes(root_ / "program/presets/Koop 2.quaystead"), ReadBytes(shared));
   EXPECT_THAT(Run({"preset", "apply", QString::fromStdString(hostile.string())}).err,
               HasSubstr(hostile.string() + "“ wurde nicht übernommen: Zeile 2: PublicService.4"));
 }
