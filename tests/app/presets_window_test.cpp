@@ -15,7 +15,9 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
@@ -26,7 +28,10 @@
 #include "language_choice.h"
 #include "main_form_fixture.h"
 #include "model/preset.h"
+#include "model/value_names.h"
+#include "ui/main_form.h"
 #include "ui/message_form.h"
+#include "ui/window_scale.h"
 
 namespace quaystead {
 namespace {
@@ -119,21 +124,63 @@ class PresetsWindowTest : public MainFormActionsTest {
   }
 };
 
-TEST_F(PresetsWindowTest, SaveChangeApplyAfterThePreviewAndItsCancel) {
+// The player's words in each language the tests drive the presets in.
+struct LanguageCase {
+  Language language;
+  const char* churchLine;     // the preview's line of the church's row, from 20 to 60
+  const char* previewHeader;  // for the preset "Koop"
+  const char* question;
+  const char* deleteTitle;
+  const char* importTitle;
+};
+
+void PrintTo(const LanguageCase& words, std::ostream* out) {
+  *out << LanguageCode(words.language).toStdString();
+}
+
+const LanguageCase kLanguages[] = {
+    {Language::kGerman, "Kirche: 20 → 60", "Voreinstellung „Koop“ übernehmen", "übernehmen?",
+     "Voreinstellung löschen", "Voreinstellung importieren"},
+    {Language::kEnglish, "Church: 20 → 60", "Apply preset “Koop”", "Apply these values?", "Delete preset",
+     "Import preset"},
+};
+
+class PresetsInEachLanguage : public PresetsWindowTest, public testing::WithParamInterface<LanguageCase> {
+ protected:
+  void SetUp() override {
+    PresetsWindowTest::SetUp();
+    ASSERT_TRUE(ChooseLanguage(*window_, GetParam().language));
+  }
+  void TearDown() override {
+    if (window_) {
+      EXPECT_TRUE(ChooseLanguage(*window_, Language::kGerman));
+    }
+    PresetsWindowTest::TearDown();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, PresetsInEachLanguage, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<LanguageCase>& words) {
+                           return LanguageCode(words.param.language).toStdString();
+                         });
+
+TEST_P(PresetsInEachLanguage, SaveChangeApplyAfterThePreviewAndItsCancel) {
   SetRow(4, "60");
   SaveAs("Koop");
   ASSERT_TRUE(fs::is_regular_file(PresetsFolder() / "Koop.quaystead"));
   SetRow(4, "20");
   window_->state().unsavedChanges = false;
 
-  Apply("Koop", "PresetCancelBtn", [](QDialog& preview) { EXPECT_EQ(Lines(preview), "Kirche: 20 → 60"); });
+  Apply("Koop", "PresetCancelBtn",
+        [](QDialog& preview) { EXPECT_EQ(Lines(preview), QString::fromUtf8(GetParam().churchLine)); });
   EXPECT_EQ(RowText(4), "20") << "the cancel changes nothing";
   EXPECT_FALSE(window_->state().unsavedChanges);
 
   Apply("Koop", "PresetApplyBtn", [](QDialog& preview) {
-    EXPECT_EQ(preview.findChild<QLabel*>("PresetPreviewHeader")->text(), "Voreinstellung „Koop“ übernehmen");
+    EXPECT_EQ(preview.findChild<QLabel*>("PresetPreviewHeader")->text(),
+              QString::fromUtf8(GetParam().previewHeader));
     EXPECT_THAT(preview.findChild<QLabel*>("PresetQuestionLabel")->text().toStdString(),
-                HasSubstr("übernehmen?"));
+                HasSubstr(GetParam().question));
   });
   EXPECT_EQ(RowText(4), "60");
   EXPECT_TRUE(Control<QLabel>("PSBDot4")->isVisibleTo(window_.get()));
@@ -164,7 +211,7 @@ TEST_F(PresetsWindowTest, TheBuiltInPresetGivesTheGamesValues) {
   EXPECT_THAT(VisibleMarkers(), IsEmpty());
 }
 
-TEST_F(PresetsWindowTest, DeleteExportImportAndADroppedFile) {
+TEST_P(PresetsInEachLanguage, DeleteExportImportAndADroppedFile) {
   SetRow(7, "80");
   SaveAs("Koop");
   const fs::path shared = root_ / "shared" / "Koop.quaystead";
@@ -176,14 +223,14 @@ TEST_F(PresetsWindowTest, DeleteExportImportAndADroppedFile) {
   {
     ModalAnswers answers({"OKBtn"});
     Action("PresetDelete:Koop")->trigger();
-    EXPECT_THAT(answers.asked, ElementsAre("Voreinstellung löschen"));
+    EXPECT_THAT(answers.asked, ElementsAre(QString::fromUtf8(GetParam().deleteTitle)));
   }
   EXPECT_FALSE(fs::exists(PresetsFolder() / "Koop.quaystead"));
   EXPECT_EQ(FindAction("PresetApply:Koop"), nullptr);
 
   {
     AnswerNext<MessageForm> told([](MessageForm& form) {
-      EXPECT_EQ(form.findChild<QLabel*>("HeaderLabel")->text(), "Voreinstellung importieren");
+      EXPECT_EQ(form.findChild<QLabel*>("HeaderLabel")->text(), QString::fromUtf8(GetParam().importTitle));
       QTest::mouseClick(form.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
     });
     ChooseFile([this] { Action("PresetImportAction")->trigger(); }, shared);
@@ -201,7 +248,7 @@ TEST_F(PresetsWindowTest, DeleteExportImportAndADroppedFile) {
     ModalAnswers answers({"OKBtn"});
     QDropEvent drop(QPointF(700, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window_.get(), &drop);
-    EXPECT_THAT(answers.asked, ElementsAre("Voreinstellung importieren"));
+    EXPECT_THAT(answers.asked, ElementsAre(QString::fromUtf8(GetParam().importTitle)));
   }
   EXPECT_TRUE(fs::is_regular_file(PresetsFolder() / "Koop 2.quaystead"));
   EXPECT_NE(FindAction("PresetApply:Koop 2"), nullptr);
@@ -213,6 +260,72 @@ TEST_F(PresetsWindowTest, DeleteExportImportAndADroppedFile) {
   }
   EXPECT_TRUE(fs::is_regular_file(PresetsFolder() / "Koop 2.quaystead"));
   EXPECT_THAT(services_.standardErrors, IsEmpty());
+}
+
+// On the smallest screen the window supports (1280x800, the window drawn scaled down), a preview of every
+// value changed fits the screen: its lines scroll, and every text of the header, the question and the buttons
+// fits its place, in German and English.
+class PresetPreviewOnTheSmallestScreen : public PresetsInEachLanguage {
+ protected:
+  void BeforeWindow() override {
+    SetWindowScale(FitFactor(kScreen, QSize(MainForm::kWidth, MainForm::kHeight),
+                             QSize(MainForm::kUsedWidth, MainForm::kUsedHeight)));
+  }
+  void TearDown() override {
+    PresetsInEachLanguage::TearDown();
+    SetWindowScale(1.0);
+  }
+  static constexpr QSize kScreen{1280, 800};
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, PresetPreviewOnTheSmallestScreen, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<LanguageCase>& words) {
+                           return LanguageCode(words.param.language).toStdString();
+                         });
+
+TEST_P(PresetPreviewOnTheSmallestScreen, EveryValueChangedFitsTheScreen) {
+  // Every value at the top of its bounds, every building taking every family, island-wide, the tick set.
+  Preset everything;
+  for (const NamedValue& value : NamedValues()) {
+    switch (value.form) {
+      case ValueForm::kNumber:
+        everything.values.emplace_back(&value, value.bounds.maximum);
+        break;
+      case ValueForm::kYesNo:
+        everything.values.emplace_back(&value, true);
+        break;
+      case ValueForm::kItemBuildings:
+        everything.values.emplace_back(&value, PerItemBuilding<bool>{{{true, true, true, true}}});
+        break;
+    }
+  }
+  const fs::path file = root_ / "Alles.quaystead";
+  test::WriteBytes(file, PresetText(everything, "18.7.3.4"));
+  {
+    ModalAnswers answers({"OKBtn"});
+    window_->ImportPresetFile(file);
+    ASSERT_THAT(answers.asked, ElementsAre(QString::fromUtf8(GetParam().importTitle)));
+  }
+  const QString church = RowText(4);
+  Apply("Alles", "PresetCancelBtn", [](QDialog& preview) {
+    EXPECT_LE(preview.width(), kScreen.width());
+    EXPECT_LE(preview.height(), kScreen.height());
+    auto* lines = preview.findChild<QPlainTextEdit*>("PresetChangesText");
+    EXPECT_EQ(static_cast<std::size_t>(lines->document()->blockCount()), NamedValues().size())
+        << "every value a line of its own";
+    EXPECT_GT(lines->verticalScrollBar()->maximum(), 0) << "the long list scrolls";
+    for (const char* name : {"PresetPreviewHeader", "PresetQuestionLabel"}) {
+      const auto* label = preview.findChild<QLabel*>(name);
+      EXPECT_LE(label->heightForWidth(label->width()), label->height())
+          << name << " cut: " << label->text().toStdString();
+    }
+    for (const char* name : {"PresetApplyBtn", "PresetCancelBtn"}) {
+      const auto* button = preview.findChild<QPushButton*>(name);
+      EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+      EXPECT_TRUE(preview.rect().contains(button->geometry())) << name;
+    }
+  });
+  EXPECT_EQ(RowText(4), church) << "the cancel changes nothing";
 }
 
 // A hostile file is refused with the file, line and name, and nothing is kept.

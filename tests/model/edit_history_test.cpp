@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/editor_model.h"
+#include "model/preset.h"
 #include "support/files.h"
 
 namespace quaystead {
@@ -95,6 +96,21 @@ const Action kPreset{"preset applied", [](EditorModel& model, auto&) {
                        model.ApplyEditedValues(values);
                      }};
 
+// A preset as a player's file holds it, read and applied as the window and the command line apply it.
+const Action kPresetFile{"preset file applied", [](EditorModel& model, auto&) {
+                           ApplyPreset(model,
+                                       ParsePreset("<QuaysteadPreset format=\"1\" program=\"18.7.3.4\">"
+                                                   "<Value name=\"TownHall.Radius\">40</Value>"
+                                                   "<Value name=\"Lodge.Items\">Lodge,GuildHouse</Value>"
+                                                   "<Value name=\"PublicService.4\">55</Value>"
+                                                   "<Value name=\"AllBuildings.Use\">no</Value>"
+                                                   "<Value name=\"Goods.KontorStorage\">500</Value>"
+                                                   "</QuaysteadPreset>",
+                                                   "Koop.quaystead"));
+                         }};
+const Action kGameValuesPreset{"built-in preset of the game's values applied",
+                               [](EditorModel& model, auto&) { ApplyPreset(model, GamePreset(model)); }};
+
 const HistoryCase kCases[] = {
     {"EditsOfEveryKind",
      {kTypeTownHallRadius, kTownHallFamiliesAndIslandWide, kRowEdit, kWaterPumpEdit, kGoodsTyped}},
@@ -104,6 +120,9 @@ const HistoryCase kCases[] = {
      {kRowEdit, kAllBuildingsOn, kWaterPumpEdit, kAllBuildingsValue, kAllBuildingsOff}},
     {"AllBuildingsAndItsReset", {kAllBuildingsOn, kRowEdit, kAllBuildingsReset}},
     {"PresetBetweenEdits", {kGoodsTyped, kAllBuildingsOn, kPreset, kOilStorageEdit, kRowReset}},
+    {"PresetFilesBetweenEditsAndResets",
+     {kGoodsTyped, kAllBuildingsOn, kPresetFile, kRowEdit, kGameValuesPreset, kWaterPumpEdit, kPresetFile,
+      kTownHallReset}},
 };
 
 class EditHistoryTest : public testing::TestWithParam<HistoryCase> {

@@ -84,8 +84,13 @@ TEST_P(PresetRoundTrip, EveryValueComesBack) {
   const std::vector<std::string> saved = Texts(mine.model);
   const std::string text = PresetText(PresetOfModel(mine.model), kVersion);
 
-  ChangeEverything(mine.model, !GetParam(), 7);
-  ASSERT_NE(Texts(mine.model), saved);
+  ChangeEverything(mine.model, !GetParam(), 8);
+  const std::vector<std::string> changed = Texts(mine.model);
+  ASSERT_EQ(changed.size(), saved.size());
+  for (std::size_t name = 0; name < saved.size(); ++name) {
+    ASSERT_NE(changed[name], saved[name])
+        << "the change leaves a value as saved: the round trip tests nothing";
+  }
   const Preset read = ParsePreset(text, kFile);
   EXPECT_EQ(read.values.size(), NamedValues().size());
   EXPECT_EQ(read.programVersion, kVersion);

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/error.h"
+#include "model/value_names.h"
 #include "modgen/mod_fingerprint.h"
 #include "settings/buildings_document.h"
 #include "settings/row_types.h"
@@ -66,6 +70,49 @@ TEST(ModFingerprint, OneOtherValueGivesAnotherCode) {
   EditorValues families = EveryValueChanged();
   families.itemBuildings[ItemBuilding::kLodge].acceptedFamilies[ItemBuilding::kGuildHouse] ^= true;
   EXPECT_NE(FingerprintOf(families, false), FingerprintOf(EveryValueChanged(), false));
+}
+
+// Each value the mod carries, one at a time a step away from the rest: every one gives a code of its own,
+// apart from the others' and from the code of the values all alike.
+TEST(ModFingerprint, EachValueAloneGivesACodeOfItsOwn) {
+  struct Variant {
+    std::string what;
+    EditorValues values;
+  };
+  std::vector<Variant> variants;
+  const auto vary = [&variants](std::string what, const std::function<void(EditorValues&)>& change) {
+    EditorValues values = EveryValueChanged();
+    change(values);
+    variants.push_back({std::move(what), std::move(values)});
+  };
+  const auto lessByOne = [](std::string& text) { text = std::to_string(std::stoi(text) - 1); };
+  for (ItemBuilding building : kItemBuildingOrder) {
+    const std::string name(ItemBuildingName(building));
+    vary(name + " radius",
+         [&](EditorValues& values) { lessByOne(values.itemBuildings[building].radiusText); });
+    vary(name + " island-wide",
+         [&](EditorValues& values) { values.itemBuildings[building].islandWide = true; });
+    for (ItemBuilding family : kItemBuildingOrder) {
+      if (family == building) continue;  // a building always takes its own family: the box is not consulted
+      vary(name + " family " + std::string(ItemBuildingName(family)),
+           [&](EditorValues& values) { values.itemBuildings[building].acceptedFamilies[family] ^= true; });
+    }
+  }
+  for (int row = 0; row < kPublicServiceRowCount; ++row) {
+    vary("row " + std::to_string(row), [row](EditorValues& values) { values.publicService[row].value -= 1; });
+  }
+  for (GoodsSetting setting : kGoodsSettingOrder) {
+    vary(std::string(GoodsSettingName(setting)),
+         [&](EditorValues& values) { lessByOne(values.goods[setting].text); });
+  }
+
+  std::map<std::string, std::string> seen{{FingerprintOf(EveryValueChanged(), false), "every value changed"}};
+  for (const Variant& variant : variants) {
+    const std::string code = FingerprintOf(variant.values, false);
+    const auto [earlier, isNew] = seen.emplace(code, variant.what);
+    EXPECT_TRUE(isNew) << variant.what << " gives the code " << code << " of " << earlier->second;
+  }
+  EXPECT_EQ(seen.size(), variants.size() + 1);
 }
 
 // What counts is the ModOps' elements, attributes and texts; comments, the header and indentation do not.
