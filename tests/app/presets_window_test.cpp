@@ -132,6 +132,8 @@ struct LanguageCase {
   const char* question;
   const char* deleteTitle;
   const char* importTitle;
+  const char* line;       // a refusal's "Zeile 2"
+  const char* newerNote;  // the note on a newer program's names
 };
 
 void PrintTo(const LanguageCase& words, std::ostream* out) {
@@ -140,9 +142,10 @@ void PrintTo(const LanguageCase& words, std::ostream* out) {
 
 const LanguageCase kLanguages[] = {
     {Language::kGerman, "Kirche: 20 → 60", "Voreinstellung „Koop“ übernehmen", "übernehmen?",
-     "Voreinstellung löschen", "Voreinstellung importieren"},
+     "Voreinstellung löschen", "Voreinstellung importieren", "Zeile 2",
+     "stammt von der neueren Version 99.0.0.1"},
     {Language::kEnglish, "Church: 20 → 60", "Apply preset “Koop”", "Apply these values?", "Delete preset",
-     "Import preset"},
+     "Import preset", "Line 2", "comes from the newer version 99.0.0.1"},
 };
 
 class PresetsInEachLanguage : public PresetsWindowTest, public testing::WithParamInterface<LanguageCase> {
@@ -329,7 +332,7 @@ TEST_P(PresetPreviewOnTheSmallestScreen, EveryValueChangedFitsTheScreen) {
 }
 
 // A hostile file is refused with the file, line and name, and nothing is kept.
-TEST_F(PresetsWindowTest, AHostileFileIsRefusedByName) {
+TEST_P(PresetsInEachLanguage, AHostileFileIsRefusedByName) {
   const fs::path hostile = root_ / "Koop.quaystead";
   test::WriteBytes(
       hostile,
@@ -338,9 +341,32 @@ TEST_F(PresetsWindowTest, AHostileFileIsRefusedByName) {
   ASSERT_EQ(services_.standardErrors.size(), 1u);
   const std::string message = services_.standardErrors.front().toStdString();
   EXPECT_THAT(message, HasSubstr(hostile.string()));
-  EXPECT_THAT(message, HasSubstr("Zeile 2"));
+  EXPECT_THAT(message, HasSubstr(GetParam().line));
   EXPECT_THAT(message, HasSubstr("PublicService.4"));
   EXPECT_FALSE(fs::exists(PresetsFolder() / "Koop.quaystead"));
+}
+
+// A newer program's preset: the preview tells the names left out, and the names this program knows apply.
+TEST_P(PresetsInEachLanguage, ANewerPresetAppliesWhatItKnowsAndSaysSo) {
+  const fs::path newer = root_ / "Neuer.quaystead";
+  test::WriteBytes(
+      newer,
+      "<QuaysteadPreset format=\"2\" program=\"99.0.0.1\">\n<Value name=\"PublicService.5\">70</Value>\n"
+      "<Value name=\"Zoo.Radius\">30</Value></QuaysteadPreset>");
+  {
+    ModalAnswers answers({"OKBtn"});
+    window_->ImportPresetFile(newer);
+    ASSERT_THAT(answers.asked, ElementsAre(QString::fromUtf8(GetParam().importTitle)));
+  }
+  Apply("Neuer", "PresetApplyBtn", [](QDialog& preview) {
+    const auto* note = preview.findChild<QLabel*>("PresetNoteLabel");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_THAT(note->text().toStdString(), HasSubstr(GetParam().newerNote));
+    EXPECT_THAT(note->text().toStdString(), HasSubstr("Zoo.Radius"));
+    EXPECT_EQ(Lines(preview).count(QLatin1Char('\n')), 0) << "one line, of the one value it knows";
+  });
+  EXPECT_EQ(RowText(5), "70");
+  EXPECT_THAT(services_.standardErrors, IsEmpty());
 }
 
 TEST_F(PresetsWindowTest, InEnglish) {
