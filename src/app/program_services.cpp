@@ -31,6 +31,7 @@
 #include "environment/game_location.h"
 #include "platform/platform.h"
 #include "ui/image_collection.h"
+#include "ui/qt_text.h"
 
 namespace quaystead {
 
@@ -126,7 +127,7 @@ void PresentToDesktop() {
   QApplication::setWindowIcon(icon);
   // Windows has no registry file: there the system's own folder picker is used, and Qt writes no settings.
   if (const std::filesystem::path registry = platform::RegistryFilePath(); !registry.empty()) {
-    const QString folder = QString::fromStdString(PathToUtf8(registry.parent_path()));
+    const QString folder = PathText(registry.parent_path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
   }
@@ -168,9 +169,7 @@ std::filesystem::path ProgramServices::DataFolderFor(const std::filesystem::path
   // cannot write beside itself is a surprise worth one message.
   if (folder != executableFolder && !toldOfDataFolder_ && !platform::FolderExists(folder / "XMLG")) {
     toldOfDataFolder_ = true;
-    ShowPlainMessage(Translated(kDataFolderElsewhere)
-                         .arg(QString::fromStdString(PathToUtf8(executableFolder)),
-                              QString::fromStdString(PathToUtf8(folder))));
+    ShowPlainMessage(Translated(kDataFolderElsewhere).arg(PathText(executableFolder), PathText(folder)));
   }
 #endif
   return folder;

@@ -6,44 +6,6 @@ namespace quaystead {
 
 namespace {
 
-// The code point of the UTF-8 sequence at `at` and its length; length 0 when the bytes are no valid UTF-8.
-struct Decoded {
-  char32_t code = 0;
-  size_t length = 0;
-};
-
-Decoded DecodeUtf8(std::string_view text, size_t at) {
-  const auto byte = [&text](size_t index) { return static_cast<unsigned char>(text[index]); };
-  const unsigned lead = byte(at);
-  if (lead < 0x80) return {lead, 1};
-  size_t length = 0;
-  char32_t code = 0;
-  char32_t smallest = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-    smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-    smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-    smallest = 0x10000;
-  } else {
-    return {};
-  }
-  if (at + length > text.size()) return {};
-  for (size_t index = 1; index < length; ++index) {
-    const unsigned next = byte(at + index);
-    if ((next & 0xC0) != 0x80) return {};
-    code = code << 6 | (next & 0x3F);
-  }
-  if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
-  return {code, length};
-}
-
 bool StartsWith(std::string_view text, size_t at, std::string_view prefix) {
   return text.substr(at, prefix.size()) == prefix;
 }
@@ -78,7 +40,7 @@ bool IsXmlCharacter(char32_t code) {
 }
 
 size_t XmlCharacterLength(std::string_view text, size_t at) {
-  const Decoded decoded = DecodeUtf8(text, at);
+  const Utf8Character decoded = DecodeUtf8(text, at);
   return decoded.length > 0 && IsXmlCharacter(decoded.code) ? decoded.length : 0;
 }
 
@@ -88,9 +50,9 @@ std::string XmlSafeText(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
     const size_t length = XmlCharacterLength(text, at);
     if (length == 0) {
-      safe += "\xEF\xBF\xBD";
+      safe += kReplacementCharacter;
       // A broken sequence is replaced one byte at a time; a whole forbidden character at once.
-      const Decoded decoded = DecodeUtf8(text, at);
+      const Utf8Character decoded = DecodeUtf8(text, at);
       at += decoded.length > 0 ? decoded.length : 1;
     } else {
       safe.append(text.substr(at, length));
@@ -113,7 +75,7 @@ std::optional<XmlDocumentFault> FindXmlDocumentFault(std::string_view document, 
       ++at;
       continue;
     }
-    const Decoded decoded = DecodeUtf8(document, at);
+    const Utf8Character decoded = DecodeUtf8(document, at);
     if (decoded.length == 0) return XmlDocumentFault{Kind::InvalidUtf8, at};
     if (!IsXmlCharacter(decoded.code)) return XmlDocumentFault{Kind::ForbiddenCharacter, at};
     at += decoded.length;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/error.h"
+#include "core/text.h"
 #include "environment/mod_manifest.h"
 #include "platform/platform.h"
 
@@ -62,49 +63,16 @@ bool TakeBracketed(std::string_view& text, std::string_view& inside, std::size_t
   return true;
 }
 
-// The length of the UTF-8 sequence at the front of the text, 0 when it is not a valid one.
-std::size_t Utf8SequenceLength(std::string_view text) {
-  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned minimum = 0;
-  unsigned code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    minimum = 0x80;
-    code = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    minimum = 0x800;
-    code = lead & 0x0Fu;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    minimum = 0x10000;
-    code = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t at = 1; at < length; ++at) {
-    if ((byte(at) & 0xC0) != 0x80) return 0;
-    code = code << 6 | (byte(at) & 0x3Fu);
-  }
-  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
-
 // The line as valid UTF-8 for the window: an invalid byte becomes U+FFFD, a control character a blank, and
 // the text is cut to `longest` bytes with "…".
 std::string Displayable(std::string_view line, std::size_t longest) {
-  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
   static constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
   std::string shown;
   shown.reserve(std::min(line.size(), longest) + kEllipsis.size());
   while (!line.empty()) {
-    const std::size_t length = Utf8SequenceLength(line);
+    const std::size_t length = DecodeUtf8(line, 0).length;
     const auto lead = static_cast<unsigned char>(line.front());
-    const std::string_view piece = length == 0                   ? kReplacement
+    const std::string_view piece = length == 0                   ? kReplacementCharacter
                                    : lead < 0x20 || lead == 0x7F ? std::string_view(" ")
                                                                  : line.substr(0, length);
     if (shown.size() + piece.size() > longest) {

@@ -169,39 +169,14 @@ std::size_t BufferFor(std::uint64_t size) {
   return static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, std::max<std::uint64_t>(size + 1, 2)));
 }
 
-std::string Utf8FromUtf16(const unsigned char* units, std::uint64_t count) {
-  std::string text;
+// The little-endian UTF-16 of `count` units as UTF-8, up to the first unit 0.
+std::string Utf8FromUtf16Bytes(const unsigned char* bytes, std::uint64_t count) {
+  std::u16string units;
+  units.reserve(static_cast<std::size_t>(count));
   for (std::uint64_t i = 0; i < count; ++i) {
-    std::uint32_t c = std::uint32_t{units[2 * i]} | std::uint32_t{units[2 * i + 1]} << 8;
-    if (c == 0) break;
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < count) {
-      const std::uint32_t low = std::uint32_t{units[2 * i + 2]} | std::uint32_t{units[2 * i + 3]} << 8;
-      if (low >= 0xDC00 && low < 0xE000) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-        ++i;
-      } else {
-        c = 0xFFFD;
-      }
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      text += static_cast<char>(c);
-    } else if (c < 0x800) {
-      text += static_cast<char>(0xC0 | c >> 6);
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      text += static_cast<char>(0xE0 | c >> 12);
-      text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      text += static_cast<char>(0xF0 | c >> 18);
-      text += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-      text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    units += static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
   }
-  return text;
+  return Utf8FromUtf16(units);
 }
 
 Message DirectoryOf(const std::string& block) {
@@ -325,7 +300,7 @@ RdaArchive::RdaArchive(std::filesystem::path archive, const std::atomic<bool>* s
       if (at % (kDirectoryEntrySize * 4096) == 0) StopWhenAsked();
       const auto* entry = reinterpret_cast<const unsigned char*>(directory.data() + at);
       RdaFile file = blob;
-      file.path = Utf8FromUtf16(entry, kPathUnits);
+      file.path = Utf8FromUtf16Bytes(entry, kPathUnits);
       file.block = index;
       file.flags = current.flags;
       file.offset = U64(entry + 2 * kPathUnits);

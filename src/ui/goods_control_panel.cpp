@@ -9,6 +9,7 @@
 #include "ui/image_collection.h"
 #include "ui/number_box.h"
 #include "ui/panel_widgets.h"
+#include "ui/qt_text.h"
 
 namespace quaystead {
 namespace {
@@ -156,10 +157,6 @@ constexpr int kResetLeft = 1405;
 constexpr QSize kIconSize{64, 64};
 constexpr QSize kMarkerSize{23, 23};
 
-QString Name(const char* text) {
-  return QString::fromLatin1(text);
-}
-
 }  // namespace
 
 GoodsControlPanel::GoodsControlPanel(QWidget* form, const ImageCollection& images, EditorState& state,
@@ -174,22 +171,25 @@ GoodsControlPanel::GoodsControlPanel(QWidget* form, const ImageCollection& image
   for (Value value : kValueOrder) {
     const Layout& layout = kLayouts[value];
     Controls& controls = Of(value);
-    controls.caption = panel::MakeLabel(form_, Name(layout.captionName), layout.caption,
+    controls.caption = panel::MakeLabel(form_, AsciiText(layout.captionName), layout.caption,
                                         QRect(kCaptionLeft, layout.captionTop, 200, 17));
     panel::SetFontPixels(controls.caption, 15);
     // The dots of a capital umlaut ("Ölhäfen") rise above the font's ascent: centred in the label's 17 pixels
     // they would be cut off at its top, standing at its bottom they fit.
     controls.caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    controls.image = panel::MakeImage(form_, Name(layout.image), QRect(kImageLeft, layout.imageTop, 65, 64));
+    controls.image =
+        panel::MakeImage(form_, AsciiText(layout.image), QRect(kImageLeft, layout.imageTop, 65, 64));
     controls.image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    controls.box = panel::MakeNumberBox(form_, Name(layout.box), QRect(kBoxLeft, layout.valueTop, 81, 23),
-                                        layout.settings, panel::kValueBackground);
+    controls.box =
+        panel::MakeNumberBox(form_, AsciiText(layout.box), QRect(kBoxLeft, layout.valueTop, 81, 23),
+                             layout.settings, panel::kValueBackground);
     controls.dot =
-        panel::MakeImage(form_, Name(layout.dot), QRect(QPoint(kDotLeft, layout.valueTop), kMarkerSize));
-    panel::ShowPicture(controls.dot, images_, Name(panel::kMarkerPicture), kMarkerSize);
+        panel::MakeImage(form_, AsciiText(layout.dot), QRect(QPoint(kDotLeft, layout.valueTop), kMarkerSize));
+    panel::ShowPicture(controls.dot, images_, AsciiText(panel::kMarkerPicture), kMarkerSize);
     controls.dot->hide();
-    controls.reset = panel::MakeResetImage(
-        form_, Name(layout.reset), QRect(QPoint(kResetLeft, layout.valueTop), kMarkerSize), images_, true);
+    controls.reset =
+        panel::MakeResetImage(form_, AsciiText(layout.reset),
+                              QRect(QPoint(kResetLeft, layout.valueTop), kMarkerSize), images_, true);
 
     QObject::connect(controls.box, &NumberBox::changed, form_, [this, value] { ValueChanged(value); });
     QObject::connect(controls.reset, &ClickableImage::clicked, form_, [this, value] { ResetClicked(value); });
@@ -204,7 +204,7 @@ void GoodsControlPanel::LoadGoodsControlPanel() {
 
 void GoodsControlPanel::ShowPictures() {
   for (Value value : kValueOrder) {
-    panel::ShowPicture(Of(value).image, images_, Name(kLayouts[value].picture), kIconSize);
+    panel::ShowPicture(Of(value).image, images_, AsciiText(kLayouts[value].picture), kIconSize);
   }
 }
 

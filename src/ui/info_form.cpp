@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "ui/image_collection.h"
 #include "ui/panel_widgets.h"
+#include "ui/qt_text.h"
 #include "ui/translation.h"
 #include "ui/window_placement.h"
 #include "ui/window_scale.h"
@@ -39,10 +40,6 @@ QFont HeuristicaBold() {
   font.setPixelSize(15);
   font.setBold(true);
   return font;
-}
-
-QString PathText(const std::filesystem::path& path) {
-  return QString::fromStdString(PathToUtf8(path));
 }
 
 // The help text as the box shows it; false when the file cannot be read.

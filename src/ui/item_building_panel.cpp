@@ -10,6 +10,7 @@
 #include "ui/image_collection.h"
 #include "ui/number_box.h"
 #include "ui/panel_widgets.h"
+#include "ui/qt_text.h"
 #include "ui/translation.h"
 
 namespace quaystead {
@@ -154,17 +155,14 @@ constexpr SourceText kRadiusCaption = TranslatableText("ItemBuildingPanel", "Rad
 constexpr SourceText kIslandWideCaption = TranslatableText("ItemBuildingPanel", "Inselweit");
 constexpr SourceText kItemsCaption = TranslatableText("ItemBuildingPanel", "verwendbare Items");
 
-QString Name(const char* text) {
-  return QString::fromLatin1(text);
-}
-
 }  // namespace
 
 ItemBuildingPanel::ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state,
                                      EditorModel& model, panel::ErrorBox showError)
     : form_(form), images_(images), state_(state), model_(model), showError_(std::move(showError)) {
-  auto* heading = panel::MakeLabel(
-      form_, Name("Label1"), TranslatableText("ItemBuildingPanel", "Itemgebäude"), QRect(25, 26, 150, 17));
+  auto* heading =
+      panel::MakeLabel(form_, AsciiText("Label1"), TranslatableText("ItemBuildingPanel", "Itemgebäude"),
+                       QRect(25, 26, 150, 17));
   panel::SetFontPixels(heading, kNamePixels);
   panel::SetTextColour(heading, Qt::black);
   for (Building building : kBuildingOrder) CreateControls(building);
@@ -174,21 +172,21 @@ void ItemBuildingPanel::CreateControls(Building building) {
   const Layout& layout = kLayouts[Index(building)];
   Controls& controls = Of(building);
 
-  controls.nameLabel = panel::MakeLabel(form_, Name(layout.nameLabel), layout.caption,
+  controls.nameLabel = panel::MakeLabel(form_, AsciiText(layout.nameLabel), layout.caption,
                                         QRect(layout.nameAt, QSize()), kNamePixels);
 
-  controls.image = panel::MakeImage(form_, Name(layout.image), QRect(layout.imageAt, kIconSize));
+  controls.image = panel::MakeImage(form_, AsciiText(layout.image), QRect(layout.imageAt, kIconSize));
 
   controls.groupBox = new QGroupBox(form_);
-  controls.groupBox->setObjectName(Name(layout.groupBox));
+  controls.groupBox->setObjectName(AsciiText(layout.groupBox));
   controls.groupBox->setGeometry(layout.groupBoxAt);
   controls.useRadius = new QRadioButton(controls.groupBox);
   SetTranslatedText(controls.useRadius, kRadiusCaption);
-  controls.useRadius->setObjectName(Name(layout.useRadius));
+  controls.useRadius->setObjectName(AsciiText(layout.useRadius));
   controls.useRadius->setGeometry(layout.useRadiusLeft, 15, 80, 17);
   controls.useArea = new QRadioButton(controls.groupBox);
   SetTranslatedText(controls.useArea, kIslandWideCaption);
-  controls.useArea->setObjectName(Name(layout.useArea));
+  controls.useArea->setObjectName(AsciiText(layout.useArea));
   controls.useArea->setGeometry(15, 40, 80, 17);
   for (QRadioButton* choice : {controls.useRadius, controls.useArea}) {
     choice->setFocusPolicy(Qt::ClickFocus);
@@ -197,23 +195,24 @@ void ItemBuildingPanel::CreateControls(Building building) {
   }
   controls.useRadius->setChecked(true);
 
-  controls.radius = panel::MakeNumberBox(form_, Name(layout.radius), QRect(layout.radiusAt, QSize(80, 23)),
-                                         {.minimum = EditorModel::RadiusBounds(building).minimum,
-                                          .maximum = EditorModel::RadiusBounds(building).maximum,
-                                          .smallStep = 1,
-                                          .largeStep = 10,
-                                          .maxCharacters = 3,
-                                          .value = kItemBuildingRules[building].minimumRadius},
-                                         panel::kValueBackground);
+  controls.radius =
+      panel::MakeNumberBox(form_, AsciiText(layout.radius), QRect(layout.radiusAt, QSize(80, 23)),
+                           {.minimum = EditorModel::RadiusBounds(building).minimum,
+                            .maximum = EditorModel::RadiusBounds(building).maximum,
+                            .smallStep = 1,
+                            .largeStep = 10,
+                            .maxCharacters = 3,
+                            .value = kItemBuildingRules[building].minimumRadius},
+                           panel::kValueBackground);
 
-  controls.dot = panel::MakeImage(form_, Name(layout.dot), layout.dotAt);
-  panel::ShowPicture(controls.dot, images_, Name(panel::kMarkerPicture), layout.dotAt.size());
+  controls.dot = panel::MakeImage(form_, AsciiText(layout.dot), layout.dotAt);
+  panel::ShowPicture(controls.dot, images_, AsciiText(panel::kMarkerPicture), layout.dotAt.size());
   controls.dot->hide();
 
   controls.reset =
-      panel::MakeResetImage(form_, Name(layout.reset), QRect(layout.resetAt, kResetSize), images_, true);
+      panel::MakeResetImage(form_, AsciiText(layout.reset), QRect(layout.resetAt, kResetSize), images_, true);
 
-  controls.itemsLabel = panel::MakeLabel(form_, Name(layout.itemsLabel), kItemsCaption,
+  controls.itemsLabel = panel::MakeLabel(form_, AsciiText(layout.itemsLabel), kItemsCaption,
                                          QRect(layout.itemsLabelAt, QSize(140, 16)));
 
   for (int item = 0; item < kItemCount; ++item) {
@@ -221,7 +220,7 @@ void ItemBuildingPanel::CreateControls(Building building) {
     const SourceText caption =
         building == Building::kTownHall && ownFamily ? kTownHallOwnItems : kItemCaptions[item];
     const int top = item == 0 ? layout.firstItemAt.y() : layout.secondItemTop + kItemSpacing * (item - 1);
-    QCheckBox* box = panel::MakeCheckBox(form_, Name(layout.items[item]), caption,
+    QCheckBox* box = panel::MakeCheckBox(form_, AsciiText(layout.items[item]), caption,
                                          QRect(layout.firstItemAt.x(), top, 140, 17));
     panel::SetFontPixels(box, kChoicePixels);
     panel::SetTextColour(box, panel::kControlTextColour);
@@ -252,7 +251,7 @@ void ItemBuildingPanel::LoadItemBuildings() {
 
 void ItemBuildingPanel::ShowPictures() {
   for (Building building : kBuildingOrder) {
-    panel::ShowPicture(Of(building).image, images_, Name(kLayouts[Index(building)].picture), kIconSize);
+    panel::ShowPicture(Of(building).image, images_, AsciiText(kLayouts[Index(building)].picture), kIconSize);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "ui/image_collection.h"
 #include "ui/main_form.h"
 #include "ui/message_form.h"
+#include "ui/qt_text.h"
 #include "ui/translation.h"
 
 namespace quaystead {
@@ -27,10 +28,6 @@ namespace {
 
 // The message window breaks lines only where the text does; this keeps it narrower than a screen.
 constexpr int kMessageLineLength = 100;
-
-QString PathText(const std::filesystem::path& path) {
-  return QString::fromStdString(PathToUtf8(path));
-}
 
 bool StartsWithQuotation(const QString& line) {
   return line.startsWith(QStringLiteral("„")) || line.startsWith(QStringLiteral("«")) ||
