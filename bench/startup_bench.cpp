@@ -43,7 +43,7 @@
 #include <vector>
 
 #include "gamedata/game_texts.h"
-#include "gamedata/game_values.h"
+#include "gamedata/game_values_cache.h"
 #include "modgen/installed_values.h"
 #include "modgen/mod_op_targets.h"
 

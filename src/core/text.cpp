@@ -110,6 +110,13 @@ std::string TrimBlanksAndControls(std::string_view text) {
   return std::string(text);
 }
 
+std::string_view TrimXmlBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 std::string Quoted(std::string_view text) {
   std::string quoted = "„";
   quoted += text;

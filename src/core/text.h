@@ -42,6 +42,10 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 // Without the blanks and control characters (bytes up to 0x20, and 0x7F) at either end.
 std::string TrimBlanksAndControls(std::string_view text);
 
+// Without the blanks XML knows (space, tab, carriage return, line feed) at either end, as the game reads the
+// text of an element.
+std::string_view TrimXmlBlanks(std::string_view text);
+
 // The text in German quotation marks: „text“.
 std::string Quoted(std::string_view text);
 

@@ -12,7 +12,7 @@
 
 #include "core/message.h"
 #include "editor/editor_state.h"
-#include "gamedata/game_values.h"
+#include "gamedata/game_values_cache.h"
 #include "model/editor_values.h"
 #include "modgen/mod_op_targets.h"
 

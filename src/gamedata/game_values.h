@@ -62,15 +62,6 @@ struct GameValues {
 GameValues ExtractGameValues(ArchiveStack& archives, const std::vector<AssetQuery>& queries,
                              const std::function<void(double)>& progress = {});
 
-// The archives' names, sizes and modification times: a cache made from other archives is not used.
-struct ArchiveStamp {
-  std::string name;
-  std::uint64_t size = 0;
-  std::int64_t modified = 0;  // the file system's own ticks
-  friend bool operator==(const ArchiveStamp&, const ArchiveStamp&) = default;
-};
-std::vector<ArchiveStamp> StampsOf(const std::vector<std::filesystem::path>& archives);
-
 // Where the game keeps the value of one row of the settings document: the first asset of the row's first
 // ModOp and the element the row's number goes into. A row spanning several buildings (ramps, pier speed,
 // kontor levels) is compared with that first building, the one the window shows.
@@ -98,74 +89,5 @@ std::map<RowKey, std::string> RowsWithOwnGuid(const std::vector<RowValueSource>&
 std::map<RowKey, std::string> GameRowNames(const GameValues& values,
                                            const std::vector<RowValueSource>& sources,
                                            std::string_view languageCode);
-
-// What the program asks the installed game, and where each row of the settings document finds its value.
-// Both come from the program's own generator and the settings document; the cache keeps them under the key
-// of what they came from, so that a start with the same program and the same document need not work them out
-// again.
-struct QueryPlan {
-  std::string key;
-  std::vector<AssetQuery> queries;  // sorted, each once (as AssetQueriesOf gives them)
-  std::vector<RowValueSource> sources;
-  friend bool operator==(const QueryPlan&, const QueryPlan&) = default;
-};
-
-// The cache file (XMLG/GameValues.xml) as stored: the archives it was made from, their values, and the plan
-// they were asked with (when one was kept).
-struct GameValuesCache {
-  std::vector<ArchiveStamp> stamps;
-  GameValues values;
-  std::optional<QueryPlan> plan;
-
-  // Whether the values were made from exactly these archives and answer every query.
-  bool Answers(const std::vector<ArchiveStamp>& archives, const std::vector<AssetQuery>& queries) const;
-  // The values when they do.
-  std::optional<GameValues> ValuesFor(const std::vector<ArchiveStamp>& archives,
-                                      const std::vector<AssetQuery>& queries) const;
-};
-
-// Written all or nothing. With a plan, the cache holds the answers to exactly the plan's queries (and they
-// are what a read gives as its queries); values that do not answer every query of the plan are kept without
-// it. A cache that cannot be read counts as missing.
-void SaveGameValuesCache(const std::filesystem::path& file, const std::vector<ArchiveStamp>& stamps,
-                         const GameValues& values, const std::optional<QueryPlan>& plan = std::nullopt);
-std::optional<GameValuesCache> ReadGameValuesCache(const std::filesystem::path& file);
-// The cached values, read back only when they were made from exactly these archives and answer every query.
-std::optional<GameValues> LoadGameValuesCache(const std::filesystem::path& file,
-                                              const std::vector<ArchiveStamp>& stamps,
-                                              const std::vector<AssetQuery>& queries);
-
-// The first place of `needle` in `text` at or after `from`, npos when there is none: the scanner's search, a
-// few bytes a cycle. `wide` lets it use AVX2 where the processor has it (the tests try both).
-std::size_t FindText(std::string_view text, std::string_view needle, std::size_t from, bool wide = true);
-
-// Cuts an XML stream into the elements opened by `open` ("<Asset>") and closed by `close`, and names each by
-// the text of its first `keyOpen`...`keyClose` element ("<GUID>", "</GUID>"). Only the elements `wanted`
-// names are handed to `found`, whole; the others are skipped without being copied. Elements of this name do
-// not nest.
-class ElementScanner {
- public:
-  ElementScanner(std::string open, std::string close, std::string keyOpen, std::string keyClose,
-                 std::function<bool(std::string_view key)> wanted,
-                 std::function<void(std::string_view key, std::string_view element)> found);
-  void Feed(std::string_view piece);
-  // The same, read where the piece lies: the `room` bytes before `data` are the scanner's to write, for the
-  // unfinished end of the piece before. Only that end is copied, so a stream restored straight into large
-  // buffers is searched without a copy of its own.
-  void Feed(char* data, std::size_t size, std::size_t room);
-
- private:
-  std::size_t Scan(std::string_view text);
-  bool Step(std::string_view text);
-
-  std::string open_, close_, keyOpen_, keyClose_;
-  std::function<bool(std::string_view)> wanted_;
-  std::function<void(std::string_view, std::string_view)> found_;
-  std::string pending_;     // the end of the text so far that a later piece may still complete
-  std::size_t start_;       // where the element being looked at begins in the text, npos outside one
-  std::size_t scan_ = 0;    // where the next search in the text starts
-  bool capturing_ = false;  // the element's key is wanted: looking for its end
-  std::string key_;
-};
 
 }  // namespace quaystead::gamedata

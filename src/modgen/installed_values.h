@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "gamedata/game_values.h"
+#include "gamedata/game_values_cache.h"
 #include "modgen/mod_op_targets.h"
 #include "settings/template_files.h"
 

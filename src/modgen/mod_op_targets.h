@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "gamedata/game_values.h"
+#include "gamedata/game_values_cache.h"
 #include "model/editor_values.h"
 #include "modgen/mod_ops.h"
 #include "settings/buildings_document.h"

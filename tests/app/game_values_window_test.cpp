@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "game_assets_sample.h"
-#include "gamedata/game_values.h"
+#include "gamedata/game_values_cache.h"
 #include "language_choice.h"
 #include "modgen/mod_op_targets.h"
 #include "rda_writer.h"

@@ -50,7 +50,9 @@ TEST(Text, Utf8IsDecodedInItsShortestFormOnly) {
     SCOPED_TRACE(std::string(c.what));
     const Utf8Character decoded = DecodeUtf8(c.bytes, 0);
     EXPECT_EQ(decoded.length, c.length);
-    if (c.length > 0) EXPECT_EQ(decoded.code, c.code);
+    if (c.length > 0) {
+      EXPECT_EQ(decoded.code, c.code);
+    }
     // A text is UTF-8 exactly when its one sequence is whole and valid.
     EXPECT_EQ(IsUtf8(c.bytes), c.length == c.bytes.size());
   }
@@ -123,6 +125,17 @@ TEST(Text, ControlCharactersAndDeleteAreTrimmedAtBothEnds) {
       {"Straße ", "Straße"},
   };
   for (const Case& c : cases) EXPECT_EQ(TrimBlanksAndControls(c.text), c.trimmed);
+}
+
+TEST(Text, XmlBlanksAreTrimmedAsTheGameReadsAnElementsText) {
+  EXPECT_EQ(TrimXmlBlanks(" \t\r\n 50 \n"), "50");
+  EXPECT_EQ(TrimXmlBlanks("5 0"), "5 0");
+  EXPECT_EQ(TrimXmlBlanks(" \n "), "");
+  // Only XML's four blanks: other control characters are the text's own.
+  EXPECT_EQ(TrimXmlBlanks("\x7F"
+                          "50\x01"),
+            "\x7F"
+            "50\x01");
 }
 
 TEST(Text, ColumnsAreCountedInCharactersNotBytes) {

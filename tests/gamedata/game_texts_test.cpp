@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/error.h"
-#include "gamedata/game_values.h"
+#include "gamedata/game_values_cache.h"
 #include "rda_writer.h"
 #include "support/files.h"
 

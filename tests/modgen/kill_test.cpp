@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/game_values.h"
+#include "gamedata/game_values_cache.h"
 #include "modgen/mod_generator.h"
 #include "test_support.h"
 

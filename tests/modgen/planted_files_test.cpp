@@ -23,7 +23,7 @@
 
 #include "core/error.h"
 #include "environment/mod_loader_log.h"
-#include "gamedata/game_values.h"
+#include "gamedata/game_values_cache.h"
 #include "gamedata/rda_archive.h"
 #include "modgen/mod_generator.h"
 #include "platform/platform.h"
