@@ -29,6 +29,17 @@ bool IsDeviceName(std::string_view name) {
   return false;
 }
 
+// The name cut to `room` bytes at a character's start, with no blank or point left at its end: a name of the
+// longest length still takes a number after it.
+std::string Shortened(const std::string& name, std::size_t room) {
+  if (name.size() <= room) return name;
+  std::size_t cut = room;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  std::string shortened = name.substr(0, cut);
+  while (!shortened.empty() && (shortened.back() == ' ' || shortened.back() == '.')) shortened.pop_back();
+  return shortened;
+}
+
 [[noreturn]] void NoSuchPreset(std::string_view name) {
   throw Error(TranslatableText("editor", "Eine Voreinstellung „%1“ gibt es nicht."), {std::string(name)});
 }
@@ -142,7 +153,10 @@ std::string PresetStore::Import(const std::filesystem::path& file) const {
   std::string stem = PathToUtf8(file.stem());
   CheckName(stem);
   std::string name = stem;
-  for (int number = 2; Exists(name); ++number) name = stem + " " + std::to_string(number);
+  for (int number = 2; Exists(name); ++number) {
+    const std::string suffix = " " + std::to_string(number);
+    name = Shortened(stem, kLongestPresetName - suffix.size()) + suffix;
+  }
   CheckName(name);
   platform::CreateRealFolders(programFolder_, "presets");
   platform::WriteFileBytes(FileOf(name), text);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/text.h"
 #include "editor/preset_store.h"
 #include "support/files.h"
 
@@ -89,6 +90,24 @@ TEST_F(PresetStoreTest, ExportWritesTheFileAndImportKeepsItUnderAFreeName) {
   store_.Export("Spielwerte", folder_.path() / "Spielwerte.quaystead", model_);
   EXPECT_EQ(store_.Import(folder_.path() / "Spielwerte.quaystead"), "Spielwerte 2");
   EXPECT_EQ(ReadPresetFile(store_.FileOf("Spielwerte 2")).values.size(), NamedValues().size());
+}
+
+// A name of the longest length, taken already, is cut to leave room for the number, never inside a character.
+TEST_F(PresetStoreTest, ImportOfALongNameTakenAlreadyCutsItForTheNumber) {
+  const std::string longest = std::string(kLongestPresetName - 3, 'a') +
+                              "\xC3\xA4"
+                              "b";  // "...äb"
+  ASSERT_EQ(longest.size(), kLongestPresetName);
+  store_.Save(longest, model_);
+  const fs::path shared = folder_.path() / PathFromUtf8(longest + ".quaystead");
+  store_.Export(longest, shared, model_);
+  const std::string second = store_.Import(shared);
+  EXPECT_EQ(second, std::string(kLongestPresetName - 3, 'a') + " 2") << "the cut falls before the \"ä\"";
+  EXPECT_EQ(test::ReadBytes(store_.FileOf(second)), test::ReadBytes(shared));
+  for (int number = 3; number <= 10; ++number) {
+    EXPECT_LE(store_.Import(shared).size(), kLongestPresetName);
+  }
+  EXPECT_EQ(store_.Names().size(), 11u) << "the built-in, the saved one and nine imports";
 }
 
 // A newer program's file is kept as it is, with the names this one does not know.
