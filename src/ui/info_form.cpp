@@ -1,9 +1,8 @@
 #include "ui/info_form.h"
 
+#include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
-#include <vector>
 
 #include <QEvent>
 #include <QFont>
@@ -17,10 +16,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "core/error.h"
 #include "core/text.h"
 #include "editor/event_log.h"
-#include "platform/platform.h"
+#include "editor/help_text.h"
 #include "ui/image_collection.h"
 #include "ui/panel_widgets.h"
 #include "ui/qt_text.h"
@@ -40,22 +38,6 @@ QFont HeuristicaBold() {
   font.setPixelSize(15);
   font.setBold(true);
   return font;
-}
-
-// The help text as the box shows it; false when the file cannot be read.
-bool ReadHelpText(const std::filesystem::path& file, QString& text) {
-  // The help texts are a few kilobytes.
-  constexpr std::size_t kLargestHelpText = 1u << 20;
-  std::string bytes;
-  try {
-    bytes = platform::ReadFileBytes(file, kLargestHelpText);
-  } catch (const Error&) {
-    return false;
-  }
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-  text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return true;
 }
 
 }  // namespace
@@ -128,17 +110,7 @@ InfoForm::InfoForm(std::filesystem::path templateFolder, QWidget* parent,
 }
 
 std::filesystem::path InfoForm::helpFile() const {
-  // Info.txt is German, the source language; Info.<code>.txt every other language. English stands in for a
-  // language whose text the folder lacks.
-  std::vector<Language> candidates;
-  if (CurrentLanguage() != Language::kGerman) candidates = {CurrentLanguage(), Language::kEnglish};
-  for (Language language : candidates) {
-    std::filesystem::path translated =
-        templateFolder_ / ("Info." + LanguageCode(language).toStdString() + ".txt");
-    std::error_code ignored;
-    if (std::filesystem::exists(translated, ignored)) return translated;
-  }
-  return templateFolder_ / "Info.txt";
+  return HelpFile(templateFolder_, LanguageCode(CurrentLanguage()).toStdString());
 }
 
 void InfoForm::changeEvent(QEvent* event) {
@@ -164,8 +136,9 @@ void InfoForm::FormShow() {
     }
   }
 
-  QString text;
-  if (!ReadHelpText(helpFile(), text)) {
+  const std::optional<std::string> helpText = ReadHelpText(helpFile());
+  QString text = helpText ? QString::fromStdString(*helpText) : QString();
+  if (!helpText) {
     text = tr("Die Anleitung konnte nicht gelesen werden:\n%1").arg(PathText(helpFile()));
     // Once the window is up, so that the error box stands in front of it.
     if (reportError_) {
