@@ -305,19 +305,31 @@ ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationI
   const std::string manifest = ModInfoText(Base64Text(input.allImagePng));
 
   // Everything new is written in the staging folder first: a full disk stops the run there, with the old
-  // mod untouched. Only then is it renamed into place: the manifest, then the asset folder in one exchange.
+  // mod untouched. Only then is it renamed into place. The first mod goes in as a whole folder in one rename:
+  // a manifest in place before its assets would be a mod the loader lists and loads with nothing in it. Over
+  // an earlier mod the manifest comes first (it names the mod and its picture, never a value, so the loader
+  // still sees the old mod whole), then the asset folder in one exchange.
   platform::CreateFolders(input.modsFolder);
-  platform::CreateRealFolders(input.modsFolder, kModFolderName / AssetFolderInMod().parent_path());
-  const std::filesystem::path stagedAssets = staging / "asset";
+  std::error_code absent;
+  const bool firstMod = !std::filesystem::exists(std::filesystem::symlink_status(modFolder, absent));
+  const std::filesystem::path stagedMod = staging / "mod";
+  const std::filesystem::path stagedAssets = firstMod ? AssetFolderPath(stagedMod) : staging / "asset";
+  const std::filesystem::path stagedFiles = firstMod ? stagedMod : staging;
   try {
-    platform::CreateRealFolders(input.modsFolder, staging.filename() / "asset");
+    platform::CreateRealFolders(input.modsFolder,
+                                staging.filename() / stagedAssets.lexically_relative(staging));
     platform::WriteFileBytes(stagedAssets / "assets.xml", assetsText);
-    platform::WriteFileBytes(staging / "modinfo.json", manifest);
+    platform::WriteFileBytes(stagedFiles / "modinfo.json", manifest);
     // Today's loader shows banner.png where older ones showed the manifest's Image.
-    platform::WriteFileBytes(staging / "banner.png", input.allImagePng);
-    platform::RenameEntry(staging / "banner.png", modFolder / "banner.png");
-    platform::RenameEntry(staging / "modinfo.json", modFolder / "modinfo.json");
-    platform::SwapInFolder(stagedAssets, assetFolder);
+    platform::WriteFileBytes(stagedFiles / "banner.png", input.allImagePng);
+    if (firstMod) {
+      platform::RenameEntry(stagedMod, modFolder);
+    } else {
+      platform::CreateRealFolders(input.modsFolder, kModFolderName / AssetFolderInMod().parent_path());
+      platform::RenameEntry(staging / "banner.png", modFolder / "banner.png");
+      platform::RenameEntry(staging / "modinfo.json", modFolder / "modinfo.json");
+      platform::SwapInFolder(stagedAssets, assetFolder);
+    }
   } catch (const Error&) {
     platform::DeleteFolderTree(staging);
     throw;

@@ -154,6 +154,34 @@ TEST_F(GenerationRows, KillAtEachStepLeavesTheOldModOrTheNewOneAndTheNextRunClea
   }
 }
 
+// The first mod, into a mods folder without one: killed before each step, the mods folder holds no mod or
+// the whole new one, never a manifest without its assets.
+TEST_F(GenerationRows, KillAtEachStepOfTheFirstModLeavesNoModOrTheWholeNewOne) {
+  const ModFolders counting;
+  const Outcome counted = Generate(counting.root(), {{"QUAYSTEAD_TEST_LOG_STEPS", "1"}}, "45");
+  ASSERT_EQ(counted.exitCode, 0) << counted.errors;
+  const int steps = StepCount(counted.errors);
+  const Snapshot first = Take(counting.modFolder());
+  Snapshot expected = *new_;
+  expected.erase("readme.txt");
+  ASSERT_EQ(first, expected);
+  for (int step = 1; step <= steps; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step) + " of " + std::to_string(steps));
+    const ModFolders folders;
+    const Outcome killed =
+        Generate(folders.root(), {{"QUAYSTEAD_TEST_KILL_AT_STEP", std::to_string(step)}}, "45");
+    ASSERT_TRUE(killed.killed) << killed.errors;
+    const Snapshot mod = Take(folders.modFolder());
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folders.modFolder())) ? mod == first : mod.empty())
+        << "a mod folder that is not the whole new mod";
+    ASSERT_EQ(RunProcess({kProbe, "start", folders.modsFolder().string()}, {}).exitCode, 0);
+    EXPECT_EQ(Take(folders.modsFolder()).size(), mod.empty() ? 0u : mod.size() + 1) << "a leftover";
+    const Outcome again = Generate(folders.root(), {}, "45");
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    EXPECT_EQ(Take(folders.modFolder()), first);
+  }
+}
+
 // The mods folder on a tmpfs of its own with room for K more pages (or J more files and folders): the run
 // either ends with the new mod or fails with the old mod whole and nothing of its own left.
 TEST_F(GenerationRows, FullDiskAtEachStepLeavesTheOldModWholeOrTheNewOne) {
