@@ -11,6 +11,8 @@
 #include "app/command_line.h"
 #include "app/demo.h"
 #include "app/program_services.h"
+#include "app/startup.h"
+#include "editor/editor.h"
 #include "ui/main_form.h"
 #include "ui/translation.h"
 #include "ui/window_placement.h"
@@ -119,12 +121,14 @@ int main(int argc, char** argv) {
   } else {
     services = std::make_unique<quaystead::ProgramServices>();
   }
-  quaystead::MainForm window(*services);
-  if (demo) quaystead::SetTranslatedText(&window, quaystead::kDemoTitle);
+  // Every action over files is the editor's; the window shows its model. The editor outlives the window.
+  quaystead::Editor editor;
+  const std::unique_ptr<quaystead::MainForm> window = quaystead::OpenMainWindow(editor, *services);
+  if (demo) quaystead::SetTranslatedText(window.get(), quaystead::kDemoTitle);
   // The message and help windows are made by the main window when it first needs them: the player waits for
   // neither before the main window can be used.
-  FirstPaintReport report(window);
+  FirstPaintReport report(*window);
   if (qEnvironmentVariable("QUAYSTEAD_TEST_REPORT_WINDOW") == "1") application.installEventFilter(&report);
-  window.show();
+  window->show();
   return application.exec();
 }

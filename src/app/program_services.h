@@ -54,11 +54,24 @@ Language StartupLanguage();
 // Tests inside one process override the protected members below instead.
 class ProgramServices : public StartupServices {
  public:
-  std::filesystem::path ProgramFolder() override;
-  bool EnsureSingleInstance() override;
-  bool LocateGame(Editor& editor) override;
-  // The editor's unpacking of the embedded archive; each failed step in a "Programmabbruch" box.
-  bool UnpackTemplate(const std::filesystem::path& programFolder) override;
+  // ---- The start's steps over files (app/startup.h) ----
+  // The folder the program keeps its files in, ending in a path delimiter: the running executable's, or the
+  // user's data folder where it may not write there (platform::ProgramDataFolder).
+  virtual std::filesystem::path ProgramFolder();
+  // False when another instance runs: the error box has been shown and the process told to end.
+  virtual bool EnsureSingleInstance();
+  // Finds the game through the editor (Editor::LocateGame, with the program's folder picker and error box),
+  // which sets the game's folders in its state, makes sure the mods folder exists and writes the registry
+  // record. False when no folder holds the game: the error box has been shown and the process told to end. A
+  // registry value that cannot be written is thrown as quaystead::Error.
+  virtual bool LocateGame(Editor& editor);
+  // Writes the shipped template archive as programFolder/xmlg.zip, unpacks it there through the editor
+  // (TemplateFolder then holds BuildingsShort.xml, BuildingsShortOrg.xml and the help texts) and deletes the
+  // archive file. False when writing or unpacking failed; each failed step has been shown in a
+  // "Programmabbruch" box. An archive file that cannot be deleted afterwards is thrown as quaystead::Error.
+  virtual bool UnpackTemplate(const std::filesystem::path& programFolder);
+
+  // ---- What the window needs ----
   quaystead::TemplateArchive Template() override;
   bool LoadDisplayFont(QWidget& window) override;
   QString VersionString() override;

@@ -108,10 +108,11 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
 
 }  // namespace
 
-MainForm::MainForm(StartupServices& services, QWidget* parent)
+MainForm::MainForm(Editor& editor, StartupServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(services),
-      state_(editor_.state()) {
+      editor_(editor),
+      state_(editor.state()) {
   setObjectName("MainForm");
   setWindowTitle("Quaystead");
   setFixedSize(kLayoutWidth, kLayoutHeight);
@@ -175,11 +176,6 @@ MainForm::MainForm(StartupServices& services, QWidget* parent)
 
   panels_ = std::make_unique<EditorPanels>(this, ImageCollection::Program(), editor_,
                                            [this](const QString& message) { services_.ShowError(message); });
-
-  RunStartupSequence();
-  // On a screen too small for the window: every control, picture and font drawn at the fitting scale.
-  // The window's own size is the placement's.
-  ScaleControls(this, QSize());
 }
 
 MainForm::~MainForm() {
@@ -188,38 +184,35 @@ MainForm::~MainForm() {
   if (arrowCursorOverride_) QApplication::restoreOverrideCursor();
 }
 
-void MainForm::RunStartupSequence() {
-  try {
-    // Known before anything can fail, so that the full reset finds the template folder from any state.
-    editor_.SetProgramFolder(services_.ProgramFolder());
-    if (!services_.EnsureSingleInstance()) return;
-    if (!services_.LocateGame(editor_)) return;
-
-    // An existing template folder is used as it is, even when files in it are missing.
-    if (!editor_.TemplateFolderExists()) services_.UnpackTemplate(state_.programFolder);
-
-    LoadFont();
-    // A panel that does not load is reported and left disabled; the sequence goes on.
-    gameValues_->Prepare();
-    LoadPanels();
-    // Values read from the archives after the start make the panels load again (with unsaved edits only after
-    // the next save).
-    connect(gameValues_, &GameValuesSource::panelsChanged, this, [this] {
-      RunAction([this] {
-        LoadPanels();
-        state_.unsavedChanges = false;
+void MainForm::FinishStartup(bool editorPrepared) {
+  if (editorPrepared) {
+    try {
+      LoadFont();
+      // A panel that does not load is reported and left disabled; the sequence goes on.
+      gameValues_->Prepare();
+      LoadPanels();
+      // Values read from the archives after the start make the panels load again (with unsaved edits only
+      // after the next save).
+      connect(gameValues_, &GameValuesSource::panelsChanged, this, [this] {
+        RunAction([this] {
+          LoadPanels();
+          state_.unsavedChanges = false;
+        });
       });
-    });
-    // The loads raise change events that set the flag.
-    state_.unsavedChanges = false;
-    CompleteWindow();
-    UpdateModVerdict();
-  } catch (const std::exception& error) {
-    // The rest of the sequence is skipped; the window opens as far as it was prepared.
-    services_.ShowError(ErrorMessage(error));
+      // The loads raise change events that set the flag.
+      state_.unsavedChanges = false;
+      CompleteWindow();
+      UpdateModVerdict();
+    } catch (const std::exception& error) {
+      // The rest of the sequence is skipped; the window opens as far as it was prepared.
+      services_.ShowError(ErrorMessage(error));
+    }
   }
   // Panels the sequence did not reach are disabled as well, until the full reset loads them.
   panels_->ApplyLoadStates();
+  // On a screen too small for the window: every control, picture and font drawn at the fitting scale.
+  // The window's own size is the placement's.
+  ScaleControls(this, QSize());
 }
 
 void MainForm::LoadFont() {

@@ -37,31 +37,14 @@ class InfoForm;
 class MessageForm;
 class PresetPreviewForm;
 
-// What the main window's start-up sequence and its actions need from the program around the window. The
-// program block passes the real services (app/program_services.h); tests pass ones with a temporary program
-// folder and boxes that record instead of waiting for a click.
+// What the main window and its actions need from the program around the window. The program block passes
+// the real services (app/program_services.h), which also take the start's steps over files before the window
+// shows the values (app/startup.h); tests pass ones with a temporary program folder and boxes that record
+// instead of waiting for a click.
 class StartupServices {
  public:
   virtual ~StartupServices() = default;
 
-  // The folder the program keeps its files in, ending in a path delimiter: the running executable's, or the
-  // user's data folder where it may not write there (platform::ProgramDataFolder).
-  virtual std::filesystem::path ProgramFolder() = 0;
-
-  // False when another instance runs: the error box has been shown and the process told to end.
-  virtual bool EnsureSingleInstance() = 0;
-
-  // Finds the game through the editor (Editor::LocateGame, with the program's folder picker and error box),
-  // which sets the game's folders in its state, makes sure the mods folder exists and writes the registry
-  // record. False when no folder holds the game: the error box has been shown and the process told to end. A
-  // registry value that cannot be written is thrown as quaystead::Error.
-  virtual bool LocateGame(Editor& editor) = 0;
-
-  // Writes the shipped template archive as programFolder/xmlg.zip, unpacks it there (TemplateFolder then
-  // holds BuildingsShort.xml, BuildingsShortOrg.xml and Info.txt) and deletes the archive file. False when
-  // writing or unpacking failed; each such failure has been shown in a "Programmabbruch" box. An archive file
-  // that cannot be deleted afterwards is thrown as quaystead::Error.
-  virtual bool UnpackTemplate(const std::filesystem::path& programFolder) = 0;
   // The embedded template archive and its unpacking, for the editor's full reset.
   virtual TemplateArchive Template() = 0;
 
@@ -83,8 +66,8 @@ class StartupServices {
   virtual bool IsGameRunning();
 };
 
-// The program's only working window. Creating it runs the start-up sequence; the process may end inside it (a
-// second instance, no game folder).
+// The program's only working window, on an editor that the program block owns and prepares (app/startup.h):
+// the window shows its model, and every action over files is the editor's.
 class MainForm : public QWidget {
   Q_OBJECT
 
@@ -99,8 +82,15 @@ class MainForm : public QWidget {
   static constexpr int kUsedHeight = 887;
   static constexpr int kTimerInterval = 1000;
 
-  explicit MainForm(StartupServices& services, QWidget* parent = nullptr);
+  // The editor outlives the window.
+  MainForm(Editor& editor, StartupServices& services, QWidget* parent = nullptr);
   ~MainForm() override;
+
+  // The window's steps of the start, once the program block has taken those over files: on a prepared editor
+  // the display font, the labels sized to their texts in it, the panels loaded, the background, the outer
+  // size, the version and the loader's verdict; on an editor whose preparation failed (its error has been
+  // shown) the window opens as far as it is made, its panels disabled until the full reset loads them.
+  void FinishStartup(bool editorPrepared);
 
   EditorState& state() { return editor_.state(); }
   const EditorState& state() const { return editor_.state(); }
@@ -161,16 +151,14 @@ class MainForm : public QWidget {
   // not run.
   static constexpr QRect kWarningArea{25, 672, 200, 69};
 
-  // FormCreate: the start-up sequence.
-  void RunStartupSequence();
-  // Step 6 of the start-up sequence: the display font, and the labels sized to their texts in it.
+  // The display font, and the labels sized to their texts in it.
   void LoadFont();
-  // Steps 7 to 9 of the start-up sequence.
+  // The panels loaded from the editor's model.
   void LoadPanels();
   // The buildings as the installed game names them in the window's language, where it does.
   void ShowGameNames();
-  // Steps 11 and 12: the background, the outer size, the arrow cursor and the version. The full reset runs
-  // them, and the font's step, when an error ended the start-up before them.
+  // The background, the outer size, the arrow cursor and the version. The full reset runs them, and the
+  // font's step, when an error ended the start-up before them.
   void CompleteWindow();
   // The process monitor's tick: AnnoLabel shows while the game runs; when the game has ended, the game's
   // verdict on the mod is read afresh.
@@ -228,7 +216,7 @@ class MainForm : public QWidget {
   void ApplyPendingGameValues();
 
   StartupServices& services_;
-  Editor editor_;
+  Editor& editor_;
   EditorState& state_;
   std::unique_ptr<EditorPanels> panels_;
   GameValuesSource* gameValues_ = nullptr;

@@ -131,7 +131,7 @@ TEST_F(ErrorLanguageTest, EveryLayersFailureIsShownInTheWindowsLanguage) {
 TEST_F(ErrorLanguageTest, TheEnglishWindowReportsAMissingDocumentInEnglish) {
   WriteFile(ProgramFolder() / "XMLG" / "BuildingsShort.xml", "edited");
   UseLanguage(Language::kEnglish);
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
   ASSERT_EQ(services_.standardErrors.size(), 1u);
   // The panels' failures first, then the window's own lines.
   const QStringList lines = services_.standardErrors[0].split(QLatin1Char('\n'));
@@ -146,7 +146,7 @@ TEST_F(ErrorLanguageTest, TheEnglishWindowSaysInEnglishThatTheGameWasNotFound) {
   WriteRegistry("");
   services_.pickedFolder = std::nullopt;
   UseLanguage(Language::kEnglish);
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
   EXPECT_THAT(services_.errorBoxes,
               testing::ElementsAre(
                   testing::Pair("Start-up error",
@@ -158,7 +158,8 @@ TEST_F(ErrorLanguageTest, TheEnglishWindowSaysInEnglishThatTheGameWasNotFound) {
 TEST_F(ErrorLanguageTest, TheGameValuesFailureInTheToolTipFollowsTheLanguage) {
   const fs::path archive = root_ / "game" / "maindata" / "data0.rda";
   test::WriteBytes(archive, std::string(1000, 'x'));
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
   window.show();
   auto* label = window.findChild<QLabel*>("GameValuesLabel");
   ASSERT_NE(label, nullptr);

@@ -56,7 +56,7 @@ class GameValuesWindowTest : public StartupFixture {
   }
 
   void Start() {
-    window_ = std::make_unique<MainForm>(services_);
+    window_ = OpenMainWindow(NewEditor(), services_);
     messageForm_ = new MessageForm(window_.get());
     window_->setAuxiliaryWindows(messageForm_, nullptr);
     window_->show();

@@ -158,7 +158,8 @@ std::string TableOf(const std::vector<QMap<QString, QString>>& texts) {
 }
 
 TEST_F(LanguageTest, EveryControlShowsItsTextInEveryLanguageAndNoSourceTextIsLeftUntranslated) {
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
   ASSERT_THAT(services_.standardErrors, testing::IsEmpty());
   std::vector<QMap<QString, QString>> texts;
   std::vector<QString> resetTips;
@@ -194,7 +195,8 @@ TEST_F(LanguageTest, EveryControlShowsItsTextInEveryLanguageAndNoSourceTextIsLef
 }
 
 TEST_F(LanguageTest, TheChoiceChangesEveryTextAtOnceAndTheRecordKeepsIt) {
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   auto* choice = window.findChild<QLabel*>("LanguageChoice");
@@ -338,7 +340,8 @@ class TextFitTest : public LanguageTest, public testing::WithParamInterface<QSiz
 TEST_P(TextFitTest, EveryTextFitsItsControlInEveryLanguage) {
   const int clearance = std::max(1, Scaled(4));
   const QRect used = Scaled(QRect(0, 0, MainForm::kUsedWidth, MainForm::kUsedHeight));
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
   ASSERT_THAT(services_.standardErrors, testing::IsEmpty());
   for (Language language : kEveryLanguage) {
     UseLanguage(language);
@@ -385,7 +388,8 @@ TEST_F(LanguageTest, EveryPictureIsWholeInItsBoxAtEveryScale) {
     const double scale = FitFactor(screen, QSize(MainForm::kWidth, MainForm::kHeight),
                                    QSize(MainForm::kUsedWidth, MainForm::kUsedHeight));
     SetWindowScale(scale);
-    MainForm window(services_);
+    const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+    MainForm& window = *opened;
     for (const QLabel* image : window.findChildren<QLabel*>()) {
       if (image->pixmap().isNull() || image->hasScaledContents() || image->objectName() == "BackImage")
         continue;

@@ -369,7 +369,7 @@ class FailedStartupTest : public MainFormActionsTest, public ::testing::WithPara
       fs::copy_file(kShippedSettings.parent_path() / name, xmlg / name);
     }
     ASSERT_NO_FATAL_FAILURE(GetParam().prepare(root_, xmlg, services_, environment_));
-    window_ = std::make_unique<MainForm>(services_);
+    window_ = OpenMainWindow(NewEditor(), services_);
     messageForm_ = new MessageForm(window_.get());
     infoForm_ = new InfoForm(window_->state().templateFolder, window_.get());
     window_->setAuxiliaryWindows(messageForm_, infoForm_);
@@ -481,7 +481,7 @@ TEST_F(MainFormActionsTest, FullResetWithAFileThatCannotBeDeletedGoesThroughAndT
   window_.reset();
   fs::create_directories(root_ / "run-next");
   environment_.Set("XDG_RUNTIME_DIR", (root_ / "run-next").string());
-  MainForm next(services_);
+  const std::unique_ptr<MainForm> next = OpenMainWindow(NewEditor(), services_);
   EXPECT_THAT(services_.standardErrors, IsEmpty());
   EXPECT_FALSE(fs::exists(RemovedTemplateFolder(programFolder)));
 }

@@ -78,7 +78,7 @@ class MainFormActionsTest : public StartupFixture {
   void SetUp() override {
     StartupFixture::SetUp();
     BeforeWindow();
-    window_ = std::make_unique<MainForm>(services_);
+    window_ = OpenMainWindow(NewEditor(), services_);
     messageForm_ = new MessageForm(window_.get());
     infoForm_ = new InfoForm(window_->state().templateFolder, window_.get());
     window_->setAuxiliaryWindows(messageForm_, infoForm_);

@@ -29,7 +29,8 @@ qint64 MillisecondsUntil(const std::function<bool()>& condition, int limit) {
 using ProzessTimerTest = StartupFixture;
 
 TEST_F(ProzessTimerTest, AnnoLabelFollowsTheGameWithinAboutASecond) {
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
   const auto* warning = window.findChild<QLabel*>("AnnoLabel");
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(warning->text(),

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "app/program_services.h"
+#include "app/startup.h"
+#include "editor/editor.h"
 #include "support/files.h"
 
 // Failure messages show texts as text.
@@ -99,6 +102,11 @@ class StartupFixture : public ::testing::Test {
   QTemporaryDir temporary_;
   std::filesystem::path root_;
   RecordingServices services_;
+
+  // A fresh editor for each window a test opens, as the program block makes one for its window; every one
+  // outlives the test's windows.
+  Editor& NewEditor() { return *editors_.emplace_back(std::make_unique<Editor>()); }
+  std::vector<std::unique_ptr<Editor>> editors_;
 };
 
 }  // namespace quaystead

@@ -76,7 +76,8 @@ QByteArray ArchiveWith(const fs::path& scratch, const std::vector<std::string>& 
 using StartupTest = StartupFixture;
 
 TEST_F(StartupTest, FirstStartInAFreshFolderUnpacksTheTemplateAndOpensTheWindow) {
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
 
   EXPECT_THAT(services_.errorBoxes, IsEmpty());
   EXPECT_THAT(services_.standardErrors, IsEmpty());
@@ -117,7 +118,7 @@ TEST_F(StartupTest, TheWindowAsksOnlyForPicturesTheBuildPrepared) {
   const std::vector<QString>& outside = ImageCollection::Program().RequestsOutsideCache();
   const std::size_t before = outside.size();
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
 
   ASSERT_THAT(services_.standardErrors, IsEmpty());
   EXPECT_THAT(std::vector<QString>(outside.begin() + static_cast<std::ptrdiff_t>(before), outside.end()),
@@ -126,7 +127,8 @@ TEST_F(StartupTest, TheWindowAsksOnlyForPicturesTheBuildPrepared) {
 }
 
 TEST_F(StartupTest, TheBackgroundsPagesGivenBackAfterAPaintReadBackUnchanged) {
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
   ASSERT_THAT(services_.standardErrors, IsEmpty());
   const QImage background = LoadPicture(QString::fromLatin1(artwork::kMainBackground));
   ASSERT_TRUE(PictureCache::Program().Holds(background)) << "the window paints the embedded pixels";
@@ -153,7 +155,7 @@ TEST_F(StartupTest, ExistingTemplateFolderIsUsedAsItIs) {
   WriteFile(ProgramFolder() / "XMLG" / "BuildingsShort.xml", "edited");
   WriteFile(ProgramFolder() / "xmlg.zip", "leftover");
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
 
   EXPECT_EQ(ReadBytes(ProgramFolder() / "XMLG" / "BuildingsShort.xml"), "edited");
   EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG" / "Info.txt"));
@@ -176,7 +178,7 @@ TEST_P(LeftoverArchiveTest, IsReplacedAndDeleted) {
     WriteFile(leftover / "XMLG" / "BuildingsShort.xml", "unpacked by hand");
   }
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
 
   EXPECT_THAT(services_.errorBoxes, IsEmpty());
   for (const char* name : kTemplateFiles) {
@@ -193,7 +195,7 @@ TEST_F(StartupTest, ProgramFolderThatCannotBeWrittenShowsTheAbortBoxAndStartUpGo
   WriteFile(root_ / "blocker", "");
   services_.programFolder = root_ / "blocker" / "prog" / "";
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
 
   // Writing the archive fails, and so does opening it.
   ASSERT_EQ(services_.errorBoxes.size(), 2u);
@@ -250,7 +252,7 @@ TEST_F(StartupTest, HalfUnpackedTemplateOfAKilledStartIsRemovedAndNeverUsed) {
   const fs::path staging = TemplateStagingFolder(ProgramFolder());
   WriteFile(staging / "XMLG" / "BuildingsShort.xml", "<Buildings>");
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
 
   EXPECT_THAT(services_.errorBoxes, IsEmpty());
   EXPECT_FALSE(fs::exists(staging));
@@ -265,7 +267,8 @@ TEST_F(StartupTest, StagingFolderLeftBesideACompleteTemplateIsRemovedAtTheNextSt
   fs::copy(kShippedTemplate, ProgramFolder() / "XMLG", fs::copy_options::recursive);
   WriteFile(staging / "XMLG" / "Info.txt", "half");
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
 
   EXPECT_FALSE(fs::exists(staging));
   EXPECT_EQ(VersionLabel(window), VersionString());
@@ -301,7 +304,7 @@ TEST_F(StartupTest, WithoutARuntimeFolderTheLockLivesInTheConfigFolder) {
   environment_.Unset("XDG_RUNTIME_DIR");
   ASSERT_TRUE(platform::TakeSingleInstanceLock("Quaystead"));  // the first instance
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
 
   EXPECT_THAT(services_.errorBoxes,
               ElementsAre(Pair("Programmstartfehler", "Das Programm <Quaystead> läuft bereits!")));
@@ -312,7 +315,7 @@ TEST_F(StartupTest, LinkPlantedAsTheLockFileIsAnErrorBoxAndEndsTheStart) {
   WriteFile(root_ / "elsewhere.txt", "someone else's");
   fs::create_symlink(root_ / "elsewhere.txt", root_ / "run" / "Quaystead.lock");
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
 
   ASSERT_EQ(services_.errorBoxes.size(), 1u);
   EXPECT_EQ(services_.errorBoxes[0].first, "Programmstartfehler");
@@ -326,7 +329,8 @@ TEST_F(StartupTest, NoGameFolderShowsTheErrorBoxAndEndsWithoutARecord) {
   WriteRegistry("");
   services_.pickedFolder = std::nullopt;
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
 
   EXPECT_EQ(services_.pickerCalls, 1);
   ASSERT_EQ(services_.errorBoxes.size(), 1u);
@@ -350,7 +354,8 @@ TEST_F(StartupTest, GameInASteamLibraryGivesTheWindowItsFoldersAndTheProtonDocum
   WriteFile(game / "Bin" / "Win64" / "Anno1800.exe", "MZ");
   fs::create_directories(documents);
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
 
   EXPECT_EQ(services_.pickerCalls, 0);
   EXPECT_THAT(services_.errorBoxes, IsEmpty());
@@ -363,7 +368,7 @@ TEST_F(StartupTest, SecondInstanceShowsOnlyTheErrorBoxAndTouchesNothing) {
   ASSERT_TRUE(platform::TakeSingleInstanceLock("Quaystead"));  // the first instance
   const std::string registry = ReadBytes(RegistryFile());
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
 
   EXPECT_THAT(services_.errorBoxes,
               ElementsAre(Pair("Programmstartfehler", "Das Programm <Quaystead> läuft bereits!")));
@@ -377,7 +382,8 @@ TEST_F(StartupTest, SecondInstanceShowsOnlyTheErrorBoxAndTouchesNothing) {
 TEST_F(StartupTest, RefusedFontShowsTheMessageAndFallsBack) {
   services_.font = QByteArray("not a font");
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
 
   EXPECT_THAT(services_.plainMessages, ElementsAre("Die Anzeigeschriftart wurde geändert."));
   EXPECT_EQ(window.font().family(), "MS Sans Serif");
@@ -391,7 +397,8 @@ TEST_F(StartupTest, ErrorInTheSequenceGoesToTheStandardErrorBoxAndTheProgramKeep
   environment_.Set("XDG_CONFIG_HOME", (root_ / "blocker" / "config").string());
   services_.pickedFolder = (root_ / "game").string();
 
-  MainForm window(services_);
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
 
   ASSERT_EQ(services_.standardErrors.size(), 1u);
   EXPECT_THAT(services_.standardErrors[0].toStdString(), HasSubstr("konnte nicht angelegt werden"));

@@ -18,8 +18,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "app/program_services.h"
+#include "app/startup.h"
+#include "editor/editor.h"
 #include "ui/main_form.h"
 
 namespace {
@@ -86,7 +89,9 @@ int main(int argc, char** argv) {
   const QString folder = files.size() == 2 ? QDir(files[1]).absolutePath() : scratch.path();
   RenderServices services(std::filesystem::path(folder.toStdString()) / "");
 
-  quaystead::MainForm window(services);
+  quaystead::Editor editor;
+  const std::unique_ptr<quaystead::MainForm> opened = quaystead::OpenMainWindow(editor, services);
+  quaystead::MainForm& window = *opened;
   window.show();
   QApplication::processEvents();
   QImage picture = window.grab().toImage();
