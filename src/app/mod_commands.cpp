@@ -25,9 +25,11 @@ QString PathText(const std::filesystem::path& path) {
   return QString::fromStdString(PathToUtf8(path));
 }
 
-// The manifest's picture, the same bytes the window's "Modifikation erzeugen" writes.
+// The manifest's picture, the same bytes the window's "Modifikation erzeugen" writes. From a collection of
+// the program's pictures without the prepared ones: the command decodes no picture.
 std::string BannerPng() {
-  const QByteArray bytes = ImageCollection::Program().SourceBytes(QStringLiteral("All"), 128, 128);
+  const QByteArray bytes = ImageCollection(ImageCollection::ProgramEntries(), nullptr)
+                               .SourceBytes(QStringLiteral("All"), 128, 128);
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

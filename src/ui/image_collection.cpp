@@ -348,8 +348,15 @@ QImage ImageCollection::ScaledImage(const QString& name, int width, int height) 
 QByteArray ImageCollection::SourceBytes(const QString& name, int width, int height) const {
   const Entry* entry = Find(name);
   if (entry == nullptr) return {};
-  const Cached* source = Load(*entry, width, height);
-  return source == nullptr ? QByteArray() : source->bytes;
+  const int index = ChooseSource(*entry, width, height);
+  if (index < 0) return {};
+  const Cached& slot =
+      cache_[static_cast<std::size_t>(entry - entries_.data())][static_cast<std::size_t>(index)];
+  if (slot.loaded) return slot.bytes;
+  // Only the file's bytes, never decoded: decoding looks up the toolkit's picture plugins and loads some,
+  // which costs the command line that writes these bytes into the mod more than the rest of its run.
+  QFile file(entry->sources[static_cast<std::size_t>(index)].path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace quaystead
