@@ -87,6 +87,9 @@ class Editor {
   // loaded and the next one loads all the same. True when all three loaded.
   bool Load();
   bool LoadPart(EditorPart part);
+  // The outcome of a load made part by part (a window loads each part as it shows its panel), in the log as
+  // Load() writes it.
+  void LogLoad(std::string_view event) const;
   // After the template was unpacked again: every part loaded afresh, the public service reset to the game's
   // values, and the undo history begun afresh. True when all three loaded.
   bool ReloadAfterReset();
@@ -147,8 +150,6 @@ class Editor {
   // The full reset's files: snapshot, delete, unpack, and the folder written back when one of them fails.
   void ReplaceTemplateFolder(const TemplateArchive& archive);
   bool PartLoaded(EditorPart part) const;
-  // The program's log (editor/event_log.h) gets each action's outcome.
-  void LogLoad(std::string_view event) const;
   std::optional<ModGenerationResult> CreateModUnlogged(std::string bannerPng,
                                                        const WriteDespiteMissingTargets& writeAnyway,
                                                        ModGenerationSeams seams);

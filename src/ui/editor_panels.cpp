@@ -28,6 +28,7 @@ bool EditorPanels::LoadPanels() {
   publicService_.SetReady(true);
   goodsControl_.ShowPictures();
   if (editor_.LoadPart(Panel::kGoodsControl)) goodsControl_.ShowGoodsValues();
+  editor_.LogLoad("load");
   ApplyLoadStates();
   return allLoaded();
 }

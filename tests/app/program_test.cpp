@@ -108,6 +108,16 @@ class ProgramTest : public ::testing::Test {
     return lines;
   }
 
+  // The program's log, each line without its time ("2026-12-20 21:04:05 ").
+  std::vector<std::string> LogLines() const {
+    const fs::path log = root_ / "state" / "Quaystead" / "quaystead.log";
+    std::vector<std::string> lines;
+    std::ifstream file(log);
+    for (std::string line; std::getline(file, line);)
+      lines.push_back(line.size() > 20 ? line.substr(20) : line);
+    return lines;
+  }
+
   std::vector<std::pair<std::string, std::string>> RecordValues() const {
     pugi::xml_document document;
     document.load_file(RegistryFile().c_str());
@@ -176,6 +186,13 @@ TEST_F(ProgramTest, OpensItsWindowWithTheVersionAndWritesTheRecord) {
   EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
   // Qt may write its own warnings there, but no box was shown.
   EXPECT_THAT(BoxLines(program), testing::IsEmpty());
+  // The start in the log: the version and the system, the game and how it was found, the template's load.
+  const std::vector<std::string> log = LogLines();
+  ASSERT_GE(log.size(), 3u) << testing::PrintToString(log);
+  EXPECT_THAT(log[0], testing::StartsWith("start: Quaystead 18.7.3.4 on Linux "));
+  EXPECT_EQ(log[1], "game: " + Game().string() + " (from the record)");
+  EXPECT_THAT(log,
+              testing::Contains("load: all parts loaded from " + (ProgramFolder() / "XMLG").string() + "/"));
 }
 
 // The first start killed right before each of its file-system steps in turn (the platform's step seam):
@@ -369,6 +386,13 @@ TEST_F(ProgramTest, NoGameFolderShowsTheErrorBoxAndEndsWithStatusZero) {
                                             "Spieleverzeichnis."));
   EXPECT_THAT(RecordValues(), testing::IsEmpty());
   EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG"));
+  // The failed start in the log: the start, then each box the player saw, with its text.
+  const std::vector<std::string> log = LogLines();
+  ASSERT_FALSE(log.empty());
+  EXPECT_THAT(log.front(), testing::StartsWith("start: Quaystead 18.7.3.4 on Linux "));
+  EXPECT_THAT(log,
+              testing::Contains(testing::StartsWith(
+                  "box: Programmstartfehler: Das angegebene Verzeichnis ist nicht das Spieleverzeichnis.")));
 }
 
 // A Steam player on Linux: no record, no keys, the game in a second Steam library with its Proton prefix.
