@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
+#include "core/error.h"
 #include "platform/platform.h"
 
 namespace quaystead {
@@ -71,7 +73,16 @@ void EventLog::Write(std::string_view event, std::string_view text) noexcept {
     } else if (error && !platform::FolderExists(file_.parent_path())) {
       platform::CreateFolders(file_.parent_path());
     }
-    platform::AppendToFile(file_, line);
+    try {
+      platform::AppendToFile(file_, line);
+    } catch (const Error&) {
+      // What stands in the log's place and cannot be appended to (a link, a pipe, a folder, a file with
+      // another name elsewhere, a read-only file) is moved aside as the earlier log, never written through,
+      // and the log begins anew; on a full disk that costs one roll-over.
+      if (!std::filesystem::exists(std::filesystem::symlink_status(file_, error))) throw;
+      platform::RenameEntry(file_, PreviousFile());
+      platform::AppendToFile(file_, line);
+    }
   } catch (...) {
     // A log that cannot be written (a full disk, a folder without rights) loses the line; the program goes
     // on.

@@ -14,8 +14,10 @@ inline constexpr std::uintmax_t kLogCap = 256 * 1024;
 // The log a player can attach to a report: one line for each event, "2026-12-20 21:04:05 save: ...", in UTC.
 // Each line is appended in one write, so that a crash leaves every earlier line whole; a line that would take
 // the file past its cap first moves the file to FILE.1 (replacing the one before), and a new file begins. It
-// holds what happened and why (versions, paths, messages), nothing personal beyond paths. A log that cannot
-// be written loses its lines, never more: no event stops the program.
+// holds what happened and why (versions, paths, messages), nothing personal beyond paths. What stands in the
+// file's place and cannot be appended to (a link, a pipe, a folder, a hard link) is moved to FILE.1 as well,
+// never written through. A log that cannot be written loses its lines, never more: no event stops the
+// program.
 class EventLog {
  public:
   // A log that writes nowhere.

@@ -828,8 +828,17 @@ void AppendToFile(const std::filesystem::path& file, std::string_view bytes) {
                 {PathToUtf8(file), SystemErrorText(error)}, SystemErrorText(error));
   };
   FileSystemStep("append", file);
-  const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  // O_NONBLOCK: a pipe in the file's place must not wait for a reader. Only a regular file with no other name
+  // (no hard link) is appended to: the lines would land in a file that is not the program's.
+  const int descriptor = ::open(
+      file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (descriptor < 0) fail(errno);
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) {
+    ::close(descriptor);
+    throw Error(TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
+                {PathToUtf8(file), NotRegularText()});
+  }
   ssize_t count = 0;
   do {
     count = ::write(descriptor, bytes.data(), bytes.size());

@@ -804,11 +804,22 @@ void AppendToFile(const std::filesystem::path& file, std::string_view bytes) {
                 {PathToUtf8(file), SystemErrorText(error)}, SystemErrorText(error));
   };
   FileSystemStep("append", file);
-  // Append access only: every write goes to the file's end as one piece, whoever else appends.
-  const UniqueHandle handle =
-      Owned(::CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                          OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  // Append access only: every write goes to the file's end as one piece, whoever else appends. A link in the
+  // file's place is opened itself, not followed, and refused with a device, a pipe, a folder and a file that
+  // has another name elsewhere (a hard link): the lines would land in a file that is not the program's.
+  const UniqueHandle handle = Owned(
+      ::CreateFileW(file.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!handle) fail(::GetLastError());
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (::GetFileType(handle.get()) != FILE_TYPE_DISK ||
+      !::GetFileInformationByHandle(handle.get(), &information) ||
+      (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0 ||
+      information.nNumberOfLinks != 1) {
+    throw Error(
+        TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
+        {PathToUtf8(file), Message(TranslatableText("platform", "Sie ist keine gewöhnliche Datei."))});
+  }
   DWORD written = 0;
   if (!::WriteFile(handle.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
     fail(::GetLastError());

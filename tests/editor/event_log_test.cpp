@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "editor/event_log.h"
 #include "support/files.h"
@@ -108,6 +113,44 @@ TEST(EventLog, AFileThatCannotBeWrittenLosesTheLineAndNothingElse) {
   EXPECT_EQ(ReadBytes(folder.path() / "blocked"), "a file, not a folder");
   EventLog nowhere;
   EXPECT_NO_THROW(nowhere.Write("start", "Quaystead"));
+}
+
+// Something else in the log's place, put there by a player or another program, is moved aside as the
+// earlier log and the log begins anew: a link or a hard link is never written through, a pipe never waited
+// for.
+TEST(EventLog, WhatIsNoFileOfItsOwnInTheLogsPlaceIsMovedAsideAndTheLogBeginsAnew) {
+  struct Case {
+    std::string name;
+    std::function<void(const fs::path& file, const fs::path& players)> plant;
+  };
+  std::vector<Case> cases = {
+      {"hard link",
+       [](const fs::path& file, const fs::path& players) { fs::create_hard_link(players, file); }},
+      {"folder", [](const fs::path& file, const fs::path&) { test::WriteBytes(file / "inside.txt", "x"); }},
+  };
+#ifndef _WIN32
+  cases.push_back(
+      {"link", [](const fs::path& file, const fs::path& players) { fs::create_symlink(players, file); }});
+  cases.push_back(
+      {"pipe", [](const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }});
+#endif
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const test::TemporaryFolder folder;
+    const fs::path file = folder.path() / "quaystead.log";
+    const fs::path players = folder.path() / "notes.txt";
+    test::WriteBytes(players, "the player's own");
+    row.plant(file, players);
+    EventLog log(file);
+    log.Write("start", "Quaystead");
+    EXPECT_EQ(ReadBytes(players), "the player's own");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(fs::hard_link_count(file), 1u);
+    const std::vector<std::string> lines = Lines(file);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], ::testing::EndsWith(" start: Quaystead"));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(log.PreviousFile()))) << "not moved aside";
+  }
 }
 
 }  // namespace

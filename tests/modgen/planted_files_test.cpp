@@ -227,12 +227,14 @@ TEST(PlantedFiles, EveryReaderReadsThroughALinkAndRefusesWhatIsNoRegularFileByNa
 }
 
 // One place the program writes: its file and a write of it. The registry file keeps whatever it cannot read
-// (a folder too) under another name and writes anew.
+// (a folder too) under another name and writes anew. The log, which appends, refuses whatever is no regular
+// file of its own: a link or a hard link is neither replaced nor written through.
 struct WritePlace {
   std::string name;
   fs::path file;
   std::function<void(const fs::path&)> write;
   fs::path keptAs = {};
+  bool replaces = true;
 };
 
 std::vector<WritePlace> WritePlaces(const fs::path& root) {
@@ -253,6 +255,11 @@ std::vector<WritePlace> WritePlaces(const fs::path& root) {
        root / "config" / "Quaystead" / "registry.xml.broken"},
       {"any file", root / "XMLG" / "ModTestFile.xml",
        [](const fs::path& file) { platform::WriteFileBytes(file, "<ModOps/>"); }},
+      {"program log",
+       root / "state" / "Quaystead" / "quaystead.log",
+       [](const fs::path& file) { platform::AppendToFile(file, "start: Quaystead\n"); },
+       {},
+       false},
   };
 }
 
@@ -274,10 +281,12 @@ TEST(PlantedFiles, EveryWriterReplacesWhatIsThereOrRefusesByNameAndNeverWritesTh
       if (plant == Plant::kFolder && !place.keptAs.empty()) {
         EXPECT_EQ(outcome, "written");
         EXPECT_TRUE(fs::exists(place.keptAs / "inside.txt")) << "the folder was not kept";
-      } else if (plant == Plant::kFolder) {
+      } else if (plant == Plant::kFolder || (!place.replaces && plant != Plant::kSparse)) {
         EXPECT_THAT(outcome, ::testing::StartsWith("Error: "));
         EXPECT_THAT(outcome, ::testing::HasSubstr(place.file.string()));
-        EXPECT_TRUE(fs::exists(place.file / "inside.txt")) << "the folder was not the program's to replace";
+        if (plant == Plant::kFolder) {
+          EXPECT_TRUE(fs::exists(place.file / "inside.txt")) << "the folder was not the program's to replace";
+        }
       } else {
         EXPECT_EQ(outcome, "written");
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(place.file))) << "still the " << Name(plant);
