@@ -34,7 +34,7 @@
 #include "editor/preset_store.h"
 #include "environment/mod_loader_log.h"
 #include "environment/mod_manifest.h"
-#include "gamedata/game_values.h"
+#include "gamedata/game_values_cache.h"
 #include "gamedata/rda_archive.h"
 #include "model/editor_model.h"
 #include "model/preset.h"
