@@ -8,8 +8,10 @@
 // folder through its registry file, offscreen on a 1920x1080 screen (a screen it fits on unscaled, as most
 // players' do); "Later start" runs on the 1366x768 of a laptop and the 1280x800 of the Steam Deck as well,
 // where the window is drawn scaled down (the bare window then has the editor's scaled size). "Later start"
-// keeps the unpacked template folder between runs, as every start after the first does; "first start" deletes
-// it before each run.
+// keeps the unpacked template folder between runs, as every start after the first does (and, scaled, the
+// pictures the first start at that scale kept in the program folder); "later start scaling again" deletes
+// those pictures before each pair, so that every start scales them as the first one at a scale does; "first
+// start" deletes the template folder before each run.
 //
 // Counters (medians over the iterations): bare_ms, editor_ms, time_ratio, bare_rss_kb, editor_rss_kb,
 // rss_ratio. "Cached values against no archives" pairs two later starts of the editor instead.
@@ -125,9 +127,11 @@ class Scratch {
 };
 
 // Starts the command (the program and its arguments; a program without a folder is searched in PATH), waits
-// for its "window shown" line, ends it and collects its peak resident memory.
+// for its "window shown" line (and then, when given, until `doneWhen` holds, for at most ten seconds), ends
+// it and collects its peak resident memory.
 StartMeasure MeasureStart(const std::vector<std::string>& command,
-                          const std::vector<std::string>& environment) {
+                          const std::vector<std::string>& environment,
+                          const std::function<bool()>& doneWhen = {}) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe");
   posix_spawn_file_actions_t actions;
@@ -166,6 +170,10 @@ StartMeasure MeasureStart(const std::vector<std::string>& command,
     shown = output.find("window shown") != std::string::npos && output.find('\n') != std::string::npos;
   }
   const auto reported = std::chrono::steady_clock::now();
+  if (doneWhen) {
+    while (!doneWhen() && std::chrono::steady_clock::now() - reported < std::chrono::seconds(10))
+      usleep(20000);
+  }
   close(pipeEnds[0]);
   kill(child, SIGKILL);
   int status = 0;
@@ -216,12 +224,13 @@ double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Paired starts of the two commands; `beforeEach` runs before every pair.
+// Paired starts of the two commands; `beforeEach` runs before every pair, `warmedWhen` tells when the start
+// beforehand has left what later starts find (the scaled window's pictures, written after its first paint).
 void PairedStarts(benchmark::State& state, const std::vector<std::string>& editorCommand,
                   const std::vector<std::string>& bareCommand, const std::vector<std::string>& environment,
-                  const std::function<void()>& beforeEach) {
+                  const std::function<void()>& beforeEach, const std::function<bool()>& warmedWhen = {}) {
   // One start beforehand unpacks the template for the later starts and warms the file cache for both.
-  MeasureStart(editorCommand, environment);
+  MeasureStart(editorCommand, environment, warmedWhen);
   MeasureStart(bareCommand, environment);
 
   std::vector<double> bareTimes, editorTimes, bareMemory, editorMemory, timeRatios, memoryRatios;
@@ -259,16 +268,47 @@ std::vector<std::string> BareCommand(const Scratch& scratch) {
                            scratch.grabFile(), scratch.grabFile().string());
 }
 
-void PairedStartup(benchmark::State& state, bool firstStart, int screenWidth = 1920,
-                   int screenHeight = 1080) {
+// Whether the program folder holds the pictures a scaled window keeps for the next start.
+bool HoldsScaledPictures(const fs::path& programFolder) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(programFolder, error)) {
+    if (entry.path().filename().string().rfind("ScaledPictures-", 0) == 0) return true;
+  }
+  return false;
+}
+
+void RemoveScaledPictures(const fs::path& programFolder) {
+  std::vector<fs::path> kept;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(programFolder, error)) {
+    if (entry.path().filename().string().rfind("ScaledPictures-", 0) == 0) kept.push_back(entry.path());
+  }
+  for (const fs::path& file : kept) fs::remove(file, error);
+}
+
+// `keptPictures`: whether a scaled window finds the pictures an earlier start at its scale kept (every start
+// after the first at that scale); without, each start scales them again, as the first one does.
+void PairedStartup(benchmark::State& state, bool firstStart, int screenWidth = 1920, int screenHeight = 1080,
+                   bool keptPictures = true) {
   Scratch scratch("", screenWidth, screenHeight);
-  PairedStarts(state, {scratch.editor().string()}, BareCommand(scratch), scratch.Environment(), [&] {
-    if (firstStart) fs::remove_all(scratch.templateFolder());
-  });
+  const bool scaled = screenWidth < 1920;
+  const fs::path programFolder = scratch.editor().parent_path();
+  PairedStarts(
+      state, {scratch.editor().string()}, BareCommand(scratch), scratch.Environment(),
+      [&] {
+        if (firstStart) fs::remove_all(scratch.templateFolder());
+        if (!keptPictures) RemoveScaledPictures(programFolder);
+      },
+      scaled && keptPictures ? std::function<bool()>([&] { return HoldsScaledPictures(programFolder); })
+                             : std::function<bool()>());
 }
 
 void LaterStart(benchmark::State& state, int screenWidth, int screenHeight) {
   PairedStartup(state, false, screenWidth, screenHeight);
+}
+
+void LaterStartScalingAgain(benchmark::State& state, int screenWidth, int screenHeight) {
+  PairedStartup(state, false, screenWidth, screenHeight, false);
 }
 
 // An uncompressed archive holding one file, as the game's archives are laid out.
@@ -398,6 +438,10 @@ BENCHMARK_CAPTURE(LaterStart, 1366x768_scaled, 1366, 768)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LaterStart, 1280x800_scaled, 1280, 800)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LaterStartScalingAgain, 1366x768_scaled, 1366, 768)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -16,6 +17,12 @@
 #include "ui/picture_cache.h"
 
 namespace {
+
+// FNV-1a over the bytes, continuing from `hash`.
+std::uint64_t Fingerprint(QByteArrayView bytes, std::uint64_t hash) {
+  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ULL;
+  return hash;
+}
 
 int Fail(const QString& what) {
   std::fprintf(stderr, "build_picture_cache: %s\n", what.toLocal8Bit().constData());
@@ -63,9 +70,22 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The fingerprint of what the pictures are made from: every source of the collection (a picture scaled
+  // from one of them at another size, for a scaled window, is kept by the program under this fingerprint) and
+  // the prepared pixels themselves, which change with the scaler and the decoders.
+  std::uint64_t fingerprint = 0xcbf29ce484222325ULL;
+  for (const quaystead::ImageCollection::Entry& entry : collection.Entries()) {
+    for (const auto& source : entry.sources) {
+      QFile sourceFile(source.path);
+      if (!sourceFile.open(QIODevice::ReadOnly)) return Fail("cannot read " + source.path);
+      fingerprint = Fingerprint(sourceFile.readAll(), fingerprint);
+    }
+  }
+  fingerprint = Fingerprint(quaystead::PictureCache::Write(pictures), fingerprint);
+
   QSaveFile file(output);
-  if (!file.open(QIODevice::WriteOnly) || file.write(quaystead::PictureCache::Write(pictures)) < 0 ||
-      !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(quaystead::PictureCache::Write(pictures, fingerprint)) < 0 || !file.commit()) {
     return Fail("cannot write " + output);
   }
   return 0;

@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "ui/translation.h"
+#include "ui/window_scale.h"
 
 namespace quaystead {
 
@@ -21,6 +23,17 @@ bool PrepareEditor(Editor& editor, ProgramServices& services) {
 }
 
 std::unique_ptr<MainForm> OpenMainWindow(Editor& editor, ProgramServices& services) {
+  // Before the window's panels ask for their pictures. A folder that cannot be found here is reported by
+  // the editor's preparation.
+  std::filesystem::path programFolder;
+  if (WindowScale() < 1.0) {
+    try {
+      programFolder = services.ProgramFolder();
+    } catch (const std::exception&) {
+      programFolder.clear();
+    }
+  }
+  MainForm::OpenKeptPictures(programFolder);
   auto window = std::make_unique<MainForm>(editor, services);
   window->FinishStartup(PrepareEditor(editor, services));
   return window;

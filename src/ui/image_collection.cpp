@@ -330,6 +330,11 @@ QImage ImageCollection::ScaledImage(const QString& name, int width, int height) 
     if (!prepared.isNull()) return prepared;
     outsideCache_.push_back(key);
   }
+  const QString madeKey = PictureCache::ScaledKey(entry->name, width, height);
+  if (madePictures_ != nullptr) {
+    QImage kept = madePictures_->Find(madeKey, QSize(width, height));
+    if (!kept.isNull()) return kept;
+  }
   const Cached* source = Load(*entry, width, height);
   if (source == nullptr || source->image.isNull()) return {};
   auto& scaled = const_cast<Cached*>(source)->scaled;
@@ -340,6 +345,7 @@ QImage ImageCollection::ScaledImage(const QString& name, int width, int height) 
     const QImage result = entry->frameLines > 0 ? ScaleFrame(source->image, width, height, entry->frameLines)
                                                 : ScaleCubic(source->image, width, height);
     at->second = result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (madePictures_ != nullptr) madePictures_->Add(madeKey, at->second);
   }
   // A shared copy: whoever changes it detaches from the one kept here.
   return at->second;

@@ -12,6 +12,7 @@
 namespace quaystead {
 
 class PictureCache;
+class ScaledPictures;
 
 // Resource paths of the pictures that are not part of the named collection.
 namespace artwork {
@@ -76,6 +77,11 @@ class ImageCollection {
   // it): those pictures are scaled while the window waits, so the build's list should name them.
   const std::vector<QString>& RequestsOutsideCache() const { return outsideCache_; }
 
+  // Pictures this collection scales outside its cache are looked up in `pictures` first and added to it
+  // when made (a scaled window's pictures, ScaledPictures); nullptr for none. It must outlive the
+  // collection's use of it.
+  void KeepMadePictures(ScaledPictures* pictures) const { madePictures_ = pictures; }
+
  private:
   struct Cached {
     bool loaded = false;
@@ -91,6 +97,7 @@ class ImageCollection {
   std::vector<Entry> entries_;
   const PictureCache* pictureCache_ = nullptr;
   mutable std::vector<QString> outsideCache_;
+  mutable ScaledPictures* madePictures_ = nullptr;
   // One slot per source, parallel to entries_ and their sources; filled on first use.
   mutable std::vector<std::vector<Cached>> cache_;
 };

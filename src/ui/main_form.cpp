@@ -59,18 +59,29 @@ class BackgroundImage : public QLabel {
   // The picture's size as prepared, before a scaled window shrank it.
   QSize designSize() const { return designSize_; }
 
+  // On a window drawn scaled down: the picture at the label's size in place of the large one, as an earlier
+  // start at this scale kept it, else smoothly scaled now and kept for the next start.
+  void FitPicture() {
+    if (picture_.isNull() || WindowScale() >= 1.0 || picture_.size() == size() || size().isEmpty()) return;
+    ScaledPictures& kept = ScaledPictures::Program();
+    const QString key =
+        PictureCache::ScaledKey(QString::fromLatin1(artwork::kMainBackground), width(), height());
+    QImage scaled = kept.Find(key, size());
+    if (scaled.isNull()) {
+      scaled = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      kept.Add(key, scaled);
+    }
+    // The large one is read no more.
+    if (embedded_) ReleaseLines(0, picture_.height() - 1);
+    picture_ = std::move(scaled);
+    // The kept one's pages come back from its file like the embedded one's.
+    embedded_ = kept.Holds(picture_);
+  }
+
  protected:
   void paintEvent(QPaintEvent* event) override {
     if (picture_.isNull()) return;
-    if (WindowScale() < 1.0 && picture_.size() != size() && !size().isEmpty()) {
-      // The window is drawn scaled down: the picture once at its new size, smoothly, in place of the large
-      // one.
-      QImage scaled = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      // The large one is read no more.
-      if (embedded_) ReleaseLines(0, picture_.height() - 1);
-      picture_ = std::move(scaled);
-      embedded_ = false;
-    }
+    FitPicture();
     QPainter painter(this);
     const QRect area = event->rect();
     if (!embedded_ || !picture_.rect().contains(area)) {
@@ -174,6 +185,10 @@ MainForm::MainForm(Editor& editor, StartupServices& services, QWidget* parent)
                                     return screen != nullptr ? screen->availableGeometry() : QRect();
                                   });
 
+  // What the collection scales for this window is looked up in, and kept for the next start by, the
+  // pictures OpenKeptPictures opened (nothing when it was not called).
+  ImageCollection::Program().KeepMadePictures(&ScaledPictures::Program());
+
   panels_ = std::make_unique<EditorPanels>(this, ImageCollection::Program(), editor_,
                                            [this](const QString& message) { services_.ShowError(message); });
 }
@@ -213,6 +228,15 @@ void MainForm::FinishStartup(bool editorPrepared) {
   // On a screen too small for the window: every control, picture and font drawn at the fitting scale.
   // The window's own size is the placement's.
   ScaleControls(this, QSize());
+  // What a first start at this scale made is written before the window is shown (once per scale): written
+  // later it would hold up the event loop while the window manager frames and places the window.
+  static_cast<BackgroundImage*>(backImage_)->FitPicture();
+  ScaledPictures::Program().Save();
+}
+
+void MainForm::OpenKeptPictures(const std::filesystem::path& programFolder) {
+  ScaledPictures::Program().Open(WindowScale() < 1.0 ? programFolder : std::filesystem::path(),
+                                 Scaled(QSize(kLayoutWidth, kLayoutHeight)), PictureCache::Program());
 }
 
 void MainForm::LoadFont() {

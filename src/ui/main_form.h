@@ -92,6 +92,11 @@ class MainForm : public QWidget {
   // shown) the window opens as far as it is made, its panels disabled until the full reset loads them.
   void FinishStartup(bool editorPrepared);
 
+  // Before the window is made: on a screen that scales it down, the pictures an earlier start at this scale
+  // kept in the program's folder, which the window then takes instead of scaling them (and where it keeps
+  // those it scales). An empty folder, or a window at full size, keeps none.
+  static void OpenKeptPictures(const std::filesystem::path& programFolder);
+
   EditorState& state() { return editor_.state(); }
   const EditorState& state() const { return editor_.state(); }
   // Every action over files: the window shows its results and asks the player what it needs to know.

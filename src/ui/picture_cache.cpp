@@ -1,18 +1,27 @@
 #include "ui/picture_cache.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QResource>
+#include <QTimer>
 
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "platform/platform.h"
 
 namespace quaystead {
 
 namespace {
 
 constexpr char kMagic[4] = {'Q', 'S', 'P', 'C'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr qsizetype kPixelAlignment = 16;
 
 // Reads 32-bit numbers from the table, refusing to run past its end.
@@ -56,8 +65,13 @@ qsizetype Aligned(qsizetype offset) {
 PictureCache::PictureCache(QByteArrayView bytes) {
   TableReader table(bytes);
   std::uint32_t version = 0;
+  std::uint32_t fingerprintLow = 0;
+  std::uint32_t fingerprintHigh = 0;
   std::uint32_t count = 0;
-  if (!table.Magic() || !table.Number(version) || version != kVersion || !table.Number(count)) return;
+  if (!table.Magic() || !table.Number(version) || version != kVersion || !table.Number(fingerprintLow) ||
+      !table.Number(fingerprintHigh) || !table.Number(count)) {
+    return;
+  }
   std::map<QString, Stored> pictures;
   for (std::uint32_t index = 0; index < count; ++index) {
     std::uint32_t keyLength = 0, format = 0, width = 0, height = 0, bytesPerLine = 0, offset = 0;
@@ -68,7 +82,11 @@ PictureCache::PictureCache(QByteArrayView bytes) {
       return;
     }
     const qsizetype size = static_cast<qsizetype>(bytesPerLine) * static_cast<qsizetype>(height);
+    // A line shorter than its pixels would make the image read past its picture.
     if (format == 0 || format >= QImage::NImageFormats || width == 0 || height == 0 ||
+        static_cast<qsizetype>(bytesPerLine) * 8 <
+            static_cast<qsizetype>(width) *
+                QImage::toPixelFormat(static_cast<QImage::Format>(format)).bitsPerPixel() ||
         static_cast<qsizetype>(offset) + size > bytes.size()) {
       return;
     }
@@ -77,6 +95,7 @@ PictureCache::PictureCache(QByteArrayView bytes) {
                      reinterpret_cast<const uchar*>(bytes.data()) + offset};
   }
   pictures_ = std::move(pictures);
+  fingerprint_ = static_cast<std::uint64_t>(fingerprintHigh) << 32 | fingerprintLow;
   begin_ = reinterpret_cast<const uchar*>(bytes.data());
   end_ = begin_ + bytes.size();
 }
@@ -118,9 +137,12 @@ std::vector<QString> PictureCache::Keys() const {
   return keys;
 }
 
-QByteArray PictureCache::Write(const std::vector<std::pair<QString, QImage>>& pictures) {
+QByteArray PictureCache::Write(const std::vector<std::pair<QString, QImage>>& pictures,
+                               std::uint64_t fingerprint) {
   QByteArray table(kMagic, 4);
   AppendNumber(table, kVersion);
+  AppendNumber(table, static_cast<std::uint32_t>(fingerprint));
+  AppendNumber(table, static_cast<std::uint32_t>(fingerprint >> 32));
   AppendNumber(table, static_cast<std::uint32_t>(pictures.size()));
   qsizetype tableSize = table.size();
   for (const auto& [key, image] : pictures) tableSize += 4 * 6 + key.toUtf8().size();
@@ -165,6 +187,91 @@ QImage DecodePicture(const QString& path) {
 QImage LoadPicture(const QString& path) {
   QImage cached = PictureCache::Program().Find(path);
   return cached.isNull() ? DecodePicture(path) : cached;
+}
+
+ScaledPictures::ScaledPictures() = default;
+ScaledPictures::~ScaledPictures() = default;
+
+ScaledPictures& ScaledPictures::Program() {
+  static ScaledPictures pictures;
+  return pictures;
+}
+
+std::filesystem::path ScaledPictures::FileFor(const std::filesystem::path& folder, const QSize& windowSize) {
+  return folder / ("ScaledPictures-" + std::to_string(windowSize.width()) + "x" +
+                   std::to_string(windowSize.height()) + ".bin");
+}
+
+void ScaledPictures::Open(const std::filesystem::path& folder, const QSize& windowSize,
+                          const PictureCache& artwork) {
+  cache_ = PictureCache();
+  mapped_.reset();
+  added_.clear();
+  written_ = false;
+  file_.clear();
+  fingerprint_ = artwork.fingerprint();
+  if (fingerprint_ == 0 || folder.empty() || windowSize.isEmpty()) return;
+  file_ = FileFor(folder, windowSize);
+  // Only a regular file of the program's, never a link followed out of its folder nor a pipe that would
+  // keep the start waiting.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file_, error);
+  if (error || status.type() != std::filesystem::file_type::regular) return;
+  const std::uintmax_t size = std::filesystem::file_size(file_, error);
+  if (error || size > static_cast<std::uintmax_t>(kLargestFile)) return;
+  auto file = std::make_unique<QFile>(QString::fromStdString(file_.string()));
+  if (!file->open(QIODevice::ReadOnly)) return;
+  uchar* bytes = file->map(0, file->size());
+  if (bytes == nullptr) return;
+  PictureCache cache(QByteArrayView(bytes, file->size()));
+  if (cache.fingerprint() != fingerprint_) return;
+  mapped_ = std::move(file);
+  cache_ = std::move(cache);
+}
+
+QImage ScaledPictures::Find(const QString& key, const QSize& size) const {
+  if (!IsOpen()) return {};
+  QImage found = cache_.Find(key);
+  return found.size() == size ? found : QImage();
+}
+
+void ScaledPictures::Add(const QString& key, const QImage& image) {
+  if (!IsOpen() || image.isNull()) return;
+  for (auto& [addedKey, addedImage] : added_) {
+    if (addedKey == key) {
+      addedImage = image;
+      return;
+    }
+  }
+  added_.emplace_back(key, image);
+  // One made after the window's write (a panel loaded again later) is written once the event loop is free.
+  if (written_ && !writePending_) {
+    writePending_ = true;
+    QTimer::singleShot(0, [this] {
+      writePending_ = false;
+      Save();
+    });
+  }
+}
+
+void ScaledPictures::Save() {
+  if (!IsOpen()) return;
+  written_ = true;
+  if (added_.empty()) return;
+  std::vector<std::pair<QString, QImage>> pictures = added_;
+  std::set<QString> keys;
+  for (const auto& [key, image] : added_) keys.insert(key);
+  for (const QString& key : cache_.Keys()) {
+    if (keys.count(key) == 0) pictures.emplace_back(key, cache_.Find(key));
+  }
+  const QByteArray bytes = PictureCache::Write(pictures, fingerprint_);
+  try {
+    platform::WriteFileBytes(file_,
+                             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    added_.clear();
+  } catch (const std::exception&) {
+    // Kept for the next try; this start goes on with the pictures it made.
+  }
 }
 
 }  // namespace quaystead

@@ -3,11 +3,17 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class QFile;
 
 namespace quaystead {
 
@@ -16,7 +22,8 @@ namespace quaystead {
 // stored as raw pixels in one resource kept uncompressed, so a picture is the resource's memory wrapped in a
 // QImage: no file read, no decode, no scaling, no copy.
 //
-// The file: "QSPC", a 32-bit version and entry count, then per entry the key's length and UTF-8 bytes, the
+// The file: "QSPC", a 32-bit version, the artwork's 64-bit fingerprint (low half first) and the entry count,
+// then per entry the key's length and UTF-8 bytes, the
 // QImage format, width, height, bytes per line and the pixels' offset from the file's start (all 32-bit, in
 // the byte order of the machine that builds, which is the one that runs it); the pixels follow, each picture
 // starting on a 16-byte boundary.
@@ -41,11 +48,16 @@ class PictureCache {
 
   std::vector<QString> Keys() const;
 
+  // What the build made the pictures from (the artwork's bytes and the scaler's), given by Write; 0 for an
+  // empty cache.
+  std::uint64_t fingerprint() const { return fingerprint_; }
+
   // Whether the image's pixels are a picture of this cache, in the cache's memory (not a copy).
   bool Holds(const QImage& image) const;
 
   // The file holding the pictures given, in the order given.
-  static QByteArray Write(const std::vector<std::pair<QString, QImage>>& pictures);
+  static QByteArray Write(const std::vector<std::pair<QString, QImage>>& pictures,
+                          std::uint64_t fingerprint = 0);
 
  private:
   struct Stored {
@@ -56,9 +68,62 @@ class PictureCache {
     const uchar* pixels = nullptr;
   };
   std::map<QString, Stored> pictures_;
+  std::uint64_t fingerprint_ = 0;
   // The cache's bytes, where its pictures' pixels lie.
   const uchar* begin_ = nullptr;
   const uchar* end_ = nullptr;
+};
+
+// The pictures of a window drawn scaled down, which the build cannot prepare for every screen: made at the
+// first start at a scale (the background smoothly scaled, the collection's pictures by its own scaler) and
+// written to the program's folder before that window is shown, one file per window size, in the cache's
+// form, under the fingerprint of the artwork they were made from. Later starts at that size map the file and
+// use its pixels in place, as the embedded cache's: nothing decoded or scaled, and the background's pages
+// given back once painted. A file of other artwork, a damaged one, or anything but a regular file in its
+// place is not used (and is replaced by the next write).
+class ScaledPictures {
+ public:
+  // Files over this size are not read.
+  static constexpr qint64 kLargestFile = 64LL * 1024 * 1024;
+
+  ScaledPictures();
+  ~ScaledPictures();
+  ScaledPictures(const ScaledPictures&) = delete;
+  ScaledPictures& operator=(const ScaledPictures&) = delete;
+
+  // The program's store, closed until the main window opens it.
+  static ScaledPictures& Program();
+
+  // The file for a window of `windowSize` in `folder`: "ScaledPictures-WIDTHxHEIGHT.bin".
+  static std::filesystem::path FileFor(const std::filesystem::path& folder, const QSize& windowSize);
+
+  // Opens the pictures for a window of `windowSize` in `folder`, made from the artwork of `artwork`'s
+  // fingerprint (an artwork without one keeps nothing). Forgets whatever was open before.
+  void Open(const std::filesystem::path& folder, const QSize& windowSize, const PictureCache& artwork);
+  bool IsOpen() const { return !file_.empty(); }
+
+  // The picture stored under `key` when it is `size` large, in the file's memory; else a null image.
+  QImage Find(const QString& key, const QSize& size) const;
+  // Whether the image's pixels are in the mapped file.
+  bool Holds(const QImage& image) const { return cache_.Holds(image); }
+
+  // A picture this start made that the file lacked; kept for Save, and once Save has run, written by a Save
+  // of its own when the event loop is next free. Nothing when the store is not open.
+  void Add(const QString& key, const QImage& image);
+  // Writes the file with every picture it held and those added, when any was added; a failure leaves the
+  // file as it was and costs the next start only its speed, so it is not reported. The mapped pictures stay
+  // valid: the new file takes the old one's place by a rename.
+  void Save();
+
+ private:
+  std::filesystem::path file_;
+  std::uint64_t fingerprint_ = 0;
+  std::unique_ptr<QFile> mapped_;
+  PictureCache cache_;
+  std::vector<std::pair<QString, QImage>> added_;
+  // Whether Save ran since Open; then every later addition asks for a write of its own.
+  bool written_ = false;
+  bool writePending_ = false;
 };
 
 // The fixed picture at `path` (a Qt resource) as a window shows it: from the program's cache when it is

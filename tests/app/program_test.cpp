@@ -342,7 +342,11 @@ TEST_F(ProgramTest, FirstStartOnAFullDiskAtEachStepLeavesNoHalfTemplate) {
     EXPECT_EQ(templateState(after / "second" / "XMLG"), "complete") << ReadBytes(after / "second.err");
     std::vector<std::string> left;
     for (const fs::directory_entry& entry : fs::directory_iterator(after / "second")) {
-      if (entry.path().filename() != "XMLG") left.push_back(entry.path().filename().string());
+      const std::string name = entry.path().filename().string();
+      // The pictures the window keeps on a screen that scales it down (the offscreen screen is 800x600),
+      // the program's own file, written whole or not at all.
+      if (name != "XMLG" && !(name.starts_with("ScaledPictures-") && name.ends_with(".bin")))
+        left.push_back(name);
     }
     EXPECT_THAT(left, IsEmpty());
   }

@@ -32,6 +32,7 @@
 #include "ui/main_form.h"
 #include "ui/picture_cache.h"
 #include "ui/translation.h"
+#include "ui/window_scale.h"
 
 namespace quaystead {
 namespace {
@@ -124,6 +125,56 @@ TEST_F(StartupTest, TheWindowAsksOnlyForPicturesTheBuildPrepared) {
   EXPECT_THAT(std::vector<QString>(outside.begin() + static_cast<std::ptrdiff_t>(before), outside.end()),
               IsEmpty())
       << "add them to resources/startup_pictures.txt";
+}
+
+// On a screen that scales the window down, the first start scales its pictures and keeps them in the
+// program folder; the next start at that scale takes every one from there, in place.
+TEST_F(StartupTest, AScaledWindowsNextStartTakesThePicturesTheFirstMade) {
+  SetWindowScale(FitFactor(QSize(1366, 768), QSize(MainForm::kWidth, MainForm::kHeight),
+                           QSize(MainForm::kUsedWidth, MainForm::kUsedHeight)));
+  struct Unscale {
+    ~Unscale() { SetWindowScale(1.0); }
+  } unscale;
+  const auto pictures = [](const MainForm& window) {
+    std::vector<std::pair<std::string, QImage>> shown;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+      if (!label->pixmap().isNull() && !label->hasScaledContents())
+        shown.emplace_back(label->objectName().toStdString(), label->pixmap().toImage());
+    }
+    return shown;
+  };
+  // Named after the layout's size at the scale.
+  const fs::path kept = ScaledPictures::FileFor(ProgramFolder(), Scaled(QSize(1602, 927)));
+  std::vector<std::pair<std::string, QImage>> first;
+  {
+    const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+    ASSERT_THAT(services_.standardErrors, IsEmpty());
+    first = pictures(*opened);
+  }
+  ASSERT_TRUE(fs::is_regular_file(kept)) << kept;
+  ASSERT_FALSE(first.empty());
+
+  // The next start, as another process would be: the lock this one holds is in another runtime folder.
+  fs::create_directories(root_ / "run-next");
+  environment_.Set("XDG_RUNTIME_DIR", (root_ / "run-next").string());
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
+  const std::vector<std::pair<std::string, QImage>> next = pictures(window);
+  ASSERT_THAT(services_.errorBoxes, IsEmpty());
+  ASSERT_EQ(next.size(), first.size());
+  for (std::size_t index = 0; index < next.size(); ++index) {
+    const auto& [name, image] = next[index];
+    EXPECT_EQ(image, first[index].second) << name;
+    EXPECT_TRUE(ScaledPictures::Program().Holds(image) || PictureCache::Program().Holds(image))
+        << name << " was made again";
+  }
+  const QSize background = window.findChild<QLabel*>("BackImage")->size();
+  EXPECT_FALSE(ScaledPictures::Program()
+                   .Find(PictureCache::ScaledKey(QString::fromLatin1(artwork::kMainBackground),
+                                                 background.width(), background.height()),
+                         background)
+                   .isNull())
+      << "the background is kept scaled";
 }
 
 TEST_F(StartupTest, TheBackgroundsPagesGivenBackAfterAPaintReadBackUnchanged) {

@@ -4,17 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
+#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "support/files.h"
 #include "ui/image_collection.h"
 
 namespace quaystead {
 namespace {
 
+using test::ReadBytes;
+using test::WriteBytes;
 using ::testing::Contains;
 using ::testing::IsEmpty;
 
@@ -106,6 +113,132 @@ TEST(PictureCacheTest, WrittenPicturesReadBackAndAPictureOutsideTheCacheIsScaled
   ExpectSamePixels(withCache.ScaledImage("Reset", 22, 22), program.ScaledImage("Reset", 22, 22),
                    "Reset@22x22");
   EXPECT_EQ(withCache.RequestsOutsideCache(), std::vector<QString>{"Reset@22x22"});
+}
+
+// The pictures a scaled window keeps for the next start at its scale, in the program's folder.
+class ScaledPicturesTest : public ::testing::Test {
+ protected:
+  ScaledPicturesTest()
+      : artworkFile_(PictureCache::Write({}, 0x1234567890abcdefULL)), artwork_(artworkFile_) {
+    opaque_ = QImage(5, 3, QImage::Format_RGB32);
+    opaque_.fill(QColor(10, 20, 30));
+    opaque_.setPixel(4, 2, qRgb(200, 100, 0));
+  }
+
+  std::filesystem::path Folder() const { return folder_.path().toStdString(); }
+  std::filesystem::path File() const { return ScaledPictures::FileFor(Folder(), kWindow); }
+
+  // The store opened for the test's window size, made from `artwork`.
+  void Reopen(ScaledPictures& pictures, const PictureCache& artwork) const {
+    pictures.Open(Folder(), kWindow, artwork);
+  }
+
+  static constexpr QSize kWindow{1309, 757};
+  QTemporaryDir folder_;
+  QByteArray artworkFile_;
+  PictureCache artwork_;
+  QImage opaque_;
+};
+
+TEST_F(ScaledPicturesTest, PicturesMadeAtOneStartAreTheNextStartsMappedPixels) {
+  EXPECT_NE(PictureCache::Program().fingerprint(), 0U) << "the build fingerprints the artwork";
+  EXPECT_EQ(File().filename(), "ScaledPictures-1309x757.bin");
+  ScaledPictures first;
+  Reopen(first, artwork_);
+  ASSERT_TRUE(first.IsOpen());
+  EXPECT_TRUE(first.Find("opaque@5x3", {5, 3}).isNull()) << "nothing kept yet";
+  first.Save();
+  EXPECT_FALSE(std::filesystem::exists(File())) << "nothing made, nothing written";
+  first.Add("opaque@5x3", opaque_);
+  first.Save();
+  ASSERT_TRUE(std::filesystem::is_regular_file(File()));
+
+  ScaledPictures next;
+  Reopen(next, artwork_);
+  const QImage kept = next.Find("opaque@5x3", {5, 3});
+  ExpectSamePixels(kept, opaque_, "opaque@5x3");
+  EXPECT_TRUE(next.Holds(kept)) << "the file's own memory, not a copy";
+  EXPECT_TRUE(next.Find("opaque@5x3", {5, 4}).isNull())
+      << "a picture of another size is not the one asked for";
+
+  // Once written, a picture made later (a panel loaded late) is written by itself when the loop is free;
+  // the pictures mapped from the file stay valid when the new file takes its place.
+  next.Save();
+  QImage wide(8, 2, QImage::Format_ARGB32_Premultiplied);
+  wide.fill(QColor(0, 0, 255, 255));
+  next.Add("wide@8x2", wide);
+  QCoreApplication::processEvents();
+  ExpectSamePixels(kept, opaque_, "the mapped picture after the write");
+  ScaledPictures third;
+  Reopen(third, artwork_);
+  ExpectSamePixels(third.Find("wide@8x2", {8, 2}), wide, "wide@8x2");
+  ExpectSamePixels(third.Find("opaque@5x3", {5, 3}), opaque_, "opaque@5x3 written again");
+}
+
+TEST_F(ScaledPicturesTest, OtherArtworkADamagedFileOrAnythingButAFileIsNotUsed) {
+  ScaledPictures pictures;
+  Reopen(pictures, artwork_);
+  pictures.Add("opaque@5x3", opaque_);
+  pictures.Save();
+  const std::string written = ReadBytes(File());
+
+  // Pictures of other artwork: made again, and the file replaced.
+  const QByteArray otherFile = PictureCache::Write({}, 42);
+  const PictureCache other(otherFile);
+  Reopen(pictures, other);
+  EXPECT_TRUE(pictures.Find("opaque@5x3", {5, 3}).isNull());
+  pictures.Add("opaque@5x3", opaque_);
+  pictures.Save();
+  Reopen(pictures, other);
+  EXPECT_FALSE(pictures.Find("opaque@5x3", {5, 3}).isNull());
+
+  // Artwork without a fingerprint keeps nothing.
+  const PictureCache unmarked;
+  Reopen(pictures, unmarked);
+  EXPECT_FALSE(pictures.IsOpen());
+  pictures.Add("opaque@5x3", opaque_);
+  pictures.Save();
+
+  // Cut short anywhere in its table or pixels.
+  for (const std::size_t length : {std::size_t{0}, std::size_t{10}, std::size_t{40}, written.size() - 1}) {
+    WriteBytes(File(), written.substr(0, length));
+    Reopen(pictures, artwork_);
+    EXPECT_TRUE(pictures.Find("opaque@5x3", {5, 3}).isNull()) << length;
+  }
+  // A link to a good file elsewhere is not followed, a folder in its place not read; a write there fails
+  // quietly.
+  const std::filesystem::path elsewhere = Folder() / "elsewhere" / "pictures.bin";
+  WriteBytes(elsewhere, written);
+  std::filesystem::remove(File());
+  std::filesystem::create_symlink(elsewhere, File());
+  Reopen(pictures, artwork_);
+  EXPECT_TRUE(pictures.Find("opaque@5x3", {5, 3}).isNull());
+  std::filesystem::remove(File());
+  std::filesystem::create_directory(File());
+  Reopen(pictures, artwork_);
+  EXPECT_TRUE(pictures.Find("opaque@5x3", {5, 3}).isNull());
+  pictures.Add("opaque@5x3", opaque_);
+  pictures.Save();
+  EXPECT_TRUE(std::filesystem::is_directory(File()));
+}
+
+TEST_F(ScaledPicturesTest, ACollectionKeepsWhatItScalesAndTakesItBackScaledNoMore) {
+  ScaledPictures pictures;
+  Reopen(pictures, artwork_);
+  const ImageCollection scaling(ImageCollection::ProgramEntries());
+  scaling.KeepMadePictures(&pictures);
+  const QImage made = scaling.ScaledImage("Minidot", 19, 19);
+  const QImage reset = scaling.ScaledImage("Reset", 18, 19);
+  pictures.Save();
+
+  ScaledPictures next;
+  Reopen(next, artwork_);
+  const ImageCollection again(ImageCollection::ProgramEntries());
+  again.KeepMadePictures(&next);
+  const QImage kept = again.ScaledImage("minidot", 19, 19);
+  ExpectSamePixels(kept, made, "Minidot@19x19");
+  EXPECT_TRUE(next.Holds(kept));
+  ExpectSamePixels(again.ScaledImage("Reset", 18, 19), reset, "Reset@18x19");
 }
 
 }  // namespace
