@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +35,30 @@ std::string BannerPng() {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// The co-op code of the mod in that folder: players of one game compare it to know they run the same mod.
+void PrintCoopCode(const std::filesystem::path& modFolder) {
+  try {
+    if (const std::optional<std::string> code = ModFingerprint(modFolder))
+      CommandRun::Print(
+          Translated(Message(TranslatableText("quaystead::MainForm", "Koop-Code: %1"), {*code})));
+  } catch (const std::exception& failure) {
+    CommandRun::Warn(failure);
+  }
+}
+
 void PrintResult(const ModGenerationResult& result, const std::filesystem::path& modsFolder) {
   switch (result.outcome) {
     case ModGenerationResult::Outcome::Written:
-      CommandRun::Print(Translated(Message(
-          TranslatableText("quaystead::MainForm", "Modifikation geschrieben: %1 geänderte Werte in „%2“."),
-          {std::to_string(result.changedValues), PathToUtf8(result.modFolder)})));
+      // The window's words, one value told apart from several.
+      CommandRun::Print(
+          Translated(result.changedValues == 1
+                         ? Message(TranslatableText("quaystead::MainForm",
+                                                    "Modifikation geschrieben: ein geänderter Wert in „%1“."),
+                                   {PathToUtf8(result.modFolder)})
+                         : Message(TranslatableText("quaystead::MainForm",
+                                                    "Modifikation geschrieben: %1 geänderte Werte in „%2“."),
+                                   {std::to_string(result.changedValues), PathToUtf8(result.modFolder)})));
+      PrintCoopCode(result.modFolder);
       break;
     case ModGenerationResult::Outcome::Removed:
       CommandRun::Print(Translated(TranslatableText(
@@ -255,14 +275,7 @@ int StatusCommand(CommandRun& run) {
   if (editor.ModPresent()) {
     CommandRun::Print(Translated(Message(TranslatableText("CommandLine", "Modifikation: vorhanden, „%1“"),
                                          {PathToUtf8(editor.ModFolder())})));
-    // The co-op code: players of one game compare it to know they run the same mod.
-    try {
-      if (const std::optional<std::string> code = ModFingerprint(editor.ModFolder()))
-        CommandRun::Print(
-            Translated(Message(TranslatableText("quaystead::MainForm", "Koop-Code: %1"), {*code})));
-    } catch (const std::exception& failure) {
-      CommandRun::Warn(failure);
-    }
+    PrintCoopCode(editor.ModFolder());
   } else {
     CommandRun::Print(Translated(TranslatableText("CommandLine", "Modifikation: keine")));
   }
