@@ -281,6 +281,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Entfernt: %1</source>
         <translation>Removed: %1</translation>
     </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all.</source>
+        <translation>“reset” needs names or --all.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

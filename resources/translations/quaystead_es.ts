@@ -281,6 +281,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Entfernt: %1</source>
         <translation>Quitado: %1</translation>
     </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all.</source>
+        <translation>«reset» necesita nombres o --all.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -281,6 +281,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Entfernt: %1</source>
         <translation>Supprimé&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all.</source>
+        <translation>« reset » demande des noms ou --all.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -281,6 +281,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Entfernt: %1</source>
         <translation>Rimosso: %1</translation>
     </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all.</source>
+        <translation>«reset» richiede nomi o --all.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -281,6 +281,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Entfernt: %1</source>
         <translation>Usunięto: %1</translation>
     </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all.</source>
+        <translation>„reset” wymaga nazw albo --all.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -281,6 +281,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Entfernt: %1</source>
         <translation>Removido: %1</translation>
     </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all.</source>
+        <translation>“reset” precisa de nomes ou --all.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -281,6 +281,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Entfernt: %1</source>
         <translation>Удалено: %1</translation>
     </message>
+    <message>
+        <source>„reset“ braucht Namen oder --all.</source>
+        <translation>«reset» требует имён или --all.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

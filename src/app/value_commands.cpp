@@ -200,7 +200,10 @@ int SetCommand(CommandRun& run) {
 
 int ResetCommand(CommandRun& run) {
   const bool all = run.isSet(QStringLiteral("all"));
-  if (all != run.arguments().isEmpty()) {
+  if (!all && run.arguments().isEmpty()) {
+    throw UsageError{Translated(TranslatableText("CommandLine", "„reset“ braucht Namen oder --all."))};
+  }
+  if (all && !run.arguments().isEmpty()) {
     throw UsageError{
         Translated(TranslatableText("CommandLine", "„reset“ braucht Namen oder --all, nicht beides."))};
   }
