@@ -285,6 +285,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>„reset“ braucht Namen oder --all.</source>
         <translation>«reset» necesita nombres o --all.</translation>
     </message>
+    <message>
+        <source>Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle.</source>
+        <translation>La ventana necesita una sesión gráfica (no está definido ni DISPLAY ni WAYLAND_DISPLAY). Sin ventana: «quaystead --help» muestra todas las órdenes.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

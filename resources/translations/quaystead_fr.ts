@@ -285,6 +285,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>„reset“ braucht Namen oder --all.</source>
         <translation>« reset » demande des noms ou --all.</translation>
     </message>
+    <message>
+        <source>Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle.</source>
+        <translation>La fenêtre a besoin d’une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n’est défini). Sans fenêtre : « quaystead --help » affiche toutes les commandes.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -285,6 +285,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>„reset“ braucht Namen oder --all.</source>
         <translation>„reset” wymaga nazw albo --all.</translation>
     </message>
+    <message>
+        <source>Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle.</source>
+        <translation>Okno wymaga sesji graficznej (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY). Bez okna: „quaystead --help” pokazuje wszystkie polecenia.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -285,6 +285,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>„reset“ braucht Namen oder --all.</source>
         <translation>“reset” precisa de nomes ou --all.</translation>
     </message>
+    <message>
+        <source>Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle.</source>
+        <translation>A janela precisa de uma sessão gráfica (nem DISPLAY nem WAYLAND_DISPLAY está definido). Sem janela: “quaystead --help” mostra todos os comandos.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

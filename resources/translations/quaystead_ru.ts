@@ -285,6 +285,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>„reset“ braucht Namen oder --all.</source>
         <translation>«reset» требует имён или --all.</translation>
     </message>
+    <message>
+        <source>Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle.</source>
+        <translation>Окну нужен графический сеанс (не задана ни DISPLAY, ни WAYLAND_DISPLAY). Без окна: «quaystead --help» показывает все команды.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

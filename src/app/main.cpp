@@ -88,6 +88,18 @@ class FirstPaintReport : public QObject {
   bool inputSeen_ = false;
 };
 
+// True when the window has nowhere to be shown: on Linux without an X display or a Wayland compositor named,
+// where the toolkit would abort with its own words and a core dump. A platform chosen by QT_QPA_PLATFORM (the
+// tests' offscreen one) is the toolkit's to judge.
+bool NoDisplay() {
+#ifdef _WIN32
+  return false;
+#else
+  return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,6 +111,19 @@ int main(int argc, char** argv) {
   if (commandLine) {
     const QCoreApplication application(argc, argv);
     return quaystead::cli::RunCommandLine(QCoreApplication::arguments());
+  }
+  if (NoDisplay()) {
+    const QCoreApplication application(argc, argv);
+    quaystead::UseLanguage(quaystead::StartupLanguage());
+    const QByteArray text =
+        quaystead::Translated(
+            quaystead::TranslatableText(
+                "CommandLine",
+                "Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist "
+                "nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle."))
+            .toUtf8();
+    std::fprintf(stderr, "%s\n", text.constData());
+    return 1;
   }
   QApplication application(argc, argv);
   quaystead::PresentToDesktop();

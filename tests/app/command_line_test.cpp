@@ -129,6 +129,30 @@ TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   EXPECT_FALSE(fs::exists(root_ / "program" / "XMLG")) << "help and version write nothing";
 }
 
+// Without a display the window and the demo say so in the player's language and end with status 1, instead
+// of the toolkit's abort; nothing is written.
+TEST_F(CommandLineTest, WithoutADisplayTheWindowSaysWhy) {
+  const struct {
+    QStringList arguments;
+    const char* locale;
+    const char* said;
+  } cases[] = {
+      {{}, "de_DE.UTF-8", "Das Fenster braucht eine grafische Sitzung"},
+      {{"demo"}, "de_DE.UTF-8", "„quaystead --help“ zeigt alle Befehle."},
+      {{}, "en_GB.UTF-8", "The window needs a graphical session"},
+      {{"demo"}, "en_GB.UTF-8", "“quaystead --help” shows every command."},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.arguments.join(' ').toStdString() + " in " + example.locale);
+    const Outcome outcome = Run(example.arguments, example.locale);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.err, HasSubstr(example.said));
+    EXPECT_THAT(outcome.err, Not(HasSubstr("Qt platform plugin")));
+    EXPECT_THAT(outcome.out, IsEmpty());
+  }
+  EXPECT_FALSE(fs::exists(root_ / "program" / "XMLG")) << "a window that cannot be shown writes nothing";
+}
+
 // A sequence of commands on one program folder: each step's exit code, what it prints, and whether the
 // settings document changed.
 TEST_F(CommandLineTest, CommandsInGermanAndEnglish) {
