@@ -20,7 +20,9 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/template_archive.h"
 #include "core/error.h"
@@ -109,6 +111,33 @@ void SystemErrorBox(const QString& text, const QString& caption) {
 }
 #endif
 
+// Qt's file dialog reads and writes its state file QtProject.conf and the lock file beside it by name: it
+// reads a link's target and waits for a pipe's writer, reads the whole file into memory, and its atomic save
+// writes into a link's target. What stands there and is no regular file of its own, or is larger than any
+// state the dialog keeps, is moved aside (the state file as QtProject.conf.broken) before Qt looks, so that
+// Qt meets only a regular file or none; a lock file that cannot be moved is removed, as Qt removes a stale
+// one.
+void KeepTheToolkitsStateFilesPlain(const std::filesystem::path& folder) {
+  constexpr std::uintmax_t kLargestToolkitState = 1u << 20;
+  for (const char* name : {"QtProject.conf", "QtProject.conf.lock"}) {
+    const std::filesystem::path file = folder / name;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+    if (error || !std::filesystem::exists(status)) continue;
+    if (std::filesystem::is_regular_file(status) && std::filesystem::hard_link_count(file, error) == 1 &&
+        !error && std::filesystem::file_size(file, error) <= kLargestToolkitState && !error) {
+      continue;
+    }
+    std::filesystem::path aside = file;
+    aside += ".broken";
+    try {
+      platform::RenameEntry(file, aside);
+    } catch (const Error&) {
+      platform::RemoveFile(file);
+    }
+  }
+}
+
 }  // namespace
 
 void OpenProgramLogAndRecordTheStart() {
@@ -127,6 +156,7 @@ void PresentToDesktop() {
   QApplication::setWindowIcon(icon);
   // Windows has no registry file: there the system's own folder picker is used, and Qt writes no settings.
   if (const std::filesystem::path registry = platform::RegistryFilePath(); !registry.empty()) {
+    KeepTheToolkitsStateFilesPlain(registry.parent_path());
     const QString folder = PathText(registry.parent_path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);

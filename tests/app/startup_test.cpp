@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -17,11 +21,17 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/program_services.h"
@@ -597,6 +607,68 @@ TEST_F(RealBoxesTest, FolderPickerKeepsTheToolkitsStateInTheProgramsConfigFolder
   EXPECT_THAT(written, ::testing::UnorderedElementsAre("config/Quaystead/registry.xml",
                                                        "config/Quaystead/QtProject.conf"));
 }
+
+#ifndef _WIN32
+// What a player or another program may have put where Qt's file dialog keeps its state (a link or a hard link
+// to a file of theirs, a pipe, a folder, a sparse file of 3 GB; a pipe at its lock file): the picker still
+// opens at once and gives the folder, the player's file stays as it was, and the state is kept in a regular
+// file of the program's own.
+TEST_F(RealBoxesTest, FolderPickerMeetsOnlyAPlainStateFileWhateverWasPlantedThere) {
+  const fs::path folder = root_ / "config" / "Quaystead";
+  const fs::path state = folder / "QtProject.conf";
+  const fs::path players = root_ / "players" / "notes.ini";
+  struct Plant {
+    std::string name;
+    std::function<void()> put;
+  };
+  const std::vector<Plant> plants = {
+      {"link", [&] { fs::create_symlink(players, state); }},
+      {"hard link", [&] { fs::create_hard_link(players, state); }},
+      {"pipe", [&] { ASSERT_EQ(::mkfifo(state.c_str(), 0600), 0); }},
+      {"pipe at the lock file",
+       [&] { ASSERT_EQ(::mkfifo((folder / "QtProject.conf.lock").c_str(), 0600), 0); }},
+      {"folder", [&] { WriteFile(state / "inside.txt", "x"); }},
+      {"sparse file of 3 GB",
+       [&] {
+         WriteFile(state, "");
+         fs::resize_file(state, std::uintmax_t{3} << 30);
+       }},
+  };
+  const QString game = QString::fromStdString((root_ / "game").string());
+  for (const Plant& plant : plants) {
+    SCOPED_TRACE(plant.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    WriteFile(players, "[FileDialog]\nlastVisited=file:///home/player/secret\n");
+    plant.put();
+    // A dialog that waits for a pipe's writer never comes back: the test process ends after a minute.
+    std::atomic<bool> answered = false;
+    std::thread watchdog([&answered] {
+      for (int tenth = 0; tenth < 600 && !answered; ++tenth)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (!answered) {
+        std::fprintf(stderr,
+                     "the folder picker did not come back within a minute: it waits, probably for a pipe\n");
+        std::_Exit(1);
+      }
+    });
+    PresentToDesktop();
+    AnswerNextModal<QFileDialog>([&game](QFileDialog& dialog) {
+      dialog.setDirectory(game);
+      static_cast<QDialog&>(dialog).accept();
+    });
+    const std::optional<std::string> chosen = boxes_.PickFolder("Anno 1800");
+    answered = true;
+    watchdog.join();
+    EXPECT_EQ(chosen, game.toStdString());
+    EXPECT_EQ(ReadBytes(players), "[FileDialog]\nlastVisited=file:///home/player/secret\n");
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(state)));
+    EXPECT_EQ(fs::hard_link_count(state), 1u);
+    EXPECT_LT(fs::file_size(state), 1u << 20);
+    EXPECT_THAT(ReadBytes(state), HasSubstr("[FileDialog]"));
+  }
+}
+#endif
 
 // The picker's own texts (Qt's) in the window's language.
 TEST_F(RealBoxesTest, FolderPickerSpeaksTheWindowsLanguage) {
