@@ -25,6 +25,8 @@
 #include "environment/mod_loader_log.h"
 #include "gamedata/game_values_cache.h"
 #include "gamedata/rda_archive.h"
+#include "model/preset.h"
+#include "modgen/mod_fingerprint.h"
 #include "modgen/mod_generator.h"
 #include "platform/platform.h"
 #include "rda_writer.h"
@@ -173,6 +175,17 @@ std::vector<ReadPlace> ReadPlaces(const fs::path& root) {
          }
          return "lines: " +
                 std::to_string(environment::ReadModLoaderVerdict(file, modFolder, ourNames).lines.size());
+       },
+       false},
+      {"preset file", root / "downloads" / "Koop.quaystead", PresetText(Preset{}, "18.7.3.4"),
+       [](const fs::path& file) { return "values: " + std::to_string(ReadPresetFile(file).values.size()); },
+       true},
+      {"our mod's assets.xml",
+       root / "fingerprinted" / "data" / "config" / "export" / "main" / "asset" / "assets.xml",
+       "<ModOps><ModOp Type=\"merge\" GUID=\"100\" Path=\"/Values\"><Radius>40</Radius></ModOp></ModOps>",
+       [root](const fs::path&) {
+         const std::optional<std::string> code = ModFingerprint(root / "fingerprinted");
+         return code ? "code: " + *code : std::string("no mod");
        },
        false},
       {"registry file", root / "config" / "Quaystead" / "registry.xml",
