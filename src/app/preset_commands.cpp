@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,8 +113,11 @@ int PresetCommand(CommandRun& run) {
   if (action == QLatin1String("export")) {
     TakeArguments(run, 2);
     session.Load(NotLoadedAction::kStartup);
-    Store(session).Export(run.arguments().at(1).toStdString(),
-                          PathFromUtf8(run.arguments().at(2).toStdString()), session.model());
+    const std::filesystem::path file = PathFromUtf8(run.arguments().at(2).toStdString());
+    Store(session).Export(run.arguments().at(1).toStdString(), file, session.model());
+    // Said as install-desktop-entry says what it wrote: the player sees where the file went.
+    CommandRun::Print(
+        Translated(Message(TranslatableText("CommandLine", "Geschrieben: %1"), {PathToUtf8(file)})));
     return kSucceeded;
   }
   if (action == QLatin1String("import")) {
@@ -127,7 +131,11 @@ int PresetCommand(CommandRun& run) {
   if (action == QLatin1String("delete")) {
     TakeArguments(run, 1);
     session.LockForWriting();
-    Store(session).Delete(run.arguments().at(1).toStdString());
+    const PresetStore store = Store(session);
+    const std::string name = run.arguments().at(1).toStdString();
+    store.Delete(name);
+    CommandRun::Print(Translated(
+        Message(TranslatableText("CommandLine", "Entfernt: %1"), {PathToUtf8(store.FileOf(name))})));
     return kSucceeded;
   }
   throw UsageError{
