@@ -176,10 +176,16 @@ std::map<RowKey, std::string> GameRowNames(const GameValues& values,
   std::map<RowKey, std::string> names;
   const auto language = values.names.names.find(std::string(GameTextsLanguage(languageCode)));
   if (language == values.names.names.end()) return names;
+  std::map<std::string, int> rowsOfName;
   for (const auto& [row, guid] : RowsWithOwnGuid(sources)) {
-    if (const auto name = language->second.find(guid); name != language->second.end())
+    if (const auto name = language->second.find(guid); name != language->second.end()) {
       names.emplace(row, name->second);
+      ++rowsOfName[name->second];
+    }
   }
+  // The game calls the old and the new world's marketplaces (and refineries) alike; the shipped names tell
+  // the rows apart by their region, so a name two rows would show is left to them.
+  std::erase_if(names, [&rowsOfName](const auto& entry) { return rowsOfName[entry.second] > 1; });
   return names;
 }
 

@@ -85,7 +85,7 @@ std::map<RowKey, std::string> RowsWithOwnGuid(const std::vector<RowValueSource>&
 
 // The game's names of those rows in the language of the window (its code, "fr"); a row whose asset the
 // language's texts lack is left out, as is every row when the texts file of the language is missing or
-// damaged.
+// damaged, and the rows the game's texts give the same name (which would no longer tell them apart).
 std::map<RowKey, std::string> GameRowNames(const GameValues& values,
                                            const std::vector<RowValueSource>& sources,
                                            std::string_view languageCode);

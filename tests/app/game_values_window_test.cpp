@@ -275,7 +275,8 @@ TEST_F(GameValuesWindowTest, TheCheckBeforeWritingListsAModOpWhosePathIsMissing)
 // The game's own texts beside its asset data: German and Polish names, a French texts file that is damaged.
 // The trade union (1010516, the generator's), the old world's marketplace (1010372) and the cinema (6018)
 // have a GUID of their own; the bazaar and the bandstand share 114519 in the settings document, the power
-// plants' row has none; the water pump's 114544 is in no texts file.
+// plants' row has none; the water pump's 114544 is in no texts file. The Polish texts call both refineries
+// alike.
 class GameNamesWindowTest : public GameValuesWindowTest {
  protected:
   void SetUp() override {
@@ -295,8 +296,10 @@ class GameNamesWindowTest : public GameValuesWindowTest {
                                                                     {"6018", "Lichtspielhaus"},
                                                                     {"114519", "Basar"},
                                                                     {"100780", "Kohlekraftwerk"}})},
-                        {"data/config/gui/texts_polish.xml",
-                         texts({{"1010516", "Cech"}, {"1010372", "Targowisko Starego Świata"}})},
+                        {"data/config/gui/texts_polish.xml", texts({{"1010516", "Cech"},
+                                                                    {"1010372", "Targowisko Starego Świata"},
+                                                                    {"101331", "Rafineria"},
+                                                                    {"1010561", "Rafineria"}})},
                         {"data/config/gui/texts_french.xml", "<TextExport><Texts><Text><GUID>"}}}})
             .bytes);
   }
@@ -325,6 +328,9 @@ TEST_F(GameNamesWindowTest, TheBuildingsAreNamedAsTheGameNamesThemInTheWindowsLa
   EXPECT_EQ(Name("PSBName0"), "Targowisko Starego Świata");
   EXPECT_EQ(Name("PSBName22"), "Kino");
   EXPECT_EQ(Name("PSBName2"), "Bazar Afryka");
+  // Two rows the game names alike keep the shipped names, which tell their regions apart.
+  EXPECT_EQ(Name("PSBName28"), "Rafineria SŚ");
+  EXPECT_EQ(Name("PSBName29"), "Rafineria NŚ");
 
   // A damaged texts file: the shipped names, and the label's tool tip names the file.
   ASSERT_TRUE(ChooseLanguage(*window_, Language::kFrench));

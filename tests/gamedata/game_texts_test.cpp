@@ -133,6 +133,18 @@ TEST(GameRowNames, OnlyARowWithAGuidOfItsOwnTakesTheGamesNameInTheWindowsLanguag
   EXPECT_THAT(GameRowNames(values, sources, "fr"), ElementsAre(Pair(RowKey{"PSB", 22}, "Cinéma")));
   EXPECT_THAT(GameRowNames(values, sources, "ru"), ::testing::IsEmpty()) << "no Russian texts";
   EXPECT_THAT(GameRowNames(values, sources, "xx"), ::testing::IsEmpty());
+
+  // The old and the new world's marketplaces, each with a GUID of its own, named alike by the game: both
+  // keep their shipped names, which tell the regions apart; the cinema takes its name.
+  std::vector<RowValueSource> regions = sources;
+  regions.push_back({"PSB", 1, "101257", "Values/Distance", {{"101257", "Values/Distance"}}});
+  values.names.names["german"] = {{"1010372", "Marktplatz"}, {"101257", "Marktplatz"}, {"6018", "Kino"}};
+  EXPECT_THAT(GameRowNames(values, regions, "de"), ElementsAre(Pair(RowKey{"PSB", 22}, "Kino")));
+  values.names.names["german"]["101257"] = "Marktplatz der Neuen Welt";
+  EXPECT_THAT(
+      GameRowNames(values, regions, "de"),
+      ElementsAre(Pair(RowKey{"PSB", 0}, "Marktplatz"), Pair(RowKey{"PSB", 1}, "Marktplatz der Neuen Welt"),
+                  Pair(RowKey{"PSB", 22}, "Kino")));
 }
 
 }  // namespace
