@@ -79,6 +79,9 @@ void MainForm::CreateModStateControls() {
   modVerdict_->setGeometry(kWarningArea);
   modVerdict_->setTextFormat(Qt::PlainText);
   modVerdict_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // As the game warning's: some bold letters rise a pixel above the font's ascent ("Не загружена, ошибок:
+  // 188").
+  modVerdict_->setContentsMargins(0, 2, 0, 0);
   modVerdict_->setWordWrap(true);
   modVerdict_->setCursor(Qt::PointingHandCursor);
   SetTranslatedToolTip(

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -28,6 +29,7 @@
 #include "language_choice.h"
 #include "platform/platform.h"
 #include "startup_fixture.h"
+#include "ui/info_form.h"
 #include "ui/main_form.h"
 #include "ui/translation.h"
 #include "ui/window_scale.h"
@@ -194,6 +196,38 @@ TEST_F(LanguageTest, EveryControlShowsItsTextInEveryLanguageAndNoSourceTextIsLef
   EXPECT_EQ(ControlTexts(window), german);
 }
 
+// The help text of every language is its own, and every control it names in quotation marks (the language's
+// own) is named as the window shows it in that language: a button renamed in a translation is renamed in
+// its help text too. "mods" is the game's folder, the same in every language.
+TEST_F(LanguageTest, TheHelpTextQuotesTheControlsAsTheWindowNamesThemInItsLanguage) {
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
+  ASSERT_THAT(services_.standardErrors, testing::IsEmpty());
+  const InfoForm help(window.state().templateFolder, &window);
+  const QRegularExpression quoted(QString::fromUtf8("[\"«„“]([^\"«»„“”]+)[\"»“”]"));
+  for (Language language : kEveryLanguage) {
+    UseLanguage(language);
+    const std::string code = CodeOf(language);
+    EXPECT_EQ(help.helpFile().filename().string(),
+              language == Language::kGerman ? std::string("Info.txt") : "Info." + code + ".txt");
+    QStringList shown = ControlTexts(window).values();
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+      if (!control->toolTip().isEmpty()) shown << control->toolTip();
+    }
+    const QString text = QString::fromStdString(ReadBytes(help.helpFile()));
+    int names = 0;
+    for (const QRegularExpressionMatch& match : quoted.globalMatch(text)) {
+      const QString name = match.captured(1).trimmed();
+      if (name == "mods") continue;
+      ++names;
+      EXPECT_TRUE(shown.contains(name))
+          << code << ": the help text names \"" << name.toStdString() << "\", which the window does not show";
+    }
+    // "Inselweit", "Alles zurücksetzen", "Modifikationen speichern" and "Modifikation erzeugen".
+    EXPECT_EQ(names, 4) << code;
+  }
+}
+
 TEST_F(LanguageTest, TheChoiceChangesEveryTextAtOnceAndTheRecordKeepsIt) {
   const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
   MainForm& window = *opened;
@@ -337,6 +371,24 @@ class TextFitTest : public LanguageTest, public testing::WithParamInterface<QSiz
   }
 };
 
+// A label's text fits it: no ink above or below the label, none beyond its sides, all inside the part of the
+// client area the layout uses, and `clearance` pixels kept from every control beside it.
+void ExpectTextFits(const QWidget& window, const QLabel& label, const std::string& name, int clearance) {
+  const QRect used = Scaled(QRect(0, 0, MainForm::kUsedWidth, MainForm::kUsedHeight));
+  const QRect ink = InkOfText(label);
+  EXPECT_GE(ink.top(), 0) << name << ": cut at the top";
+  EXPECT_LT(ink.bottom(), label.height()) << name << ": cut at the bottom";
+  // A glyph's edge may reach one pixel beyond its advance.
+  EXPECT_GE(ink.left(), -1) << name << ": cut at the left";
+  EXPECT_LE(ink.right(), label.width()) << name << ": cut at the right";
+  EXPECT_TRUE(used.contains(ink.translated(label.pos()))) << name << ": outside the used client area";
+  const QRect around = ink.translated(label.pos()).adjusted(-clearance, 0, clearance, 0);
+  for (const QRect& neighbour : Neighbours(window, label)) {
+    EXPECT_FALSE(around.intersects(neighbour))
+        << name << " runs into the control at " << neighbour.x() << "," << neighbour.y();
+  }
+}
+
 TEST_P(TextFitTest, EveryTextFitsItsControlInEveryLanguage) {
   const int clearance = std::max(1, Scaled(4));
   const QRect used = Scaled(QRect(0, 0, MainForm::kUsedWidth, MainForm::kUsedHeight));
@@ -348,20 +400,9 @@ TEST_P(TextFitTest, EveryTextFitsItsControlInEveryLanguage) {
     const std::string code = CodeOf(language) + " ";
     for (const QLabel* label : window.findChildren<QLabel*>()) {
       if (label->text().isEmpty() || !label->pixmap().isNull() || label->parentWidget() != &window) continue;
-      const QRect ink = InkOfText(*label);
-      const std::string name =
-          code + label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
-      EXPECT_GE(ink.top(), 0) << name << ": cut at the top";
-      EXPECT_LT(ink.bottom(), label->height()) << name << ": cut at the bottom";
-      // A glyph's edge may reach one pixel beyond its advance.
-      EXPECT_GE(ink.left(), -1) << name << ": cut at the left";
-      EXPECT_LE(ink.right(), label->width()) << name << ": cut at the right";
-      EXPECT_TRUE(used.contains(ink.translated(label->pos()))) << name << ": outside the used client area";
-      const QRect around = ink.translated(label->pos()).adjusted(-clearance, 0, clearance, 0);
-      for (const QRect& neighbour : Neighbours(window, *label)) {
-        EXPECT_FALSE(around.intersects(neighbour))
-            << name << " runs into the control at " << neighbour.x() << "," << neighbour.y();
-      }
+      ExpectTextFits(window, *label,
+                     code + label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"",
+                     clearance);
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
       if (button->text().isEmpty()) continue;
@@ -370,6 +411,55 @@ TEST_P(TextFitTest, EveryTextFitsItsControlInEveryLanguage) {
       EXPECT_LE(button->sizeHint().width(), button->width()) << name;
       EXPECT_TRUE(used.contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size())))
           << name << ": outside the used client area";
+    }
+  }
+}
+
+// The texts the window's state labels change to as the game values are read and the game judges the mod, with
+// the widest arguments they take: each fits its label in every language as the texts shown at the start do.
+struct StateText {
+  const char* label;
+  const char* context;
+  const char* source;
+  const char* argument;  // for %1, none when empty
+};
+
+constexpr StateText kStateTexts[] = {
+    {"GameValuesLabel", "quaystead::GameValuesSource", "Spielwerte werden gelesen: %1 %", "100"},
+    {"GameValuesLabel", "quaystead::GameValuesSource", "Spielwerte: %1 gelesen, gilt nach dem Speichern",
+     "data34"},
+    {"GameValuesLabel", "quaystead::GameValuesSource", "Spielwerte: installiertes Spiel (%1)", "data34"},
+    {"GameValuesLabel", "quaystead::GameValuesSource", "Spielwerte: mitgeliefert", ""},
+    {"ModVerdictLabel", "quaystead::MainForm", "Vom Spiel geladen", ""},
+    {"ModVerdictLabel", "quaystead::MainForm", "Vom Spiel geladen, 1 Warnung", ""},
+    {"ModVerdictLabel", "quaystead::MainForm", "Vom Spiel geladen, %1 Warnungen", "188"},
+    {"ModVerdictLabel", "quaystead::MainForm", "Nicht geladen", ""},
+    {"ModVerdictLabel", "quaystead::MainForm", "Nicht geladen: 1 Fehler", ""},
+    {"ModVerdictLabel", "quaystead::MainForm", "Nicht geladen: %1 Fehler", "188"},
+    {"ModVerdictLabel", "quaystead::MainForm", "Vom Spieler abgeschaltet", ""},
+};
+
+TEST_P(TextFitTest, EveryStateTextFitsItsLabelInEveryLanguage) {
+  const int clearance = std::max(1, Scaled(4));
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
+  ASSERT_THAT(services_.standardErrors, testing::IsEmpty());
+  for (Language language : kEveryLanguage) {
+    UseLanguage(language);
+    for (const StateText& state : kStateTexts) {
+      auto* label = window.findChild<QLabel*>(state.label);
+      ASSERT_NE(label, nullptr) << state.label;
+      QString text = QCoreApplication::translate(state.context, state.source);
+      // A text the translations do not know would test the German text in every language.
+      if (language != Language::kGerman) {
+        EXPECT_NE(text, QString::fromUtf8(state.source)) << state.source;
+      }
+      if (*state.argument != '\0') text = text.arg(QString::fromLatin1(state.argument));
+      const QString shown = label->text();
+      label->setText(text);
+      ExpectTextFits(window, *label, CodeOf(language) + " " + state.label + " \"" + text.toStdString() + "\"",
+                     clearance);
+      label->setText(shown);
     }
   }
 }
