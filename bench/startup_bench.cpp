@@ -338,8 +338,9 @@ std::string ArchiveOf(const std::string& path, const std::string& contents) {
 }
 
 // Puts archives into the scratch's game folder and their values into the cache, as the program leaves them
-// after reading the archives in the background.
-void InstallCachedValues(const Scratch& scratch) {
+// after reading the archives in the background; `withTexts`: with every window language's texts file, whose
+// buildings' names the cache then keeps (without, a game whose archives hold no texts: no names).
+void InstallCachedValues(const Scratch& scratch, bool withTexts = true) {
   WriteFile(
       scratch.gameFolder() / "maindata" / "data0.rda",
       ArchiveOf(gamedata::kAssetsPath,
@@ -353,7 +354,8 @@ void InstallCachedValues(const Scratch& scratch) {
   for (const auto& [row, guid] : gamedata::RowsWithOwnGuid(plan.sources)) named.insert(guid);
   // Each window language's texts file in an archive of its own, naming every building with a GUID of its own.
   int archive = 1;
-  for (const std::string& language : gamedata::GameTextsLanguages()) {
+  for (const std::string& language :
+       withTexts ? gamedata::GameTextsLanguages() : std::vector<std::string>()) {
     std::string texts = "<TextExport><Texts>";
     for (const std::string& guid : named)
       texts += "<Text><GUID>" + guid + "</GUID><Text>" + language + " " + guid + "</Text></Text>\r\n";
@@ -380,11 +382,20 @@ void LaterStartWithInstalledValues(benchmark::State& state) {
 
 // The same question asked directly: the editor's later start with cached values against its later start
 // without archives, in paired runs (alternating which goes first). time_ratio is the median of the pairs'
-// ratios; "same" pairs two starts without archives, the resolution of the measurement on this machine.
-void CachedValuesAgainstNoArchives(benchmark::State& state, bool same) {
-  Scratch plain("-plain");
+// ratios; "same" pairs two starts without archives, the resolution of the measurement on this machine;
+// "names" pairs a start whose cache holds the values alone (no texts in the archives) with one whose cache
+// holds the buildings' names in every window language as well, what the names add to a start.
+enum class Pairing { kCached, kSame, kNames };
+
+void CachedValuesAgainstNoArchives(benchmark::State& state, Pairing pairing) {
+  const bool same = pairing == Pairing::kSame;
+  Scratch plain(pairing == Pairing::kNames ? "-values" : "-plain");
   Scratch other(same ? "-plain-again" : "-cached");
-  MeasureStart({plain.editor().string()}, plain.Environment());  // unpacks the template
+  if (pairing == Pairing::kNames) {
+    InstallCachedValues(plain, false);
+  } else {
+    MeasureStart({plain.editor().string()}, plain.Environment());  // unpacks the template
+  }
   if (same) {
     MeasureStart({other.editor().string()}, other.Environment());
   } else {
@@ -404,7 +415,8 @@ void CachedValuesAgainstNoArchives(benchmark::State& state, bool same) {
     otherTimes.push_back(second.milliseconds);
     ratios.push_back(second.milliseconds / first.milliseconds);
   }
-  state.counters["without_archives_ms"] = Median(plainTimes);
+  state.counters[pairing == Pairing::kNames ? "values_without_names_ms" : "without_archives_ms"] =
+      Median(plainTimes);
   state.counters[same ? "again_without_archives_ms" : "with_cached_values_ms"] = Median(otherTimes);
   state.counters["time_ratio"] = Median(ratios);
 }
@@ -447,11 +459,15 @@ BENCHMARK_CAPTURE(LaterStartScalingAgain, 1366x768_scaled, 1366, 768)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(LaterStartWithInstalledValues)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstStart)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CachedValuesAgainstNoArchives, cached, false)
+BENCHMARK_CAPTURE(CachedValuesAgainstNoArchives, cached, Pairing::kCached)
     ->UseManualTime()
     ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CachedValuesAgainstNoArchives, same, true)
+BENCHMARK_CAPTURE(CachedValuesAgainstNoArchives, names, Pairing::kNames)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CachedValuesAgainstNoArchives, same, Pairing::kSame)
     ->UseManualTime()
     ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
