@@ -1152,7 +1152,7 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
     </message>
     <message>
         <source>Trotzdem schreiben</source>
-        <translation>Escribir de todos modos</translation>
+        <translation>Crear igualmente</translation>
     </message>
     <message>
         <source>Meldungen des Spiels zur Modifikation anzeigen</source>

@@ -1152,7 +1152,7 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
     </message>
     <message>
         <source>Trotzdem schreiben</source>
-        <translation>Gravar mesmo assim</translation>
+        <translation>Criar mesmo assim</translation>
     </message>
     <message>
         <source>Meldungen des Spiels zur Modifikation anzeigen</source>

@@ -1152,7 +1152,7 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
     </message>
     <message>
         <source>Trotzdem schreiben</source>
-        <translation>Всё равно записать</translation>
+        <translation>Всё равно создать</translation>
     </message>
     <message>
         <source>Meldungen des Spiels zur Modifikation anzeigen</source>

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "startup_fixture.h"
 #include "ui/info_form.h"
 #include "ui/main_form.h"
+#include "ui/message_form.h"
 #include "ui/translation.h"
 #include "ui/window_scale.h"
 
@@ -470,6 +473,56 @@ INSTANTIATE_TEST_SUITE_P(Screens, TextFitTest,
                            return std::to_string(screen.param.width()) + "x" +
                                   std::to_string(screen.param.height());
                          });
+
+// The message box's headings and buttons, as the window asks and tells with them: each heading fits the
+// heading's line and each button's caption its button, in every language and on every screen.
+TEST_P(TextFitTest, TheMessageBoxsHeadingsAndButtonsFitInEveryLanguage) {
+  constexpr const char* kHeadings[] = {"Alle Einstellungen zurücksetzen",
+                                       "Einstellungen nicht gespeichert",
+                                       "Prüfung der Modifikation",
+                                       "Modifikation erzeugen",
+                                       "Meldungen des Spiels",
+                                       "Voreinstellung übernehmen",
+                                       "Voreinstellung speichern",
+                                       "Voreinstellung löschen",
+                                       "Voreinstellung importieren"};
+  constexpr const char* kButtons[] = {"Abbrechen",          "Zurücksetzen", "Beenden",
+                                      "Trotzdem schreiben", "OK",           "Löschen"};
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
+  MessageForm box(&window);
+  box.setMessage("\rEine Zeile.\r");
+  auto* heading = box.findChild<QLabel*>("HeaderLabel");
+  auto* ok = box.findChild<QPushButton*>("OKBtn");
+  ASSERT_NE(heading, nullptr);
+  ASSERT_NE(ok, nullptr);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  for (Language language : kEveryLanguage) {
+    UseLanguage(language);
+    const std::string code = CodeOf(language) + " ";
+    for (const char* source : kHeadings) {
+      const QString text = QCoreApplication::translate("quaystead::MainForm", source);
+      if (language != Language::kGerman) {
+        EXPECT_NE(text, QString::fromUtf8(source)) << source;
+      }
+      box.setHeader(text);
+      const QRect ink = InkOfText(*heading);
+      EXPECT_GE(ink.left(), -1) << code << text.toStdString();
+      EXPECT_LE(ink.right(), heading->width()) << code << text.toStdString() << ": cut at the right";
+      EXPECT_GE(ink.top(), 0) << code << text.toStdString();
+      EXPECT_LT(ink.bottom(), heading->height()) << code << text.toStdString();
+    }
+    for (const char* source : kButtons) {
+      const QString text = QCoreApplication::translate("quaystead::MainForm", source);
+      if (language != Language::kGerman && std::string_view(source) != "OK") {
+        EXPECT_NE(text, QString::fromUtf8(source)) << source;
+      }
+      box.setOkButton(text, true);
+      EXPECT_LE(ok->sizeHint().width(), ok->width()) << code << text.toStdString();
+    }
+  }
+}
 
 // Every picture box holds its whole picture at every scale: a picture made a pixel larger than its box loses
 // its last line (the empty marker frames' bottom edge).
