@@ -154,7 +154,10 @@ std::string PresetStore::Import(const std::filesystem::path& file) const {
   CheckName(stem);
   std::string name = stem;
   for (int number = 2; Exists(name); ++number) {
-    const std::string suffix = " " + std::to_string(number);
+    // Built by appending: GCC 12 at -O3 takes `" " + std::to_string(number)` for an overlapping copy and
+    // stops the release build with -Werror=restrict.
+    std::string suffix(1, ' ');
+    suffix += std::to_string(number);
     name = Shortened(stem, kLongestPresetName - suffix.size()) + suffix;
   }
   CheckName(name);
