@@ -179,7 +179,8 @@ fi
 ensure_packages
 ensure_source_entries
 mkdir -p "$cache"
-exec 9>"$cache/.lock"
+# One lock for each program's libraries: the two builds share no prefix and no work folder.
+exec 9>"$cache/.lock-linux"
 flock 9
 build_qt
 build_libzip
