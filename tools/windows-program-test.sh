@@ -54,6 +54,7 @@ scratch="$(mktemp -d "${TMPDIR:-/tmp}/quaystead-windows.XXXXXX")"
 xvfb_pid="" wine_pids=()
 cleanup() {
   local pid
+  [ -d "$scratch/locked program" ] && chattr -i "$scratch/locked program"
   for pid in "${wine_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   WINEPREFIX="$scratch/prefix" wineserver -k 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -248,6 +249,39 @@ check "auch danach liegt jeder Text ganz im Fensterinhalt: $(texts_outside | tr 
 click 1342 866
 first_gone() { ! kill -0 "$first_pid" 2>/dev/null; }
 check "„Beenden“ beendet das Programm" eventually 30 first_gone
+
+# ---- A program folder that cannot be written (unpacked where the player may not write) ----
+# The immutable mark refuses every new file there, even to root, as a folder without rights or a read-only
+# share does: the program keeps its files in %LOCALAPPDATA%\Quaystead, says so in one box, and starts.
+locked="$scratch/locked program"
+mkdir -p "$locked"
+cp "$exe" "$locked/quaystead.exe"
+chattr +i "$locked"
+local_app_data="$(winepath -u "$(in_german wine cmd /c echo %LOCALAPPDATA% 2>/dev/null </dev/null | tr -d '\r')" \
+  2>/dev/null)"
+QUAYSTEAD_TEST_BOXES=stderr QUAYSTEAD_TEST_REPORT_WINDOW=1 in_german wine "$locked/quaystead.exe" \
+  >"$logs/locked.out" 2>"$logs/locked.err" </dev/null &
+locked_pid=$!
+wine_pids+=($locked_pid)
+locked_shown() { grep -q "window shown" "$logs/locked.out"; }
+check "aus einem Ordner ohne Schreibrecht erscheint das Hauptfenster" eventually 90 locked_shown
+boxes="$(tr -d '\r' <"$logs/locked.err" | grep '^\[' || true)"
+echo "$boxes"
+check "eine einzige Meldung sagt, wohin die Dateien gehen" test "$(grep -c . <<<"$boxes")" -eq 1
+check "die Meldung nennt %LOCALAPPDATA%\\Quaystead" grep -q "^\[Quaystead\] .*AppData.*Quaystead" <<<"$boxes"
+check "XMLG liegt in %LOCALAPPDATA%\\Quaystead" test -f "$local_app_data/Quaystead/XMLG/BuildingsShort.xml"
+check "im Ordner ohne Schreibrecht ist nichts angelegt" test "$(ls -A "$locked")" = quaystead.exe
+windows_log="$local_app_data/Quaystead/quaystead.log"
+check "das Protokoll liegt in %LOCALAPPDATA%\\Quaystead und nennt den Start" \
+  grep -q " start: Quaystead [0-9.]* on Windows" "$windows_log"
+check "das Protokoll nennt die Meldung" grep -q " box: Quaystead: Quaystead darf in seinem Ordner" "$windows_log"
+kill "$locked_pid" 2>/dev/null || true
+in_german wineserver -k 2>/dev/null || true
+in_german wineserver -p
+chattr -i "$locked"
+# The Linux window below is found by its title: this one must be gone first.
+no_window() { [ -z "$(xdotool search --onlyvisible --name '^Quaystead$' 2>/dev/null)" ]; }
+check "das Fenster aus dem Ordner ohne Schreibrecht ist geschlossen" eventually 30 no_window
 
 # ---- The same edit with the Linux build ----
 chmod 700 "$linux_root/run"
