@@ -196,6 +196,13 @@ int CreateModCommand(CommandRun& run) {
                 {});
   }
   PrintResult(*result, session.editor().state().modsFolder);
+  // The game reads its mods at its start only: a running game keeps what it loaded, as the window warns.
+  if (Editor::IsGameRunning()) {
+    CommandRun::Warn(Translated(TranslatableText(
+        "quaystead::MainForm",
+        "Das Spiel ist aktiv. Änderungen an den Modifikationen zeigen erst Wirkung nach einem erneuten "
+        "Spielstart.")));
+  }
   return kSucceeded;
 }
 

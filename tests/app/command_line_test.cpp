@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -39,6 +40,19 @@ std::string Squeezed(const std::string& text) {
     if (c != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += c;
   }
   return squeezed;
+}
+
+// The error output without create-mod's note that the game runs: on a shared machine another test may run a
+// process named like the game at any moment, and the note is no failure.
+std::string WithoutGameNote(std::string err) {
+  for (const char* note :
+       {"Das Spiel ist aktiv. Änderungen an den Modifikationen zeigen erst Wirkung nach "
+        "einem erneuten Spielstart.\n",
+        "The game is running. Changes to the modifications take effect only after the game is "
+        "started again.\n"}) {
+    if (const std::size_t at = err.find(note); at != std::string::npos) err.erase(at, std::strlen(note));
+  }
+  return err;
 }
 
 struct Outcome {
@@ -127,6 +141,35 @@ TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
     EXPECT_THAT(outcome.err, IsEmpty());
   }
   EXPECT_FALSE(fs::exists(root_ / "program" / "XMLG")) << "help and version write nothing";
+}
+
+// While the game runs, create-mod writes the mod and says, as the window does, that the game takes it at its
+// next start.
+TEST_F(CommandLineTest, CreateModWhileTheGameRunsSaysItTakesEffectAtTheNextStart) {
+  const fs::path game = root_ / "elsewhere" / "Anno1800.exe";
+  fs::create_directories(game.parent_path());
+  fs::copy_file("/bin/sleep", game);
+  const struct {
+    const char* value;
+    const char* locale;
+    const char* said;
+  } cases[] = {
+      {"Lodge.Radius=20", "de_DE.UTF-8", "Das Spiel ist aktiv. Änderungen an den Modifikationen"},
+      {"Lodge.Radius=21", "en_GB.UTF-8", "The game is running."},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.locale);
+    ASSERT_EQ(Run({"set", example.value}).exitCode, 0);
+    QProcess running;
+    running.start(QString::fromStdString(game.string()), {"30"});
+    ASSERT_TRUE(running.waitForStarted());
+    const Outcome outcome = Run({"create-mod"}, example.locale);
+    running.kill();
+    running.waitForFinished();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_TRUE(fs::exists(ModFolder() / "modinfo.json"));
+    EXPECT_THAT(outcome.err, HasSubstr(example.said));
+  }
 }
 
 // Without a display the window and the demo say so in the player's language and end with status 1, instead
@@ -303,7 +346,7 @@ TEST_F(CommandLineTest, CommandsInGermanAndEnglish) {
     EXPECT_EQ(outcome.exitCode, step.exitCode) << outcome.err;
     EXPECT_THAT(Squeezed(outcome.out), HasSubstr(Squeezed(step.out)));
     if (*step.err == '\0') {
-      EXPECT_THAT(outcome.err, IsEmpty());
+      EXPECT_THAT(WithoutGameNote(outcome.err), IsEmpty());
     } else {
       EXPECT_THAT(outcome.err, HasSubstr(step.err));
       if (step.exitCode == 2) {
@@ -578,7 +621,7 @@ TEST_F(CommandLineTest, PresetCommandsInGermanAndEnglish) {
     EXPECT_EQ(outcome.exitCode, step.exitCode) << outcome.err;
     EXPECT_THAT(outcome.out, HasSubstr(step.out));
     if (*step.err == '\0') {
-      EXPECT_THAT(outcome.err, IsEmpty());
+      EXPECT_THAT(WithoutGameNote(outcome.err), IsEmpty());
     } else {
       EXPECT_THAT(outcome.err, HasSubstr(step.err));
     }
