@@ -289,6 +289,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle.</source>
         <translation>The window needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set). Without a window: “quaystead --help” shows every command.</translation>
     </message>
+    <message>
+        <source>Der Wert %1 ist zweimal angegeben.</source>
+        <translation>The value %1 is given twice.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

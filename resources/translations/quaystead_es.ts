@@ -289,6 +289,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle.</source>
         <translation>La ventana necesita una sesión gráfica (no está definido ni DISPLAY ni WAYLAND_DISPLAY). Sin ventana: «quaystead --help» muestra todas las órdenes.</translation>
     </message>
+    <message>
+        <source>Der Wert %1 ist zweimal angegeben.</source>
+        <translation>El valor %1 se indica dos veces.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -289,6 +289,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle.</source>
         <translation>La fenêtre a besoin d’une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n’est défini). Sans fenêtre : « quaystead --help » affiche toutes les commandes.</translation>
     </message>
+    <message>
+        <source>Der Wert %1 ist zweimal angegeben.</source>
+        <translation>La valeur %1 est indiquée deux fois.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

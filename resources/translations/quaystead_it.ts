@@ -289,6 +289,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle.</source>
         <translation>La finestra richiede una sessione grafica (né DISPLAY né WAYLAND_DISPLAY è impostato). Senza finestra: «quaystead --help» mostra tutti i comandi.</translation>
     </message>
+    <message>
+        <source>Der Wert %1 ist zweimal angegeben.</source>
+        <translation>Il valore %1 è indicato due volte.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

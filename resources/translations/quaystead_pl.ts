@@ -289,6 +289,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle.</source>
         <translation>Okno wymaga sesji graficznej (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY). Bez okna: „quaystead --help” pokazuje wszystkie polecenia.</translation>
     </message>
+    <message>
+        <source>Der Wert %1 ist zweimal angegeben.</source>
+        <translation>Wartość %1 podano dwa razy.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

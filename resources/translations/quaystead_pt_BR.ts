@@ -289,6 +289,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle.</source>
         <translation>A janela precisa de uma sessão gráfica (nem DISPLAY nem WAYLAND_DISPLAY está definido). Sem janela: “quaystead --help” mostra todos os comandos.</translation>
     </message>
+    <message>
+        <source>Der Wert %1 ist zweimal angegeben.</source>
+        <translation>O valor %1 foi informado duas vezes.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -289,6 +289,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Das Fenster braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt). Ohne Fenster: „quaystead --help“ zeigt alle Befehle.</source>
         <translation>Окну нужен графический сеанс (не задана ни DISPLAY, ни WAYLAND_DISPLAY). Без окна: «quaystead --help» показывает все команды.</translation>
     </message>
+    <message>
+        <source>Der Wert %1 ist zweimal angegeben.</source>
+        <translation>Значение %1 указано дважды.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

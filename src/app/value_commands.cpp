@@ -189,6 +189,11 @@ int SetCommand(CommandRun& run) {
     }
     try {
       const NamedValue& value = NamedValueOf(argument.left(equals).toStdString());
+      // A name given twice (in any letter case) is a slip of the player's, not a choice of the last one.
+      if (std::ranges::any_of(settings,
+                              [&value](const NamedSetting& earlier) { return earlier.first == &value; })) {
+        throw Error(TranslatableText("CommandLine", "Der Wert %1 ist zweimal angegeben."), {value.name});
+      }
       settings.emplace_back(&value, ParseValue(value, argument.mid(equals + 1).toStdString()));
     } catch (const Error& refusal) {
       refusals.push_back(refusal.text);
