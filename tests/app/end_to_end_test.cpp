@@ -555,7 +555,9 @@ TEST_P(FramedTextTest, EveryTextLiesInsideTheClientAreaTheFrameLeaves) {
 
   const auto scaled = [scale](int design) { return static_cast<int>(design * scale); };
   std::map<QString, ReportedText> texts = NextTexts();
-  ASSERT_TRUE(texts.count("GameValuesLabel") == 1 && texts.count("CreateModBtn") == 1);
+  // The presets control among them, held to the same area.
+  ASSERT_TRUE(texts.count("GameValuesLabel") == 1 && texts.count("CreateModBtn") == 1 &&
+              texts.count("PresetsBtn") == 1);
   EXPECT_EQ(OutsideTheClientArea(texts, client), "")
       << "German, client area " << client.width() << "x" << client.height();
 
