@@ -227,16 +227,29 @@ TEST_F(StartupTest, ExistingTemplateFolderIsUsedAsItIs) {
   EXPECT_THAT(services_.standardErrors[0].toStdString(), HasSubstr("BuildingsShortOrg.xml"));
 }
 
-// What stands at xmlg.zip in the program folder when the template is unpacked: a leftover file, or a folder
-// of that name (with something in it).
+// What stands at xmlg.zip in the program folder when the template is unpacked: a leftover file, a folder of
+// that name (with something in it), and what a player or another program may have put there: a link or a
+// hard link to a file of theirs, which stays as it was, a pipe, which is never waited for.
 class LeftoverArchiveTest : public StartupFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LeftoverArchiveTest, IsReplacedAndDeleted) {
   const fs::path leftover = ProgramFolder() / "xmlg.zip";
-  if (std::string(GetParam()) == "file") {
+  const fs::path players = root_ / "players" / "backup.zip";
+  WriteFile(players, "the player's own");
+  const std::string kind = GetParam();
+  if (kind == "file") {
     WriteFile(leftover, "not an archive");
-  } else {
+  } else if (kind == "folder") {
     WriteFile(leftover / "XMLG" / "BuildingsShort.xml", "unpacked by hand");
+  } else {
+    fs::create_directories(ProgramFolder());
+#ifndef _WIN32
+    if (kind == "link") fs::create_symlink(players, leftover);
+    if (kind == "hard link") fs::create_hard_link(players, leftover);
+    if (kind == "pipe") {
+      ASSERT_EQ(::mkfifo(leftover.c_str(), 0600), 0);
+    }
+#endif
   }
 
   const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
@@ -245,11 +258,20 @@ TEST_P(LeftoverArchiveTest, IsReplacedAndDeleted) {
   for (const char* name : kTemplateFiles) {
     EXPECT_EQ(ReadBytes(ProgramFolder() / "XMLG" / name), ReadBytes(kShippedTemplate / name)) << name;
   }
-  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(leftover)));
   EXPECT_THAT(services_.standardErrors, IsEmpty());
+  EXPECT_EQ(ReadBytes(players), "the player's own");
 }
 
-INSTANTIATE_TEST_SUITE_P(FileOrFolder, LeftoverArchiveTest, ::testing::Values("file", "folder"));
+INSTANTIATE_TEST_SUITE_P(Leftovers, LeftoverArchiveTest,
+                         ::testing::Values("file", "folder", "link", "hard link", "pipe"),
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                           std::string name = row.param;
+                           for (char& c : name) {
+                             if (c == ' ') c = '_';
+                           }
+                           return name;
+                         });
 
 TEST_F(StartupTest, ProgramFolderThatCannotBeWrittenShowsTheAbortBoxAndStartUpGoesOn) {
   // Below a plain file nothing can be created, not even by root.
