@@ -293,6 +293,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Der Wert %1 ist zweimal angegeben.</source>
         <translation>The value %1 is given twice.</translation>
     </message>
+    <message>
+        <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
+        <translation>Preset “%1” replaced with the current values.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

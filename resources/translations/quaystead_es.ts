@@ -293,6 +293,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Der Wert %1 ist zweimal angegeben.</source>
         <translation>El valor %1 se indica dos veces.</translation>
     </message>
+    <message>
+        <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
+        <translation>Preajuste «%1» sustituido por los valores actuales.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -293,6 +293,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Der Wert %1 ist zweimal angegeben.</source>
         <translation>La valeur %1 est indiquée deux fois.</translation>
     </message>
+    <message>
+        <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
+        <translation>Préréglage «&#xa0;%1&#xa0;» remplacé par les valeurs actuelles.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -293,6 +293,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Der Wert %1 ist zweimal angegeben.</source>
         <translation>Il valore %1 è indicato due volte.</translation>
     </message>
+    <message>
+        <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
+        <translation>Preset «%1» sostituito con i valori attuali.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -293,6 +293,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Der Wert %1 ist zweimal angegeben.</source>
         <translation>Wartość %1 podano dwa razy.</translation>
     </message>
+    <message>
+        <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
+        <translation>Ustawienie „%1” zastąpiono bieżącymi wartościami.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -293,6 +293,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Der Wert %1 ist zweimal angegeben.</source>
         <translation>O valor %1 foi informado duas vezes.</translation>
     </message>
+    <message>
+        <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
+        <translation>Predefinição “%1” substituída pelos valores atuais.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

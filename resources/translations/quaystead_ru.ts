@@ -293,6 +293,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Der Wert %1 ist zweimal angegeben.</source>
         <translation>Значение %1 указано дважды.</translation>
     </message>
+    <message>
+        <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
+        <translation>Набор настроек «%1» заменён текущими значениями.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

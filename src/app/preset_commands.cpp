@@ -105,9 +105,16 @@ int PresetCommand(CommandRun& run) {
     TakeArguments(run, 1);
     session.LockForWriting();
     session.Load(NotLoadedAction::kStartup);
-    Store(session).Save(run.arguments().at(1).toStdString(), session.model());
-    CommandRun::Print(Translated(Message(TranslatableText("CommandLine", "Voreinstellung „%1“ gespeichert."),
-                                         {run.arguments().at(1).toStdString()})));
+    const PresetStore store = Store(session);
+    const std::string name = run.arguments().at(1).toStdString();
+    PresetStore::CheckName(name);
+    // The window asks before it replaces a preset; the command line, which asks nothing, says that it did.
+    const bool replaced = !PresetStore::IsBuiltIn(name) && store.Exists(name);
+    store.Save(name, session.model());
+    CommandRun::Print(Translated(Message(
+        replaced ? TranslatableText("CommandLine", "Voreinstellung „%1“ durch die aktuellen Werte ersetzt.")
+                 : TranslatableText("CommandLine", "Voreinstellung „%1“ gespeichert."),
+        {name})));
     return kSucceeded;
   }
   if (action == QLatin1String("export")) {
