@@ -921,7 +921,7 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
 <context>
     <name>panel</name>
     <message>
-        <source>Reset</source>
+        <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
 </context>

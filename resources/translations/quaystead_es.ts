@@ -921,7 +921,7 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
 <context>
     <name>panel</name>
     <message>
-        <source>Reset</source>
+        <source>Zurücksetzen</source>
         <translation>Restablecer</translation>
     </message>
 </context>

@@ -921,7 +921,7 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
 <context>
     <name>panel</name>
     <message>
-        <source>Reset</source>
+        <source>Zurücksetzen</source>
         <translation>Réinitialiser</translation>
     </message>
 </context>

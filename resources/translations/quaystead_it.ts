@@ -921,7 +921,7 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
 <context>
     <name>panel</name>
     <message>
-        <source>Reset</source>
+        <source>Zurücksetzen</source>
         <translation>Ripristina</translation>
     </message>
 </context>

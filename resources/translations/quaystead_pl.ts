@@ -921,7 +921,7 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
 <context>
     <name>panel</name>
     <message>
-        <source>Reset</source>
+        <source>Zurücksetzen</source>
         <translation>Przywróć</translation>
     </message>
 </context>

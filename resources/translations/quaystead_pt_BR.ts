@@ -921,7 +921,7 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
 <context>
     <name>panel</name>
     <message>
-        <source>Reset</source>
+        <source>Zurücksetzen</source>
         <translation>Redefinir</translation>
     </message>
 </context>

@@ -921,7 +921,7 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
 <context>
     <name>panel</name>
     <message>
-        <source>Reset</source>
+        <source>Zurücksetzen</source>
         <translation>Сбросить</translation>
     </message>
 </context>

@@ -30,7 +30,7 @@ inline constexpr char kFontFamily[] = "Heuristica";
 inline constexpr char kMarkerPicture[] = "MiniDotRed";
 inline constexpr char kMarkerFramePicture[] = "Minidot";
 inline constexpr char kResetPicture[] = "Reset";
-inline constexpr SourceText kResetHint = TranslatableText("panel", "Reset");
+inline constexpr SourceText kResetHint = TranslatableText("panel", "Zurücksetzen");
 // Set on the labels MakeLabel sizes to their text: a new font or a new language sizes them again.
 inline constexpr char kFitsItsTextProperty[] = "quaysteadFitsItsText";
 

@@ -199,6 +199,33 @@ TEST_F(LanguageTest, EveryControlShowsItsTextInEveryLanguageAndNoSourceTextIsLef
   EXPECT_EQ(ControlTexts(window), german);
 }
 
+// Every tool tip the window holds is said in every language: none is left in German.
+TEST_F(LanguageTest, EveryToolTipIsTranslated) {
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
+  ASSERT_THAT(services_.standardErrors, testing::IsEmpty());
+  const auto toolTips = [&window] {
+    QMap<QString, QString> tips;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+      if (!control->toolTip().isEmpty()) tips.insert(control->objectName(), control->toolTip());
+    }
+    return tips;
+  };
+  UseLanguage(Language::kGerman);
+  const QMap<QString, QString> german = toolTips();
+  ASSERT_THAT(german.keys(), testing::Contains("FullResetImg"));
+  for (Language language : kEveryLanguage) {
+    if (language == Language::kGerman) continue;
+    UseLanguage(language);
+    const QMap<QString, QString> tips = toolTips();
+    EXPECT_EQ(tips.keys(), german.keys()) << CodeOf(language);
+    for (const QString& name : german.keys()) {
+      EXPECT_NE(tips.value(name), german.value(name)) << CodeOf(language) << " " << name.toStdString()
+                                                      << " \"" << german.value(name).toStdString() << "\"";
+    }
+  }
+}
+
 // The help text of every language is its own, and every control it names in quotation marks (the language's
 // own) is named as the window shows it in that language: a button renamed in a translation is renamed in
 // its help text too. "mods" is the game's folder, the same in every language.
