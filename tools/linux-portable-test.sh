@@ -25,7 +25,7 @@ if [ ! -f "$archive" ]; then
   echo "Kein portables Programm $archive: erst bash tools/build-linux-portable.sh" >&2
   exit 1
 fi
-packages=(debootstrap xvfb xdotool x11-utils binutils)
+packages=(debootstrap xvfb xdotool x11-utils binutils openbox)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -56,6 +56,7 @@ scratch="$(mktemp -d "${TMPDIR:-/tmp}/quaystead-portable.XXXXXX")"
 xvfb_pid="" program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$window_manager_pid" ] && kill "$window_manager_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   # The system's /proc was mounted in a mount namespace of the program's own, gone with it; nothing of the
   # machine is below the scratch folder.
@@ -144,11 +145,13 @@ Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1080x24 3>"$scratch/display" >/de
 xvfb_pid=$!
 eventually 10 test -s "$scratch/display" || true
 display=":$(head -n 1 "$scratch/display")"
+# The window manager runs on the host, as a desktop's runs beside the program.
+check "openbox verwaltet den virtuellen Bildschirm" start_window_manager "$display"
 
 as_deck DISPLAY="$display" XDG_RUNTIME_DIR=/run/user/1000 QT_QPA_PLATFORM=xcb QUAYSTEAD_TEST_BOXES=stderr \
   QUAYSTEAD_TEST_REPORT_WINDOW=1 "/home/deck/$name/quaystead" >"$scratch/program.out" 2>"$scratch/program.err" &
 program_pid=$!
-shown() { grep -q "window shown" "$scratch/program.out"; }
+shown() { grep -qs "window shown" "$scratch/program.out"; }
 check "das portable Programm zeigt sein Fenster im minimalen Debian 12 (als deck)" eventually 60 shown
 cat "$scratch/program.err"
 check "das Spiel in der Steam-Bibliothek wird ohne Ordnerauswahl gefunden" \
@@ -157,6 +160,7 @@ check "XMLG liegt neben dem entpackten Programm" test -f "$home/$name/XMLG/Build
 
 export DISPLAY="$display"
 window="$(xdotool search --sync --onlyvisible --name '^Quaystead$' | head -n 1)"
+check "openbox verwaltet das Fenster" managed_by_window_manager "$window"
 check "WM_CLASS nennt die StartupWMClass des Menüeintrags" \
   test "$(xprop -id "$window" WM_CLASS)" = "WM_CLASS(STRING) = \"quaystead\", \"$(sed -n 's/^StartupWMClass=//p' \
   resources/linux/net.larchwick.Quaystead.desktop)\""

@@ -35,6 +35,7 @@ scratch="$(mktemp -d "${TMPDIR:-/tmp}/quaystead-package.XXXXXX")"
 xvfb_pid="" program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$window_manager_pid" ] && kill "$window_manager_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$scratch"
 }
@@ -55,7 +56,7 @@ done
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 check "die Abhängigkeiten nennen Qt 6 (von dpkg-shlibdeps)" grep -q "libqt6widgets6" <<<"$depends"
-check "die Abhängigkeiten nennen libzip, das zur Laufzeit geladen wird" grep -q "libzip" <<<"$depends"
+check "die Abhängigkeiten nennen libzip (von dpkg-shlibdeps)" grep -q "libzip" <<<"$depends"
 
 # ---- lintian: its errors fail the test, its other findings are shown ----
 lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.txt" 2>&1 || true
@@ -84,13 +85,14 @@ Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1080x24 3>"$scratch/display" >/de
 xvfb_pid=$!
 eventually 10 test -s "$scratch/display" || true
 display=":$(head -n 1 "$scratch/display")"
+check "openbox verwaltet den virtuellen Bildschirm" start_window_manager "$display"
 
 setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all \
   env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="$display" XDG_RUNTIME_DIR="$scratch/run" QT_QPA_PLATFORM=xcb \
   QUAYSTEAD_TEST_BOXES=stderr QUAYSTEAD_TEST_REPORT_WINDOW=1 "$root/usr/bin/quaystead" \
   >"$scratch/program.out" 2>"$scratch/program.err" &
 program_pid=$!
-shown() { grep -q "window shown" "$scratch/program.out"; }
+shown() { grep -qs "window shown" "$scratch/program.out"; }
 check "das installierte Programm zeigt sein Fenster (als nobody)" eventually 60 shown
 cat "$scratch/program.err"
 data="$home/.local/share/Quaystead"
@@ -102,6 +104,7 @@ check "PRGPath im Record nennt den Datenordner" \
 # The town hall's radius raised to 40 by keys, then "Modifikation erzeugen" (positions in the window).
 export DISPLAY="$display"
 window="$(xdotool search --sync --onlyvisible --name '^Quaystead$' | head -n 1)"
+check "openbox verwaltet das Fenster" managed_by_window_manager "$window"
 # The desktop finds the menu entry by the class part of WM_CLASS and shows the window's own icon.
 check "WM_CLASS nennt die StartupWMClass des Menüeintrags" \
   test "$(xprop -id "$window" WM_CLASS)" = "WM_CLASS(STRING) = \"quaystead\", \"$(sed -n 's/^StartupWMClass=//p' \
@@ -120,7 +123,8 @@ kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
 log="$home/.local/state/Quaystead/quaystead.log"
-check "das Protokoll nennt den Start mit Version und System" grep -q "start: Quaystead 18.7.3.4 on Linux" "$log"
+version="$(sed -nE 's/^project\(Quaystead VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)"
+check "das Protokoll nennt den Start mit Version und System" grep -qF " start: Quaystead $version on Linux" "$log"
 check "das Protokoll nennt das Spiel aus dem Record" grep -qF "game: $game (from the record)" "$log"
 check "das Protokoll nennt die erzeugte Modifikation" grep -qF "create mod: written with 1 changed values: $mod" "$log"
 # Nothing but the program's own folders in the home folder (and fontconfig's cache, which the system's
