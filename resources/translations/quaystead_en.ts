@@ -234,10 +234,6 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <translation>Presets: list them, save the current values, apply one and save (with --dry-run only show), export, import, delete.</translation>
     </message>
     <message>
-        <source>„preset %1“ braucht %2 Argument(e).</source>
-        <translation>“preset %1” takes %2 argument(s).</translation>
-    </message>
-    <message>
         <source>Probelauf: es wurde nichts geschrieben.</source>
         <translation>Dry run: nothing was written.</translation>
     </message>
@@ -296,6 +292,14 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
     <message>
         <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
         <translation>Preset “%1” replaced with the current values.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht ein Argument.</source>
+        <translation>“preset %1” takes one argument.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argumente.</source>
+        <translation>“preset %1” takes %2 arguments.</translation>
     </message>
 </context>
 <context>

@@ -234,10 +234,6 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <translation>Preajustes: listarlos, guardar los valores actuales, aplicar uno y guardar (con --dry-run solo mostrar), exportar, importar, eliminar.</translation>
     </message>
     <message>
-        <source>„preset %1“ braucht %2 Argument(e).</source>
-        <translation>«preset %1» necesita %2 argumento(s).</translation>
-    </message>
-    <message>
         <source>Probelauf: es wurde nichts geschrieben.</source>
         <translation>Prueba: no se escribió nada.</translation>
     </message>
@@ -296,6 +292,14 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
     <message>
         <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
         <translation>Preajuste «%1» sustituido por los valores actuales.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht ein Argument.</source>
+        <translation>«preset %1» necesita un argumento.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argumente.</source>
+        <translation>«preset %1» necesita %2 argumentos.</translation>
     </message>
 </context>
 <context>

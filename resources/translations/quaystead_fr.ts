@@ -234,10 +234,6 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <translation>Préréglages : les lister, enregistrer les valeurs actuelles, en appliquer un et enregistrer (avec --dry-run seulement afficher), exporter, importer, supprimer.</translation>
     </message>
     <message>
-        <source>„preset %1“ braucht %2 Argument(e).</source>
-        <translation>«&#xa0;preset %1&#xa0;» prend %2 argument(s).</translation>
-    </message>
-    <message>
         <source>Probelauf: es wurde nichts geschrieben.</source>
         <translation>Essai : rien n&apos;a été écrit.</translation>
     </message>
@@ -296,6 +292,14 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
     <message>
         <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
         <translation>Préréglage «&#xa0;%1&#xa0;» remplacé par les valeurs actuelles.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht ein Argument.</source>
+        <translation>«&#xa0;preset %1&#xa0;» prend un argument.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argumente.</source>
+        <translation>«&#xa0;preset %1&#xa0;» prend %2 arguments.</translation>
     </message>
 </context>
 <context>

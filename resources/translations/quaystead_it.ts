@@ -234,10 +234,6 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <translation>Preset: elencarli, salvare i valori attuali, applicarne uno e salvare (con --dry-run solo mostrare), esportare, importare, eliminare.</translation>
     </message>
     <message>
-        <source>„preset %1“ braucht %2 Argument(e).</source>
-        <translation>«preset %1» richiede %2 argomento/i.</translation>
-    </message>
-    <message>
         <source>Probelauf: es wurde nichts geschrieben.</source>
         <translation>Prova: non è stato scritto nulla.</translation>
     </message>
@@ -296,6 +292,14 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
     <message>
         <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
         <translation>Preset «%1» sostituito con i valori attuali.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht ein Argument.</source>
+        <translation>«preset %1» richiede un argomento.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argumente.</source>
+        <translation>«preset %1» richiede %2 argomenti.</translation>
     </message>
 </context>
 <context>

@@ -234,10 +234,6 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <translation>Ustawienia: wypisz, zapisz bieżące wartości, zastosuj jedno i zapisz (z --dry-run tylko pokaż), eksportuj, importuj, usuń.</translation>
     </message>
     <message>
-        <source>„preset %1“ braucht %2 Argument(e).</source>
-        <translation>„preset %1” wymaga %2 argumentu(ów).</translation>
-    </message>
-    <message>
         <source>Probelauf: es wurde nichts geschrieben.</source>
         <translation>Próba: niczego nie zapisano.</translation>
     </message>
@@ -296,6 +292,14 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
     <message>
         <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
         <translation>Ustawienie „%1” zastąpiono bieżącymi wartościami.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht ein Argument.</source>
+        <translation>„preset %1” wymaga jednego argumentu.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argumente.</source>
+        <translation>„preset %1” wymaga %2 argumentów.</translation>
     </message>
 </context>
 <context>

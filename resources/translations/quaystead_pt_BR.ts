@@ -234,10 +234,6 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <translation>Predefinições: listar, salvar os valores atuais, aplicar uma e salvar (com --dry-run só mostrar), exportar, importar, excluir.</translation>
     </message>
     <message>
-        <source>„preset %1“ braucht %2 Argument(e).</source>
-        <translation>“preset %1” precisa de %2 argumento(s).</translation>
-    </message>
-    <message>
         <source>Probelauf: es wurde nichts geschrieben.</source>
         <translation>Teste: nada foi gravado.</translation>
     </message>
@@ -296,6 +292,14 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
     <message>
         <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
         <translation>Predefinição “%1” substituída pelos valores atuais.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht ein Argument.</source>
+        <translation>“preset %1” precisa de um argumento.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argumente.</source>
+        <translation>“preset %1” precisa de %2 argumentos.</translation>
     </message>
 </context>
 <context>

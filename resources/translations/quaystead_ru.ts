@@ -234,10 +234,6 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <translation>Наборы настроек: вывести список, сохранить текущие значения, применить и сохранить (с --dry-run только показать), экспорт, импорт, удаление.</translation>
     </message>
     <message>
-        <source>„preset %1“ braucht %2 Argument(e).</source>
-        <translation>«preset %1» требует аргументов: %2.</translation>
-    </message>
-    <message>
         <source>Probelauf: es wurde nichts geschrieben.</source>
         <translation>Пробный запуск: ничего не записано.</translation>
     </message>
@@ -296,6 +292,14 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
     <message>
         <source>Voreinstellung „%1“ durch die aktuellen Werte ersetzt.</source>
         <translation>Набор настроек «%1» заменён текущими значениями.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht ein Argument.</source>
+        <translation>«preset %1» требует один аргумент.</translation>
+    </message>
+    <message>
+        <source>„preset %1“ braucht %2 Argumente.</source>
+        <translation>«preset %1» требует аргументов: %2.</translation>
     </message>
 </context>
 <context>

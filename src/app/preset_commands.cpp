@@ -32,9 +32,11 @@ PresetStore Store(CommandSession& session) {
 // The arguments after the sub-command, exactly `count` of them; else wrong usage.
 void TakeArguments(const CommandRun& run, qsizetype count) {
   if (run.arguments().size() != count + 1) {
-    throw UsageError{
-        Translated(Message(TranslatableText("CommandLine", "„preset %1“ braucht %2 Argument(e)."),
-                           {run.arguments().front().toStdString(), std::to_string(count)}))};
+    const std::string action = run.arguments().front().toStdString();
+    throw UsageError{Translated(
+        count == 1 ? Message(TranslatableText("CommandLine", "„preset %1“ braucht ein Argument."), {action})
+                   : Message(TranslatableText("CommandLine", "„preset %1“ braucht %2 Argumente."),
+                             {action, std::to_string(count)}))};
   }
 }
 

@@ -557,6 +557,8 @@ TEST_F(CommandLineTest, PresetCommandsInGermanAndEnglish) {
       {{"preset", "save", "Spielwerte"}, "en_GB.UTF-8", 1, "", "is built in", {}},
       {{"preset", "save", "../Koop"}, "de_DE.UTF-8", 1, "", "„../Koop“ kann nicht der Name", {}},
       {{"preset", "save", "CON"}, "en_GB.UTF-8", 1, "", "“CON” cannot be the name of a preset", {}},
+      {{"preset", "save"}, "de_DE.UTF-8", 2, "", "„preset save“ braucht ein Argument.", {}},
+      {{"preset", "export", "Koop"}, "en_GB.UTF-8", 2, "", "“preset export” takes 2 arguments.", {}},
       {{"preset", "list"}, "en_GB.UTF-8", 0, "Spielwerte\nKoop\n", "", {}},
       {{"reset", "--all"}, "de_DE.UTF-8", 0, "", "", {settings}},
       {{"preset", "apply", "Koop", "--dry-run"},
