@@ -214,9 +214,10 @@ fs::path PlantAt(Plant plant, const fs::path& file, const fs::path& target, cons
   return file;
 }
 
-// The call's result, or a failure of the test when it has not returned within ten seconds: a reader that
-// waits for a pipe's other end never returns, and the test process ends without waiting for it.
-std::string WithinTenSeconds(const std::function<std::string()>& call) {
+// The call's result, or a failure of the test when it has not returned within a minute: a reader that waits
+// for a pipe's other end never returns, and the test process ends without waiting for it. (Ten seconds were
+// too few for a Wine process beside a full machine's builds.)
+std::string WithinAMinute(const std::function<std::string()>& call) {
   auto result = std::make_shared<std::promise<std::string>>();
   std::future<std::string> done = result->get_future();
   std::thread([call, result] {
@@ -228,8 +229,8 @@ std::string WithinTenSeconds(const std::function<std::string()>& call) {
       result->set_value(std::string("other failure: ") + error.what());
     }
   }).detach();
-  if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    ADD_FAILURE() << "no answer within ten seconds: it waits, probably for a pipe's other end";
+  if (done.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    ADD_FAILURE() << "no answer within a minute: it waits, probably for a pipe's other end";
     std::fflush(stdout);
     std::_Exit(1);
   }
@@ -345,9 +346,9 @@ TEST_P(PlantedFilesWindows, EveryReaderReadsThroughALinkAndRefusesWhatIsNoDiskFi
       if (IsAName(plant) && !place.anyPath) continue;
       SCOPED_TRACE(place.name + ", " + Name(plant));
       fs::remove_all(place.file);
-      const std::string missing = WithinTenSeconds([&] { return place.read(place.file); });
+      const std::string missing = WithinAMinute([&] { return place.read(place.file); });
       WriteBytes(place.file, place.good);
-      const std::string good = WithinTenSeconds([&] { return place.read(place.file); });
+      const std::string good = WithinAMinute([&] { return place.read(place.file); });
       ASSERT_NE(good, missing) << "the good file reads as a missing one";
       ASSERT_THAT(good, ::testing::Not(StartsWith("Error")));
       if (place.name == "preset to import") fs::remove_all(root / "Quaystead" / "presets");
@@ -357,7 +358,7 @@ TEST_P(PlantedFilesWindows, EveryReaderReadsThroughALinkAndRefusesWhatIsNoDiskFi
       fs::rename(place.file, elsewhere);
       std::optional<PipeServer> pipe;
       const fs::path planted = PlantAt(plant, place.file, elsewhere, elsewhere.parent_path(), pipe);
-      const std::string outcome = WithinTenSeconds([&] { return place.read(planted); });
+      const std::string outcome = WithinAMinute([&] { return place.read(planted); });
       if (IsALink(plant)) {
         EXPECT_EQ(outcome, good);
       } else if (place.missingIsAFault || outcome.starts_with("Error")) {
@@ -423,7 +424,7 @@ TEST_P(PlantedFilesWindows, EveryWriterReplacesWhatIsThereOrRefusesByNameAndNeve
       WriteBytes(victim, "the player's own");
       std::optional<PipeServer> pipe;
       const fs::path planted = PlantAt(plant, place.file, victim, players, pipe);
-      const std::string outcome = WithinTenSeconds([&] {
+      const std::string outcome = WithinAMinute([&] {
         place.write(planted);
         return std::string("written");
       });
