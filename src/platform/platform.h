@@ -1,8 +1,18 @@
 #pragma once
 
-// The operating-system services the program uses, one implementation file per OS (platform_linux.cpp,
-// platform_windows.cpp). Only the standard library here: this layer is also built and tested without Qt.
-// Texts and paths cross this interface as UTF-8.
+// The operating-system services the program uses. Only the standard library here: this layer is also built
+// and tested without Qt. Texts and paths cross this interface as UTF-8. Each service has its Linux and its
+// Windows file; what does not depend on the system is written once, in a common file (shared.h declares it):
+//   files and folders            files_linux.cpp, files_windows.cpp, files_common.cpp
+//   the program's folders        folders_linux.cpp, folders_windows.cpp
+//   user and clock               clock_linux.cpp, clock_windows.cpp
+//   registry                     registry_linux.cpp, registry_windows.cpp, registry_common.cpp
+//   single instance              single_instance_linux.cpp, single_instance_windows.cpp
+//   processes                    processes_linux.cpp, processes_windows.cpp
+//   the system and its console   system_linux.cpp, system_windows.cpp
+//   file pages                   file_pages_linux.cpp, file_pages_windows.cpp
+//   dialogs (Windows only)       dialogs_windows.cpp
+// Helpers of one system's files: linux_support.h, windows_support.h.
 
 #include <chrono>
 #include <cstddef>

@@ -1,0 +1,113 @@
+// The parts of the files and folders service that do not depend on the system.
+
+#include "platform/platform.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/error.h"
+#include "core/text.h"
+#include "platform/shared.h"
+
+namespace quaystead::platform {
+
+void ThrowReadError(const std::filesystem::path& file, const Message& reason) {
+  throw Error(TranslatableText("platform", "Die Datei „%1“ kann nicht gelesen werden: %2"),
+              {PathToUtf8(file), reason}, reason);
+}
+
+Message TooLargeText(std::size_t limit) {
+  return Message(TranslatableText("platform", "Sie ist größer als %1 Bytes."), {std::to_string(limit)});
+}
+
+Message NotRegularText() {
+  return Message(TranslatableText("platform", "Sie ist keine gewöhnliche Datei."));
+}
+
+Message EndsBeforeText(std::uint64_t size) {
+  return Message(TranslatableText("platform", "Sie endet vor Byte %1."), {std::to_string(size)});
+}
+
+void ThrowWriteError(const std::filesystem::path& file, const Message& reason) {
+  throw Error(TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
+              {PathToUtf8(file), reason}, reason);
+}
+
+void ThrowNoRegularFileToWrite(const std::filesystem::path& file) {
+  throw Error(TranslatableText("platform", "Die Datei „%1“ konnte nicht geschrieben werden: %2"),
+              {PathToUtf8(file), NotRegularText()});
+}
+
+void ThrowFolderNotMade(const std::filesystem::path& folder, const Message& reason) {
+  throw Error(TranslatableText("platform", "Der Ordner „%1“ konnte nicht angelegt werden: %2"),
+              {PathToUtf8(folder), reason});
+}
+
+void ThrowLinkInPlace(const std::filesystem::path& folder) {
+  throw Error(TranslatableText("platform",
+                               "An der Stelle des Ordners „%1“ steht eine Verknüpfung. Quaystead folgt ihr "
+                               "nicht; bitte entfernen Sie sie."),
+              {PathToUtf8(folder)});
+}
+
+void ThrowNoFolderInPlace(const std::filesystem::path& folder) {
+  throw Error(TranslatableText("platform",
+                               "An der Stelle des Ordners „%1“ steht kein Ordner. Quaystead ersetzt dort "
+                               "nichts; bitte entfernen Sie es."),
+              {PathToUtf8(folder)});
+}
+
+void ThrowFileInPlace(const std::filesystem::path& folder) {
+  throw Error(
+      TranslatableText("platform",
+                       "Der Ordner „%1“ konnte nicht angelegt werden: An seiner Stelle steht eine Datei."),
+      {PathToUtf8(folder)});
+}
+
+void ThrowNotRenamed(const std::filesystem::path& from, const std::filesystem::path& to,
+                     const Message& reason) {
+  throw Error(TranslatableText("platform", "„%1“ konnte nicht in „%2“ umbenannt werden: %3"),
+              {PathToUtf8(from), PathToUtf8(to), reason});
+}
+
+void SwapByMovingAside(const std::filesystem::path& replacement, const std::filesystem::path& target) {
+  std::filesystem::path aside = replacement;
+  aside += "-old";
+  RenameEntry(target, aside);
+  try {
+    RenameEntry(replacement, target);
+  } catch (const Error&) {
+    PutBack(aside, target);
+    throw;
+  }
+  RenameEntry(aside, replacement);
+}
+
+void FileSystemStep(std::string_view what, const std::filesystem::path& path) noexcept {
+  static const long killAt = [] {
+    const char* text = std::getenv("QUAYSTEAD_TEST_KILL_AT_STEP");
+    return text != nullptr ? std::strtol(text, nullptr, 10) : 0L;
+  }();
+  static const bool log = [] {
+    const char* text = std::getenv("QUAYSTEAD_TEST_LOG_STEPS");
+    return text != nullptr && std::string_view(text) == "1";
+  }();
+  if (killAt <= 0 && !log) return;
+  static std::atomic<long> steps{0};
+  const long step = ++steps;
+  if (log) {
+    std::fprintf(stderr, "step %ld: %.*s %s\n", step, static_cast<int>(what.size()), what.data(),
+                 PathToUtf8(path).c_str());
+    std::fflush(stderr);
+  }
+  if (step == killAt) KillThisProcess();
+}
+
+PageSpan WholePagesWithin(const void* data, std::size_t size, std::uintptr_t page) {
+  const auto start = reinterpret_cast<std::uintptr_t>(data);
+  return {(start + page - 1) / page * page, (start + size) / page * page};
+}
+
+}  // namespace quaystead::platform

@@ -1,0 +1,21 @@
+#pragma once
+
+// What the Linux files of this layer share (linux_support.cpp); not for other layers.
+
+#include <filesystem>
+#include <string>
+
+namespace quaystead::platform {
+
+// The C library's text for an errno value.
+std::string SystemErrorText(int error);
+
+// Puts the folder's entries (a rename into it, a new or a removed name) on the disk. A folder that cannot be
+// opened or synced (a file system without it) is left to the system: the change itself is already made.
+void SyncFolderOf(const std::filesystem::path& entry) noexcept;
+
+// One of the user's base folders: the variable's value when it is an absolute path, else the folder below
+// the home folder.
+std::filesystem::path UserBaseFolder(const char* variable, const std::filesystem::path& belowHome);
+
+}  // namespace quaystead::platform
