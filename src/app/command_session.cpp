@@ -37,7 +37,7 @@ void CommandSession::Load(NotLoadedAction action) {
     if (!unpacking.succeeded()) {
       Message failures = unpacking.failures.front();
       for (std::size_t index = 1; index < unpacking.failures.size(); ++index)
-        failures = Lines(failures, unpacking.failures[index]);
+        failures = JoinedLines(failures, unpacking.failures[index]);
       throw Error(failures);
     }
   }

@@ -129,8 +129,8 @@ void PrintJson(const EditorModel& model) {
 void RefuseAll(const std::vector<Message>& refusals) {
   if (refusals.empty()) return;
   Message all = refusals.front();
-  for (std::size_t index = 1; index < refusals.size(); ++index) all = Lines(all, refusals[index]);
-  throw Error(Lines(all, Message(TranslatableText("CommandLine", "Es wurde nichts geschrieben."))));
+  for (std::size_t index = 1; index < refusals.size(); ++index) all = JoinedLines(all, refusals[index]);
+  throw Error(JoinedLines(all, Message(TranslatableText("CommandLine", "Es wurde nichts geschrieben."))));
 }
 
 // Under the lock: the values loaded, changed as `change` says and saved; every value whose text changed

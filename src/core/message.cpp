@@ -23,10 +23,18 @@ std::string ComposeMessage(const Message& message, const TranslateFunction& tran
   return composed;
 }
 
-Message Lines(Message first, Message second) {
+Message JoinedLines(Message first, Message second) {
   Message lines(std::string("%1\n%2"));
   lines.arguments = {std::move(first), std::move(second)};
   return lines;
+}
+
+Message JoinedLines(std::vector<Message> lines) {
+  if (lines.empty()) return Message();
+  Message joined = std::move(lines.front());
+  for (std::size_t line = 1; line < lines.size(); ++line)
+    joined = JoinedLines(std::move(joined), std::move(lines[line]));
+  return joined;
 }
 
 std::string GermanText(const Message& message) {

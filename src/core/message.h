@@ -39,7 +39,9 @@ struct Message {
 };
 
 // The two messages one below the other (a line feed between them).
-Message Lines(Message first, Message second);
+Message JoinedLines(Message first, Message second);
+// The messages one below the other; an empty message for none.
+Message JoinedLines(std::vector<Message> lines);
 
 // The translation of one source text as UTF-8; it keeps the source text's placeholders.
 using TranslateFunction = std::function<std::string(const SourceText& source)>;

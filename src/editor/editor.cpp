@@ -82,15 +82,6 @@ SourceText PartName(EditorPart part) {
   return kGoodsControlPart;
 }
 
-// The messages one below the other.
-Message JoinedLines(std::vector<Message> lines) {
-  if (lines.empty()) return Message();
-  Message joined = std::move(lines.front());
-  for (std::size_t line = 1; line < lines.size(); ++line)
-    joined = Lines(std::move(joined), std::move(lines[line]));
-  return joined;
-}
-
 // The messages in one line, separated by commas.
 Message JoinedList(std::vector<Message> items) {
   if (items.empty()) return Message();
@@ -331,8 +322,8 @@ void Editor::ReplaceTemplateFolder(const TemplateArchive& archive) {
     platform::RenameEntry(TemplateStagingFolder(programFolder), removed);
   } catch (const Error& error) {
     platform::DeleteFolderTree(TemplateStagingFolder(programFolder));
-    throw Error(Lines(Message(kNotDeleted, {Message(PathToUtf8(templateFolder))}),
-                      Lines(error.text, KeptLine(kAllBack))));
+    throw Error(JoinedLines(Message(kNotDeleted, {Message(PathToUtf8(templateFolder))}),
+                            JoinedLines(error.text, KeptLine(kAllBack))));
   }
   platform::DeleteFolderTree(removed);
   ThrowWhenArchiveLeft(programFolder, staged);

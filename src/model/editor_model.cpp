@@ -25,8 +25,8 @@ BuildingRow GoodsRow(const BuildingsDocument& document, GoodsSetting setting) {
 // ---- Item buildings ----
 
 void EditorModel::ReadStoredItemBuildings(const BuildingsDocument& settings, PerItemBuilding<Item>& items) {
-  // One pass per kind of value, as the window always read them: a document lacking an attribute fails at the
-  // same value as before.
+  // One pass per kind of value: a document lacking several attributes is refused at the first of them in this
+  // order, so that the message names the same value whichever else is missing.
   for (ItemBuilding building : kItemBuildingOrder) {
     items[building].radius =
         WithinBounds(IntAt(ItemBuildingRow(settings, building), kFirstValuePosition), RadiusBounds(building));
@@ -116,20 +116,21 @@ void EditorModel::LoadPublicService(const EditorDocuments& documents) {
   const BuildingsDocument settings = LoadBuildingsDocument(documents.settings);
   std::array<BuildingRow, kPublicServiceRowCount> settingsRows{};
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
-    settingsRows[Slot(row)] = RowOfTypeAt(settings, row_type::kPublicService, row);
+    settingsRows[AsIndex(row)] = RowOfTypeAt(settings, row_type::kPublicService, row);
   }
   const BuildingsDocument original = LoadBuildingsDocument(documents.original);
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
-    loaded[Slot(row)].game = IntAt(RowOfTypeAt(original, row_type::kPublicService, row), kFirstValuePosition);
+    loaded[AsIndex(row)].game =
+        IntAt(RowOfTypeAt(original, row_type::kPublicService, row), kFirstValuePosition);
   }
   const BuildingRow allBuildings = RowByPos(settings, kAllBuildingsPos);
   const int allBuildingsValue = WithinBounds(IntAt(allBuildings, kFirstValuePosition), kPublicServiceBounds);
   const bool allBuildingsTicked = FlagAt(allBuildings, kFirstValuePosition + 1);
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
-    Row& loadedRow = loaded[Slot(row)];
-    loadedRow.name = AttributeAt(settingsRows[Slot(row)], kNamePosition);
-    loadedRow.icon = AttributeAt(settingsRows[Slot(row)], kIconPosition);
-    loadedRow.value = WithinBounds(IntAt(settingsRows[Slot(row)], kFirstValuePosition), RowBounds(row));
+    Row& loadedRow = loaded[AsIndex(row)];
+    loadedRow.name = AttributeAt(settingsRows[AsIndex(row)], kNamePosition);
+    loadedRow.icon = AttributeAt(settingsRows[AsIndex(row)], kIconPosition);
+    loadedRow.value = WithinBounds(IntAt(settingsRows[AsIndex(row)], kFirstValuePosition), RowBounds(row));
   }
   rows_ = loaded;
   allBuildingsValue_ = allBuildingsValue;
@@ -144,23 +145,23 @@ Bounds EditorModel::RowBounds(int row) {
 }
 
 void EditorModel::EditRow(int row, int value) {
-  rows_[Slot(row)].value = WithinBounds(value, RowBounds(row));
+  rows_[AsIndex(row)].value = WithinBounds(value, RowBounds(row));
 }
 
 std::array<int, kPublicServiceRowCount> EditorModel::RowValues() const {
   std::array<int, kPublicServiceRowCount> values{};
-  for (int row = 0; row < kPublicServiceRowCount; ++row) values[Slot(row)] = rows_[Slot(row)].value;
+  for (int row = 0; row < kPublicServiceRowCount; ++row) values[AsIndex(row)] = rows_[AsIndex(row)].value;
   return values;
 }
 
 bool EditorModel::RowDiffers(int row) const {
-  return rowsLoaded_ && rows_[Slot(row)].value != rows_[Slot(row)].game;
+  return rowsLoaded_ && rows_[AsIndex(row)].value != rows_[AsIndex(row)].game;
 }
 
 std::array<int, kPublicServiceRowCount> EditorModel::AllBuildingsRowValues(int value) {
   std::array<int, kPublicServiceRowCount> values{};
   values.fill(value);
-  values[Slot(Index(PublicServiceRow::kWaterPump))] = kWaterPumpFactor * value;
+  values[AsIndex(Index(PublicServiceRow::kWaterPump))] = kWaterPumpFactor * value;
   return values;
 }
 
@@ -175,7 +176,7 @@ std::array<int, kPublicServiceRowCount> EditorModel::ApplyAllBuildings() {
                                                              ? AllBuildingsRowValues(allBuildingsValue_)
                                                              : std::array<int, kPublicServiceRowCount>{};
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
-    EditRow(row, allBuildingsTicked_ ? values[Slot(row)] : GameValue(row));
+    EditRow(row, allBuildingsTicked_ ? values[AsIndex(row)] : GameValue(row));
   }
   return RowValues();
 }
@@ -185,10 +186,10 @@ void EditorModel::ResetPublicService(const std::filesystem::path& original) {
   const BuildingsDocument document = LoadBuildingsDocument(original);
   std::array<int, kPublicServiceRowCount> game{};
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
-    game[Slot(row)] = IntAt(RowOfTypeAt(document, row_type::kPublicService, row), kFirstValuePosition);
+    game[AsIndex(row)] = IntAt(RowOfTypeAt(document, row_type::kPublicService, row), kFirstValuePosition);
   }
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
-    rows_[Slot(row)].game = game[Slot(row)];
+    rows_[AsIndex(row)].game = game[AsIndex(row)];
     ResetRow(row);
   }
   allBuildingsInForce_ = false;
@@ -199,7 +200,7 @@ void EditorModel::ResetPublicService(const std::filesystem::path& original) {
 
 void EditorModel::WritePublicService(BuildingsDocument& settings) const {
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
-    SetAttributeAt(RowByPos(settings, row), kFirstValuePosition, std::to_string(rows_[Slot(row)].value));
+    SetAttributeAt(RowByPos(settings, row), kFirstValuePosition, std::to_string(rows_[AsIndex(row)].value));
   }
   const BuildingRow allBuildings = RowByPos(settings, kAllBuildingsPos);
   SetAttributeAt(allBuildings, kFirstValuePosition, std::to_string(allBuildingsValue_));
@@ -251,10 +252,10 @@ void EditorModel::WriteGoods(BuildingsDocument& settings) const {
 // ---- All parts ----
 
 void EditorModel::WriteAll(BuildingsDocument& settings) const {
-  // The parts write in the order the save always had (item buildings, public service, goods control, as the
-  // window shows them from left to right): where two of them ever wrote the same attribute, the later one's
-  // value is the one saved, as before, and a document lacking a row fails at the same value as it always
-  // did. No two parts write the same attribute today.
+  // The parts write in the order the window shows them from left to right (item buildings, public service,
+  // goods control): a document lacking rows fails at the first one in that order, and were two parts ever to
+  // write the same attribute, the later one's value would be the one saved. No two parts write the same
+  // attribute today.
   WriteItemBuildings(settings);
   WritePublicService(settings);
   WriteGoods(settings);
@@ -289,7 +290,7 @@ EditorValues EditorModel::TakeEditorValues() const {
                                       .changed = Differs(building)};
   }
   for (int row = 0; row < kPublicServiceRowCount; ++row) {
-    values.publicService[Slot(row)] = {rows_[Slot(row)].value, RowDiffers(row)};
+    values.publicService[AsIndex(row)] = {rows_[AsIndex(row)].value, RowDiffers(row)};
   }
   values.allBuildingsChanged = AllBuildingsChanged();
   for (GoodsSetting setting : kGoodsSettingOrder) {
@@ -309,7 +310,8 @@ EditedValues EditorModel::CurrentEditedValues() const {
                               .families = item.families,
                               .islandWide = item.islandWide};
   }
-  for (int row = 0; row < kPublicServiceRowCount; ++row) values.rows[Slot(row)] = rows_[Slot(row)].value;
+  for (int row = 0; row < kPublicServiceRowCount; ++row)
+    values.rows[AsIndex(row)] = rows_[AsIndex(row)].value;
   values.allBuildingsValue = allBuildingsValue_;
   values.allBuildingsTicked = allBuildingsTicked_;
   values.allBuildingsInForce = allBuildingsInForce_;
@@ -324,7 +326,7 @@ void EditorModel::RestoreEditedValues(const EditedValues& values) {
     const EditedValues::Item& item = values.items[building];
     EditItemBuilding(building, item.radiusText, item.radius, item.families, item.islandWide);
   }
-  for (int row = 0; row < kPublicServiceRowCount; ++row) EditRow(row, values.rows[Slot(row)]);
+  for (int row = 0; row < kPublicServiceRowCount; ++row) EditRow(row, values.rows[AsIndex(row)]);
   EditAllBuildings(values.allBuildingsValue, values.allBuildingsTicked);
   allBuildingsInForce_ = values.allBuildingsInForce;
   for (GoodsSetting setting : kGoodsSettingOrder) {

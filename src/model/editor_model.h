@@ -161,13 +161,13 @@ class EditorModel {
   bool publicServiceLoaded() const { return rowsLoaded_; }
   // Whether a load of the rows ever succeeded (the full reset loads them in full otherwise).
   bool publicServiceEverLoaded() const { return rowsEverLoaded_; }
-  int GameValue(int row) const { return rows_[Slot(row)].game; }
-  const std::string& RowName(int row) const { return rows_[Slot(row)].name; }
-  const std::string& RowIcon(int row) const { return rows_[Slot(row)].icon; }
+  int GameValue(int row) const { return rows_[AsIndex(row)].game; }
+  const std::string& RowName(int row) const { return rows_[AsIndex(row)].name; }
+  const std::string& RowIcon(int row) const { return rows_[AsIndex(row)].icon; }
 
   // A row as the player has set it, kept within the row's bounds; it differs when it is not the game's.
   void EditRow(int row, int value);
-  int RowValue(int row) const { return rows_[Slot(row)].value; }
+  int RowValue(int row) const { return rows_[AsIndex(row)].value; }
   std::array<int, kPublicServiceRowCount> RowValues() const;
   bool RowDiffers(int row) const;
   static Bounds RowBounds(int row);
@@ -279,7 +279,8 @@ class EditorModel {
     std::string name;
     std::string icon;
   };
-  static size_t Slot(int row) { return static_cast<size_t>(row); }
+  // The row number (0 to kPublicServiceRowCount - 1) as an index into the rows.
+  static size_t AsIndex(int row) { return static_cast<size_t>(row); }
   // The stored radii, families and island-wide of the four buildings, one pass per kind of value.
   static void ReadStoredItemBuildings(const BuildingsDocument& settings, PerItemBuilding<Item>& items);
   // The writes of the save, in its order.

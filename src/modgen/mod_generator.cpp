@@ -345,7 +345,7 @@ ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationI
   // reported after the mod, never instead of it.
   Message sideFaults;
   const auto addFault = [&sideFaults](Message fault) {
-    sideFaults = sideFaults.empty() ? std::move(fault) : Lines(sideFaults, fault);
+    sideFaults = sideFaults.empty() ? std::move(fault) : JoinedLines(sideFaults, fault);
   };
   const auto sideStep = [&addFault](const std::function<void()>& step) {
     try {

@@ -116,8 +116,7 @@ std::vector<std::filesystem::path> OtherModCopies(const std::filesystem::path& d
 // name is trimmed of blanks and control characters, and both texts are made safe for a comment.
 std::vector<std::string> ModHeaderLines(std::string_view dateTimeText, std::string_view userName);
 
-// Standard Base64 (RFC 4648 alphabet, "=" padding, no line breaks) of the bytes, or of a file's whole
-// content.
+// Standard Base64 (RFC 4648 alphabet, "=" padding, no line breaks) of the bytes, or of a whole file.
 std::string Base64Text(std::string_view bytes);
 std::string FileToBase64(const std::filesystem::path& file);
 

@@ -125,14 +125,14 @@ struct Taps {
   std::vector<std::vector<double>> weights;
 };
 
-Taps MakeTaps(int source_length, int target_length) {
-  const double scale = static_cast<double>(target_length) / source_length;
+Taps MakeTaps(int sourceLength, int targetLength) {
+  const double scale = static_cast<double>(targetLength) / sourceLength;
   const double stretch = std::min(scale, 1.0);
   const double radius = 2.0 / stretch;
   Taps taps;
-  taps.first.resize(static_cast<std::size_t>(target_length));
-  taps.weights.resize(static_cast<std::size_t>(target_length));
-  for (int out = 0; out < target_length; ++out) {
+  taps.first.resize(static_cast<std::size_t>(targetLength));
+  taps.weights.resize(static_cast<std::size_t>(targetLength));
+  for (int out = 0; out < targetLength; ++out) {
     const double centre = (out + 0.5) / scale - 0.5;
     const int begin = static_cast<int>(std::floor(centre - radius)) + 1;
     const int end = static_cast<int>(std::ceil(centre + radius));
@@ -168,8 +168,8 @@ QImage ScaleCubic(const QImage& source, int width, int height) {
   const QImage input = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (input.width() == width && input.height() == height) return input.convertToFormat(QImage::Format_ARGB32);
 
-  const int in_w = input.width();
-  const int in_h = input.height();
+  const int inputWidth = input.width();
+  const int inputHeight = input.height();
   // The taps flattened, with the edge repeat already applied to the indices, so the inner loops only multiply
   // and add: the icons are scaled at every start.
   struct FlatTaps {
@@ -189,16 +189,17 @@ QImage ScaleCubic(const QImage& source, int width, int height) {
     }
     return flat;
   };
-  const FlatTaps across = flatten(MakeTaps(in_w, width), in_w);
-  const FlatTaps down = flatten(MakeTaps(in_h, height), in_h);
+  const FlatTaps across = flatten(MakeTaps(inputWidth, width), inputWidth);
+  const FlatTaps down = flatten(MakeTaps(inputHeight, height), inputHeight);
 
-  // Horizontal pass into a float buffer of in_h rows by width columns, four channels (B, G, R, A in memory).
+  // Horizontal pass into a float buffer of inputHeight rows by width columns, four channels (B, G, R, A in
+  // memory).
   const std::size_t rowLength = static_cast<std::size_t>(width) * 4;
-  std::vector<float> rows(static_cast<std::size_t>(in_h) * rowLength, 0.0F);
-  std::vector<float> line(static_cast<std::size_t>(in_w) * 4);
-  for (int y = 0; y < in_h; ++y) {
+  std::vector<float> rows(static_cast<std::size_t>(inputHeight) * rowLength, 0.0F);
+  std::vector<float> line(static_cast<std::size_t>(inputWidth) * 4);
+  for (int y = 0; y < inputHeight; ++y) {
     const auto* pixels = reinterpret_cast<const QRgb*>(input.constScanLine(y));
-    for (int x = 0; x < in_w; ++x) {
+    for (int x = 0; x < inputWidth; ++x) {
       float* channels = &line[static_cast<std::size_t>(x) * 4];
       channels[0] = static_cast<float>(qBlue(pixels[x]));
       channels[1] = static_cast<float>(qGreen(pixels[x]));

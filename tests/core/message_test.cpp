@@ -35,8 +35,11 @@ TEST(Message, PlaceholdersAreFilledInOnePassInTheTranslationsOrder) {
   EXPECT_EQ(ComposeMessage(wrapped, English),
             "The removal failed. The folder “C:\\Spiel” lacks the file “a%2b”.");
   EXPECT_EQ(ComposeMessage(Message("Permission denied"s), English), "Permission denied");
-  EXPECT_EQ(ComposeMessage(Lines(missing, Message("Permission denied"s)), English),
+  EXPECT_EQ(ComposeMessage(JoinedLines(missing, Message("Permission denied"s)), English),
             "The folder “C:\\Spiel” lacks the file “a%2b”.\nPermission denied");
+  EXPECT_EQ(ComposeMessage(JoinedLines({missing, Message("Permission denied"s), Message("3"s)}), English),
+            "The folder “C:\\Spiel” lacks the file “a%2b”.\nPermission denied\n3");
+  EXPECT_TRUE(JoinedLines(std::vector<Message>{}).empty());
   // A placeholder without an argument, and a lone %-sign, stay.
   EXPECT_EQ(GermanText(Message(TranslatableText("test", "100 % in %1 und %3"), {"x"s})), "100 % in x und %3");
 }
