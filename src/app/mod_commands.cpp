@@ -18,14 +18,11 @@
 #include "environment/mod_loader_log.h"
 #include "modgen/mod_fingerprint.h"
 #include "ui/image_collection.h"
+#include "ui/qt_text.h"
 #include "ui/translation.h"
 
 namespace quaystead::cli {
 namespace {
-
-QString PathText(const std::filesystem::path& path) {
-  return QString::fromStdString(PathToUtf8(path));
-}
 
 // The manifest's picture, the same bytes the window's "Modifikation erzeugen" writes. From a collection of
 // the program's pictures without the prepared ones: the command decodes no picture.
