@@ -89,7 +89,12 @@ void SystemErrorBox(const QString& text, const QString& caption) {
   platform::ShowErrorBox(text.toStdString(), caption.toStdString());
 }
 #else
+void KeepTheToolkitsStateFilesPlain(const std::filesystem::path& folder);
+
 std::optional<std::string> SystemFolderPicker(const QString& instruction) {
+  // Also here, not only at the start: the picker may open long after it.
+  if (const std::filesystem::path registry = platform::RegistryFilePath(); !registry.empty())
+    KeepTheToolkitsStateFilesPlain(registry.parent_path());
   QFileDialog dialog(nullptr, "Quaystead");
   dialog.setFileMode(QFileDialog::Directory);
   // Qt's own dialog, so that the instruction can stand in it; read-only: no button for making a new folder.

@@ -634,7 +634,7 @@ TEST_F(RealBoxesTest, FolderPickerKeepsTheToolkitsStateInTheProgramsConfigFolder
 // What a player or another program may have put where Qt's file dialog keeps its state (a link or a hard link
 // to a file of theirs, a pipe, a folder, a sparse file of 3 GB; a pipe at its lock file): the picker still
 // opens at once and gives the folder, the player's file stays as it was, and the state is kept in a regular
-// file of the program's own.
+// file of the program's own, also when it was planted after the start.
 TEST_F(RealBoxesTest, FolderPickerMeetsOnlyAPlainStateFileWhateverWasPlantedThere) {
   const fs::path folder = root_ / "config" / "Quaystead";
   const fs::path state = folder / "QtProject.conf";
@@ -674,7 +674,7 @@ TEST_F(RealBoxesTest, FolderPickerMeetsOnlyAPlainStateFileWhateverWasPlantedTher
         std::_Exit(1);
       }
     });
-    PresentToDesktop();
+    // Planted after the start's own look (SetUp): the picker looks again.
     AnswerNextModal<QFileDialog>([&game](QFileDialog& dialog) {
       dialog.setDirectory(game);
       static_cast<QDialog&>(dialog).accept();
