@@ -8,14 +8,7 @@
 #include "model/editor_model.h"
 #include "ui/panel_widgets.h"
 
-class QLabel;
-class QWidget;
-
 namespace quaystead {
-
-class ClickableImage;
-class ImageCollection;
-class NumberBox;
 
 // The right panel "Warensteuerung": seven logistics values that apply to every building of their kind, each
 // with caption, icon, number box, change marker and reset image.

@@ -11,17 +11,10 @@
 #include "model/editor_model.h"
 #include "ui/panel_widgets.h"
 
-class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QRadioButton;
-class QWidget;
 
 namespace quaystead {
-
-class ClickableImage;
-class ImageCollection;
-class NumberBox;
 
 // The left panel "Itemgebäude": reach and accepted item families of the trade union, the town hall, the
 // harbourmaster's office and the Arctic lodge. The controls are children of the form, placed in its client

@@ -9,15 +9,7 @@
 #include "model/editor_model.h"
 #include "ui/panel_widgets.h"
 
-class QCheckBox;
-class QLabel;
-class QWidget;
-
 namespace quaystead {
-
-class ClickableImage;
-class ImageCollection;
-class NumberBox;
 
 // The middle panel "Gebäude Einflussbereiche": the influence values of the 32 public-service buildings, one
 // row each, created when the panel first loads (name, icon and value from the model), and the all-buildings
