@@ -112,11 +112,13 @@ int PresetCommand(CommandRun& run) {
     PresetStore::CheckName(name);
     // The window asks before it replaces a preset; the command line, which asks nothing, says that it did.
     const bool replaced = !PresetStore::IsBuiltIn(name) && store.Exists(name);
+    // Replaced under the name it has, "Koop" for `save koop`.
+    const std::string kept = store.KeptName(name);
     store.Save(name, session.model());
     CommandRun::Print(Translated(Message(
         replaced ? TranslatableText("CommandLine", "Voreinstellung „%1“ durch die aktuellen Werte ersetzt.")
                  : TranslatableText("CommandLine", "Voreinstellung „%1“ gespeichert."),
-        {name})));
+        {kept})));
     return kSucceeded;
   }
   if (action == QLatin1String("export")) {
@@ -142,9 +144,11 @@ int PresetCommand(CommandRun& run) {
     session.LockForWriting();
     const PresetStore store = Store(session);
     const std::string name = run.arguments().at(1).toStdString();
+    // Taken before it is gone: the file of the name in the letter case it is kept in.
+    const std::filesystem::path file = store.FileOf(name);
     store.Delete(name);
-    CommandRun::Print(Translated(
-        Message(TranslatableText("CommandLine", "Entfernt: %1"), {PathToUtf8(store.FileOf(name))})));
+    CommandRun::Print(
+        Translated(Message(TranslatableText("CommandLine", "Entfernt: %1"), {PathToUtf8(file)})));
     return kSucceeded;
   }
   throw UsageError{

@@ -1,6 +1,7 @@
 #include "editor/preset_store.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "core/error.h"
@@ -50,7 +51,26 @@ PresetStore::PresetStore(std::filesystem::path programFolder, std::string progra
     : programFolder_(std::move(programFolder)), programVersion_(std::move(programVersion)) {}
 
 std::filesystem::path PresetStore::FileOf(std::string_view name) const {
-  return folder() / PathFromUtf8(std::string(name) + std::string(kPresetExtension));
+  return folder() / PathFromUtf8(KeptName(name) + std::string(kPresetExtension));
+}
+
+std::string PresetStore::KeptName(std::string_view name) const {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(
+          folder() / PathFromUtf8(std::string(name) + std::string(kPresetExtension)), error)) {
+    return std::string(name);
+  }
+  // Of several that differ only in letter case (possible on Linux) always the same one: the first by name.
+  std::optional<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(folder(), error)) {
+    const std::filesystem::path& file = entry.path();
+    if (file.extension() != kPresetExtension) continue;
+    std::error_code notRegular;
+    if (!entry.is_regular_file(notRegular)) continue;
+    std::string stem = PathToUtf8(file.stem());
+    if (SameLetters(stem, name) && (!kept || stem < *kept)) kept = std::move(stem);
+  }
+  return kept.value_or(std::string(name));
 }
 
 bool PresetStore::IsBuiltIn(std::string_view name) {

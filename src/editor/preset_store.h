@@ -24,7 +24,11 @@ class PresetStore {
   PresetStore(std::filesystem::path programFolder, std::string programVersion);
 
   std::filesystem::path folder() const { return programFolder_ / "presets"; }
+  // The file of the kept preset of that name in any letter case (Windows keeps "Koop" and "koop" as one
+  // file), else the file a preset of that name would be written to.
   std::filesystem::path FileOf(std::string_view name) const;
+  // The name the kept preset matching `name` in any letter case carries, else `name` itself.
+  std::string KeptName(std::string_view name) const;
 
   // The built-in first, then the kept ones in the order of their names.
   std::vector<std::string> Names() const;
@@ -35,7 +39,8 @@ class PresetStore {
   // devices (CON, NUL, COM1 ...).
   static void CheckName(std::string_view name);
 
-  // The model's values as the preset of that name, replacing one there was. An Error for the built-in's
+  // The model's values as the preset of that name, replacing one there was in any letter case under the name
+  // it had. An Error for the built-in's
   // name, a name a file cannot carry, and when it cannot be written.
   void Save(std::string_view name, const EditorModel& model) const;
   // The preset of that name, read all or nothing (ReadPresetFile); the built-in from the model's game values.

@@ -216,7 +216,7 @@ void MainForm::SaveValuesAsPreset() {
     if (!PresetStore::IsBuiltIn(name) && presets.Exists(name) &&
         !Confirm(tr("Voreinstellung speichern"),
                  tr("Die Voreinstellung „%1“ gibt es schon; sie wird durch die aktuellen Werte ersetzt.")
-                     .arg(Text(name)),
+                     .arg(Text(presets.KeptName(name))),
                  tr("Ersetzen"))) {
       return;
     }

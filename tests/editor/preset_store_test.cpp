@@ -92,6 +92,34 @@ TEST_F(PresetStoreTest, ExportWritesTheFileAndImportKeepsItUnderAFreeName) {
   EXPECT_EQ(ReadPresetFile(store_.FileOf("Spielwerte 2")).values.size(), NamedValues().size());
 }
 
+// A kept preset is found in any letter case, as Windows finds its file, and replaced under the name it has.
+TEST_F(PresetStoreTest, AKeptPresetIsFoundInAnyLetterCase) {
+  model_.EditRow(4, 60);
+  store_.Save("Koop", model_);
+  const fs::path kept = programFolder() / "presets" / "Koop.quaystead";
+  model_.EditRow(4, 70);
+  store_.Save("koop", model_);
+  EXPECT_THAT(store_.Names(), ElementsAre("Spielwerte", "Koop"));
+  for (const char* name : {"Koop", "koop", "KOOP", "kOoP"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(store_.Exists(name));
+    EXPECT_EQ(store_.KeptName(name), "Koop");
+    EXPECT_EQ(store_.FileOf(name), kept);
+    model_.EditRow(4, 20);
+    ApplyPreset(model_, store_.Load(name, model_));
+    EXPECT_EQ(model_.RowValue(4), 70);
+    store_.Export(name, folder_.path() / "shared.quaystead", model_);
+    EXPECT_EQ(test::ReadBytes(folder_.path() / "shared.quaystead"), test::ReadBytes(kept));
+  }
+  EXPECT_EQ(store_.Import(folder_.path() / "shared.quaystead"), "shared");
+  fs::copy_file(kept, folder_.path() / "koop.quaystead");
+  EXPECT_EQ(store_.Import(folder_.path() / "koop.quaystead"), "koop 2");
+  EXPECT_EQ(store_.KeptName("Nirgends"), "Nirgends");
+  store_.Delete("KOOP");
+  EXPECT_FALSE(fs::exists(kept));
+  EXPECT_THAT(store_.Names(), ElementsAre("Spielwerte", "koop 2", "shared"));
+}
+
 // A name of the longest length, taken already, is cut to leave room for the number, never inside a character.
 TEST_F(PresetStoreTest, ImportOfALongNameTakenAlreadyCutsItForTheNumber) {
   const std::string longest = std::string(kLongestPresetName - 3, 'a') +
