@@ -541,14 +541,23 @@ TEST_P(FramedTextTest, EveryTextLiesInsideTheClientAreaTheFrameLeaves) {
   // The frame the window manager really drew; the window is placed by it once it is known.
   EXPECT_GE(framed.frame.top(), TitleBarHeight());
   const QStringList screen = ScreenSize().split('x');
-  const double scale = std::min(1.0, framed.outer().width() / 1510.0);
+  // The scale is read off the placed window: a slow start may measure it while the window still has the size
+  // it was shown at, before it was placed by its frame. Placed, its outer size keeps the design's proportions
+  // and stands still from one look to the next.
+  double scale = 1.0;
   QSize client;
-  EXPECT_TRUE(Eventually([&] {
+  QRect previous;
+  const bool placed = Eventually([&] {
     framed = Measure(window);
     client = framed.client.size();
-    return framed.outer().width() == static_cast<int>(std::lround(1510 * scale)) &&
-           framed.outer().height() >= static_cast<int>(std::lround(940 * scale));
-  }));
+    const QRect outer = framed.outer();
+    const bool steady = outer == previous;
+    previous = outer;
+    scale = std::min(1.0, outer.width() / 1510.0);
+    return steady && outer.width() == static_cast<int>(std::lround(1510 * scale)) &&
+           outer.height() >= static_cast<int>(std::lround(940 * scale));
+  });
+  EXPECT_TRUE(placed) << previous.width() << "x" << previous.height();
   EXPECT_TRUE(QRect(0, 0, screen[0].toInt(), screen[1].toInt()).contains(framed.outer()))
       << framed.outer().x() << "," << framed.outer().y() << " " << framed.outer().width() << "x"
       << framed.outer().height();
