@@ -301,6 +301,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>„preset %1“ braucht %2 Argumente.</source>
         <translation>“preset %1” takes %2 arguments.</translation>
     </message>
+    <message>
+        <source>Ersetzt: %1</source>
+        <translation>Replaced: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

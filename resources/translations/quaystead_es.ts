@@ -301,6 +301,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>„preset %1“ braucht %2 Argumente.</source>
         <translation>«preset %1» necesita %2 argumentos.</translation>
     </message>
+    <message>
+        <source>Ersetzt: %1</source>
+        <translation>Reemplazado: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -301,6 +301,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>„preset %1“ braucht %2 Argumente.</source>
         <translation>«&#xa0;preset %1&#xa0;» prend %2 arguments.</translation>
     </message>
+    <message>
+        <source>Ersetzt: %1</source>
+        <translation>Remplacé&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

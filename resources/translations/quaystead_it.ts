@@ -301,6 +301,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>„preset %1“ braucht %2 Argumente.</source>
         <translation>«preset %1» richiede %2 argomenti.</translation>
     </message>
+    <message>
+        <source>Ersetzt: %1</source>
+        <translation>Sostituito: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -301,6 +301,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>„preset %1“ braucht %2 Argumente.</source>
         <translation>„preset %1” wymaga %2 argumentów.</translation>
     </message>
+    <message>
+        <source>Ersetzt: %1</source>
+        <translation>Zastąpiono: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

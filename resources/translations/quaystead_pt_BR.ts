@@ -301,6 +301,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>„preset %1“ braucht %2 Argumente.</source>
         <translation>“preset %1” precisa de %2 argumentos.</translation>
     </message>
+    <message>
+        <source>Ersetzt: %1</source>
+        <translation>Substituído: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -301,6 +301,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>„preset %1“ braucht %2 Argumente.</source>
         <translation>«preset %1» требует аргументов: %2.</translation>
     </message>
+    <message>
+        <source>Ersetzt: %1</source>
+        <translation>Заменено: %1</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/command_line.h"
@@ -125,10 +126,14 @@ int PresetCommand(CommandRun& run) {
     TakeArguments(run, 2);
     session.Load(NotLoadedAction::kStartup);
     const std::filesystem::path file = PathFromUtf8(run.arguments().at(2).toStdString());
+    // The command line asks nothing before it writes over a file; it says that it replaced one.
+    std::error_code error;
+    const bool replaced = std::filesystem::exists(file, error);
     Store(session).Export(run.arguments().at(1).toStdString(), file, session.model());
     // Said as install-desktop-entry says what it wrote: the player sees where the file went.
-    CommandRun::Print(
-        Translated(Message(TranslatableText("CommandLine", "Geschrieben: %1"), {PathToUtf8(file)})));
+    CommandRun::Print(Translated(Message(replaced ? TranslatableText("CommandLine", "Ersetzt: %1")
+                                                  : TranslatableText("CommandLine", "Geschrieben: %1"),
+                                         {PathToUtf8(file)})));
     return kSucceeded;
   }
   if (action == QLatin1String("import")) {

@@ -589,6 +589,8 @@ TEST_F(CommandLineTest, PresetCommandsInGermanAndEnglish) {
        "shared/Spielwerte.quaystead\n",
        "",
        {"shared/Spielwerte.quaystead"}},
+      {{"preset", "export", "Koop", path(shared)}, "de_DE.UTF-8", 0, "Ersetzt: ", "", {}},
+      {{"preset", "export", "Koop", path(shared)}, "en_GB.UTF-8", 0, "Replaced: ", "", {}},
       {{"preset", "export", "Nirgends", path(root_ / "shared" / "Nirgends.quaystead")},
        "en_GB.UTF-8",
        1,
