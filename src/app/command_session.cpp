@@ -35,9 +35,7 @@ void CommandSession::Load(NotLoadedAction action) {
     ProgramServices services;
     const TemplateUnpacking unpacking = editor_.PrepareTemplateFolder(services.Template());
     if (!unpacking.succeeded()) {
-      Message failures = unpacking.failures.front();
-      for (std::size_t index = 1; index < unpacking.failures.size(); ++index)
-        failures = JoinedLines(failures, unpacking.failures[index]);
+      Message failures = JoinedLines(unpacking.failures);
       throw Error(failures);
     }
   }

@@ -128,9 +128,8 @@ void PrintJson(const EditorModel& model) {
 // Every argument's refusal, one below the other; nothing when all were taken.
 void RefuseAll(const std::vector<Message>& refusals) {
   if (refusals.empty()) return;
-  Message all = refusals.front();
-  for (std::size_t index = 1; index < refusals.size(); ++index) all = JoinedLines(all, refusals[index]);
-  throw Error(JoinedLines(all, Message(TranslatableText("CommandLine", "Es wurde nichts geschrieben."))));
+  throw Error(JoinedLines(JoinedLines(refusals),
+                          Message(TranslatableText("CommandLine", "Es wurde nichts geschrieben."))));
 }
 
 // Under the lock: the values loaded, changed as `change` says and saved; every value whose text changed
