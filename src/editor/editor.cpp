@@ -352,8 +352,11 @@ std::optional<ModGenerationResult> Editor::CreateMod(std::string bannerPng,
       ProgramLog().Write("create mod",
                          "not written: the player declined the changes the game would not find");
     } else if (result->outcome == ModGenerationResult::Outcome::Written) {
-      ProgramLog().Write("create mod", "written with " + std::to_string(result->changedValues) +
-                                           " changed values: " + PathToUtf8(result->modFolder));
+      // One value told as one, as the window and the command line tell it.
+      const std::string values = result->changedValues == 1
+                                     ? std::string("1 changed value")
+                                     : std::to_string(result->changedValues) + " changed values";
+      ProgramLog().Write("create mod", "written with " + values + ": " + PathToUtf8(result->modFolder));
     } else if (result->outcome == ModGenerationResult::Outcome::Removed) {
       ProgramLog().Write("create mod",
                          "nothing differs from the game: removed " + PathToUtf8(result->modFolder));

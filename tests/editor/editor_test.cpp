@@ -543,10 +543,17 @@ TEST_F(EditorTest, EveryActionLeavesItsOutcomeInTheLog) {
          editor_->model().EditRow(3, 60);
          CreateMod();
        },
-       "create mod: written with 1 changed values: " + PathToUtf8(ModFolder())},
+       "create mod: written with 1 changed value: " + PathToUtf8(ModFolder())},
+      {"create with two changed",
+       [&] {
+         editor_->model().EditRow(4, 57);
+         CreateMod();
+       },
+       "create mod: written with 2 changed values: " + PathToUtf8(ModFolder())},
       {"create with nothing changed",
        [&] {
          editor_->model().ResetRow(3);
+         editor_->model().ResetRow(4);
          CreateMod();
        },
        "create mod: nothing differs from the game: removed " + PathToUtf8(ModFolder())},
@@ -568,7 +575,7 @@ TEST_F(EditorTest, EveryActionLeavesItsOutcomeInTheLog) {
     EXPECT_THAT(lines.back(), ::testing::StartsWith(test.line)) << test.action;
   }
   // The mod's creation saves first: its save stands before it.
-  EXPECT_THAT(LogLines(log), ::testing::Contains("save: " + PathToUtf8(SettingsFile())).Times(3));
+  EXPECT_THAT(LogLines(log), ::testing::Contains("save: " + PathToUtf8(SettingsFile())).Times(4));
   ProgramLog().Open({});
 }
 
