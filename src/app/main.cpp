@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "editor/editor.h"
 #include "ui/main_form.h"
+#include "ui/picture_cache.h"
 #include "ui/translation.h"
 #include "ui/window_placement.h"
 #include "ui/window_scale.h"
@@ -25,7 +26,8 @@
 // standard output once the main window is shown and painted ("window shown, Version=<the Version label>,
 // CreateModBtn=<the button's text>"), so that a test that starts the real program knows that start-up is
 // over, what the window shows and in which language; when the window's title says more than the program's
-// name (the demo), ", Title=<the title>" follows. With QUAYSTEAD_TEST_GRAB=<file> as well it first saves the
+// name (the demo), ", Title=<the title>" follows. On a first start at a scale the line comes once the
+// pictures that start keeps are written. With QUAYSTEAD_TEST_GRAB=<file> as well it first saves the
 // window's own rendering there (PNG).
 namespace {
 
@@ -47,15 +49,23 @@ class FirstPaintReport : public QObject {
       reported_ = true;
       inputSeen_ = false;
       // After the whole paint and its flush to the screen.
-      QTimer::singleShot(0, &window_, [this, first] {
-        if (first) Report();
-        ReportTexts();
-      });
+      QTimer::singleShot(0, &window_, [this, first] { ReportOnceWritten(first); });
     }
     return false;
   }
 
  private:
+  // The first line waits for the pictures a first start at a scale writes while the window shows: a test
+  // that ends the program at that line finds them written (or not at all), never a write still under way.
+  void ReportOnceWritten(bool first) {
+    if (first && quaystead::ScaledPictures::Program().Writing()) {
+      QTimer::singleShot(20, &window_, [this] { ReportOnceWritten(true); });
+      return;
+    }
+    if (first) Report();
+    ReportTexts();
+  }
+
   void ReportTexts() {
     for (const quaystead::ShownText& shown : quaystead::ShownTexts(window_)) {
       QString text = shown.text;

@@ -196,6 +196,8 @@ MainForm::MainForm(Editor& editor, StartupServices& services, QWidget* parent)
 MainForm::~MainForm() {
   // Its reading's thread ends before the editor goes.
   delete gameValues_;
+  // The program never ends in the middle of writing the kept pictures.
+  ScaledPictures::Program().Wait();
   if (arrowCursorOverride_) QApplication::restoreOverrideCursor();
 }
 
@@ -228,10 +230,10 @@ void MainForm::FinishStartup(bool editorPrepared) {
   // On a screen too small for the window: every control, picture and font drawn at the fitting scale.
   // The window's own size is the placement's.
   ScaleControls(this, QSize());
-  // What a first start at this scale made is written before the window is shown (once per scale): written
-  // later it would hold up the event loop while the window manager frames and places the window.
+  // What a first start at this scale made is written on a thread of its own (once per scale): the window
+  // shows, and the window manager frames and places it, while the 4 MB go to the disk.
   static_cast<BackgroundImage*>(backImage_)->FitPicture();
-  ScaledPictures::Program().Save();
+  ScaledPictures::Program().SaveInBackground();
 }
 
 void MainForm::OpenKeptPictures(const std::filesystem::path& programFolder) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "platform/platform.h"
 
@@ -190,7 +191,9 @@ QImage LoadPicture(const QString& path) {
 }
 
 ScaledPictures::ScaledPictures() = default;
-ScaledPictures::~ScaledPictures() = default;
+ScaledPictures::~ScaledPictures() {
+  Wait();
+}
 
 ScaledPictures& ScaledPictures::Program() {
   static ScaledPictures pictures;
@@ -204,6 +207,8 @@ std::filesystem::path ScaledPictures::FileFor(const std::filesystem::path& folde
 
 void ScaledPictures::Open(const std::filesystem::path& folder, const QSize& windowSize,
                           const PictureCache& artwork) {
+  // The write under way may still read the mapped pixels.
+  Wait();
   cache_ = PictureCache();
   mapped_.reset();
   added_.clear();
@@ -249,12 +254,18 @@ void ScaledPictures::Add(const QString& key, const QImage& image) {
     writePending_ = true;
     QTimer::singleShot(0, [this] {
       writePending_ = false;
-      Save();
+      SaveInBackground();
     });
   }
 }
 
 void ScaledPictures::Save() {
+  SaveInBackground();
+  Wait();
+}
+
+void ScaledPictures::SaveInBackground() {
+  Wait();
   if (!IsOpen()) return;
   written_ = true;
   if (added_.empty()) return;
@@ -264,14 +275,36 @@ void ScaledPictures::Save() {
   for (const QString& key : cache_.Keys()) {
     if (keys.count(key) == 0) pictures.emplace_back(key, cache_.Find(key));
   }
-  const QByteArray bytes = PictureCache::Write(pictures, fingerprint_);
-  try {
-    platform::WriteFileBytes(file_,
-                             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    added_.clear();
-  } catch (const std::exception&) {
-    // Kept for the next try; this start goes on with the pictures it made.
+  inFlight_ = std::move(added_);
+  added_.clear();
+  writeDone_ = false;
+  writeFailed_ = false;
+  // The images share their pixels with the window's and are only read; the mapped ones stay mapped until
+  // Wait has joined the thread.
+  writing_ = std::thread([this, pictures = std::move(pictures), file = file_, fingerprint = fingerprint_] {
+    try {
+      const QByteArray bytes = PictureCache::Write(pictures, fingerprint);
+      platform::WriteFileBytes(file,
+                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const std::exception&) {
+      writeFailed_ = true;
+    }
+    writeDone_ = true;
+  });
+}
+
+void ScaledPictures::Wait() {
+  if (!writing_.joinable()) return;
+  writing_.join();
+  if (writeFailed_) {
+    // Kept for the next try; this start goes on with the pictures it made. One added again since is newer.
+    for (auto& [key, image] : inFlight_) {
+      bool newer = false;
+      for (const auto& added : added_) newer = newer || added.first == key;
+      if (!newer) added_.emplace_back(key, std::move(image));
+    }
   }
+  inFlight_.clear();
 }
 
 }  // namespace quaystead

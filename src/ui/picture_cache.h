@@ -6,10 +6,12 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -76,11 +78,11 @@ class PictureCache {
 
 // The pictures of a window drawn scaled down, which the build cannot prepare for every screen: made at the
 // first start at a scale (the background smoothly scaled, the collection's pictures by its own scaler) and
-// written to the program's folder before that window is shown, one file per window size, in the cache's
-// form, under the fingerprint of the artwork they were made from. Later starts at that size map the file and
-// use its pixels in place, as the embedded cache's: nothing decoded or scaled, and the background's pages
-// given back once painted. A file of other artwork, a damaged one, or anything but a regular file in its
-// place is not used (and is replaced by the next write).
+// written to the program's folder on a thread of their own while that window shows, one file per window size,
+// in the cache's form, under the fingerprint of the artwork they were made from. Later starts at that size
+// map the file and use its pixels in place, as the embedded cache's: nothing decoded or scaled, and the
+// background's pages given back once painted. A file of other artwork, a damaged one, or anything but a
+// regular file in its place is not used (and is replaced by the next write).
 class ScaledPictures {
  public:
   // Files over this size are not read.
@@ -112,8 +114,15 @@ class ScaledPictures {
   void Add(const QString& key, const QImage& image);
   // Writes the file with every picture it held and those added, when any was added; a failure leaves the
   // file as it was and costs the next start only its speed, so it is not reported. The mapped pictures stay
-  // valid: the new file takes the old one's place by a rename.
+  // valid: the new file takes the old one's place by a rename. Returns once the file is written.
   void Save();
+  // As Save, on a thread of its own: the caller goes on at once. A later Save, Open, Wait or the store's end
+  // waits for it first; what it could not write is kept for the next one.
+  void SaveInBackground();
+  // Returns once no write is under way.
+  void Wait();
+  // Whether a write is under way now.
+  bool Writing() const { return writing_.joinable() && !writeDone_.load(); }
 
  private:
   std::filesystem::path file_;
@@ -124,6 +133,11 @@ class ScaledPictures {
   // Whether Save ran since Open; then every later addition asks for a write of its own.
   bool written_ = false;
   bool writePending_ = false;
+  // The write under way, the pictures it writes (added back when it fails) and how it ended.
+  std::thread writing_;
+  std::vector<std::pair<QString, QImage>> inFlight_;
+  std::atomic<bool> writeDone_{false};
+  std::atomic<bool> writeFailed_{false};
 };
 
 // The fixed picture at `path` (a Qt resource) as a window shows it: from the program's cache when it is

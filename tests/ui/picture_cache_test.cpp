@@ -168,6 +168,8 @@ TEST_F(ScaledPicturesTest, PicturesMadeAtOneStartAreTheNextStartsMappedPixels) {
   wide.fill(QColor(0, 0, 255, 255));
   next.Add("wide@8x2", wide);
   QCoreApplication::processEvents();
+  // On a thread of its own, begun once the loop was free.
+  next.Wait();
   ExpectSamePixels(kept, opaque_, "the mapped picture after the write");
   ScaledPictures third;
   Reopen(third, artwork_);
