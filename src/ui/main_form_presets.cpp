@@ -6,7 +6,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -32,6 +35,9 @@ namespace quaystead {
 namespace {
 
 using Part = ValueAddress::Part;
+
+// A title bar's icon and its three buttons beside the title, with the frame's margins.
+constexpr int kTitleBarRoom = 140;
 
 QString Text(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -209,6 +215,14 @@ void MainForm::SaveValuesAsPreset() {
     dialog.setLabelText(tr("Name der Voreinstellung:"));
     dialog.setOkButtonText(tr("Speichern"));
     dialog.setCancelButtonText(tr("Abbrechen"));
+    // Sized by its title, which in every language is wider than the label: a window manager cuts a title
+    // wider than its window ("Vorein…eichern"). Measured bold, as title bars set it, with room for their
+    // icon and buttons. Set on the name's field, since the dialog's layout sets the dialog's own minimum.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+      field->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + kTitleBarRoom);
+    }
     if (dialog.exec() != QDialog::Accepted) return;
     const std::string name = dialog.textValue().trimmed().toStdString();
     const PresetStore presets = Presets();

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMimeData>
@@ -191,6 +193,25 @@ TEST_P(PresetsInEachLanguage, SaveChangeApplyAfterThePreviewAndItsCancel) {
   window_->UndoEdit();
   EXPECT_EQ(RowText(4), "20") << "the application is one step";
   EXPECT_THAT(services_.standardErrors, IsEmpty());
+}
+
+// The name dialog is wider than its title in every language, so a window manager shows the title whole.
+TEST_F(PresetsWindowTest, TheNameDialogFitsItsTitleInEveryLanguage) {
+  for (Language language : Languages()) {
+    SCOPED_TRACE(LanguageCode(language).toStdString());
+    ASSERT_TRUE(ChooseLanguage(*window_, language));
+    AnswerNext<QInputDialog> answer([](QInputDialog& dialog) {
+      QFont bold = dialog.font();
+      bold.setBold(true);
+      EXPECT_GE(dialog.width(), QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + 100)
+          << dialog.windowTitle().toStdString();
+      dialog.reject();
+    });
+    Action("PresetSaveAction")->trigger();
+    EXPECT_TRUE(answer.answered);
+  }
+  EXPECT_TRUE(ChooseLanguage(*window_, Language::kGerman));
+  EXPECT_FALSE(fs::exists(PresetsFolder())) << "a dialog cancelled keeps nothing";
 }
 
 // "Spielwerte" is always there, gives every value the game's own, and cannot be deleted.
