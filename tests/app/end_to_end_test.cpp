@@ -175,11 +175,21 @@ class EndToEndTest : public ::testing::Test {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", displayName_);
     windowManager_.setProcessEnvironment(environment);
-    windowManager_.start(openbox, arguments);
-    ASSERT_TRUE(windowManager_.waitForStarted(kTimeout));
-    ASSERT_TRUE(Eventually([&] {
+    const auto managed = [&] {
       return Tool(xprop_, {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-    })) << "openbox did not take the display";
+    };
+    // Now and then openbox ends at once, saying it cannot open a display that is there (seen about once in
+    // 200 starts beside other X servers coming and going); a window manager that has ended is started again.
+    QString failure;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      windowManager_.start(openbox, arguments);
+      ASSERT_TRUE(windowManager_.waitForStarted(kTimeout));
+      if (Eventually([&] { return managed() || windowManager_.waitForFinished(0); }) && managed()) return;
+      windowManager_.kill();
+      windowManager_.waitForFinished(kTimeout);
+      failure = QString::fromLocal8Bit(windowManager_.readAllStandardError());
+    }
+    FAIL() << "openbox did not take the display: " << failure.toStdString();
   }
 
   // A window as the window manager framed it: its client area on the screen (xwininfo) and the frame's
