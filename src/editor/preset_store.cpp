@@ -55,12 +55,10 @@ std::filesystem::path PresetStore::FileOf(std::string_view name) const {
 }
 
 std::string PresetStore::KeptName(std::string_view name) const {
+  // Read off the folder's listing, never off the file a name opens: on Windows "koop.quaystead" opens
+  // "Koop.quaystead", whose name is still "Koop".
   std::error_code error;
-  if (std::filesystem::is_regular_file(
-          folder() / PathFromUtf8(std::string(name) + std::string(kPresetExtension)), error)) {
-    return std::string(name);
-  }
-  // Of several that differ only in letter case (possible on Linux) always the same one: the first by name.
+  // The one of exactly that name; of several that differ only in letter case (Linux) the first by name.
   std::optional<std::string> kept;
   for (const auto& entry : std::filesystem::directory_iterator(folder(), error)) {
     const std::filesystem::path& file = entry.path();
@@ -68,6 +66,7 @@ std::string PresetStore::KeptName(std::string_view name) const {
     std::error_code notRegular;
     if (!entry.is_regular_file(notRegular)) continue;
     std::string stem = PathToUtf8(file.stem());
+    if (stem == name) return stem;
     if (SameLetters(stem, name) && (!kept || stem < *kept)) kept = std::move(stem);
   }
   return kept.value_or(std::string(name));
