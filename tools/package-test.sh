@@ -126,7 +126,7 @@ log="$home/.local/state/Quaystead/quaystead.log"
 version="$(sed -nE 's/^project\(Quaystead VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)"
 check "das Protokoll nennt den Start mit Version und System" grep -qF " start: Quaystead $version on Linux" "$log"
 check "das Protokoll nennt das Spiel aus dem Record" grep -qF "game: $game (from the record)" "$log"
-check "das Protokoll nennt die erzeugte Modifikation" grep -qF "create mod: written with 1 changed values: $mod" "$log"
+check "das Protokoll nennt die erzeugte Modifikation" grep -qF "create mod: written with 1 changed value: $mod" "$log"
 # Nothing but the program's own folders in the home folder (and fontconfig's cache, which the system's
 # font library keeps for every program).
 printf 'a file where the log folder would be' >"$home/blocked"
