@@ -1,17 +1,18 @@
-// Start-up cost: the editor against a bare Qt Widgets window with one label of the same size, in paired runs
-// on one machine. Each iteration starts both programs (alternating which goes first) and measures, per
-// process, the time from the spawn to the line that says the window is shown and painted, and the peak
-// resident memory the kernel reports for it. The bare window's size is the editor's, taken from the editor's
-// own rendering in the run before the measured ones.
+// Start-up cost: the editor against a bare Qt Widgets window of the same size painting the same background
+// picture at the same scale (bench/bare_window.cpp), in paired runs on one machine. Each iteration starts
+// both programs (alternating which goes first) and measures, per process, the time from the spawn to the line
+// that says the window is shown and painted, and the peak resident memory the kernel reports for it. The bare
+// window's size is the editor's, taken from the editor's own rendering in the run before the measured ones.
 //
 // The editor runs from a program folder of its own holding a copy of the executable, pointed at a fake game
-// folder through its registry file, offscreen on a 1920x1080 screen (a screen it fits on unscaled, as most
-// players' do); "Later start" runs on the 1366x768 of a laptop and the 1280x800 of the Steam Deck as well,
-// where the window is drawn scaled down (the bare window then has the editor's scaled size). "Later start"
-// keeps the unpacked template folder between runs, as every start after the first does (and, scaled, the
-// pictures the first start at that scale kept in the program folder); "later start scaling again" deletes
-// those pictures before each pair, so that every start scales them as the first one at a scale does; "first
-// start" deletes the template folder before each run.
+// folder through its registry file, on an Xvfb screen of 1920x1080 (a screen it fits on unscaled, as most
+// players' do; Qt's offscreen screen of that size without Xvfb or with QUAYSTEAD_BENCH_SCREEN=offscreen);
+// "Later start" runs on the 1366x768 of a laptop and the 1280x800 of the Steam Deck as well, where the window
+// is drawn scaled down (the bare window then has the editor's scaled size). "Later start" keeps the unpacked
+// template folder between runs, as every start after the first does (and, scaled, the pictures the first
+// start at that scale kept in the program folder); "later start scaling again" deletes those pictures before
+// each pair, so that every start scales them as the first one at a scale does; "first start" deletes the
+// template folder before each run.
 //
 // Counters (medians over the iterations): bare_ms, editor_ms, time_ratio, bare_rss_kb, editor_rss_kb,
 // rss_ratio. "Cached values against no archives" pairs two later starts of the editor instead.
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -82,6 +84,7 @@ class Scratch {
                                          std::to_string(screenWidth) + R"(, "height": )" +
                                          std::to_string(screenHeight) +
                                          R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    StartDisplay(screenWidth, screenHeight);
     fs::create_directories(root_ / "runtime");
     fs::permissions(root_ / "runtime", fs::perms::owner_all);
     WriteFile(
@@ -91,7 +94,13 @@ class Scratch {
         "<Value name=\"GameLocation\">" +
             (root_ / "game").string() + "</Value></Key>\n</Registry>\n");
   }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
   ~Scratch() {
+    if (displayServer_ > 0) {
+      kill(displayServer_, SIGTERM);
+      waitpid(displayServer_, nullptr, 0);
+    }
     std::error_code ignored;
     fs::remove_all(root_, ignored);
   }
@@ -106,12 +115,17 @@ class Scratch {
     for (char** entry = environ; *entry != nullptr; ++entry) {
       const std::string text = *entry;
       const std::string name = text.substr(0, text.find('='));
-      if (name == "QT_QPA_PLATFORM" || name == "XDG_CONFIG_HOME" || name == "XDG_RUNTIME_DIR" ||
-          name == "XDG_STATE_HOME")
+      if (name == "QT_QPA_PLATFORM" || name == "DISPLAY" || name == "XDG_CONFIG_HOME" ||
+          name == "XDG_RUNTIME_DIR" || name == "XDG_STATE_HOME")
         continue;
       entries.push_back(text);
     }
-    entries.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + (root_ / "screen.json").string());
+    if (display_.empty()) {
+      entries.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + (root_ / "screen.json").string());
+    } else {
+      entries.push_back("QT_QPA_PLATFORM=xcb");
+      entries.push_back("DISPLAY=" + display_);
+    }
     entries.push_back("XDG_CONFIG_HOME=" + (root_ / "config").string());
     entries.push_back("XDG_RUNTIME_DIR=" + (root_ / "runtime").string());
     // The program's log, in the benchmark's own folder.
@@ -122,8 +136,56 @@ class Scratch {
   }
 
  private:
+  // An X server of the screen's size for the two programs, as a player's desktop has one; Qt's offscreen
+  // screen where the machine has no Xvfb or QUAYSTEAD_BENCH_SCREEN=offscreen asks for it.
+  void StartDisplay(int width, int height) {
+    const char* screen = std::getenv("QUAYSTEAD_BENCH_SCREEN");
+    if (screen != nullptr && std::string(screen) == "offscreen") return;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string descriptor = std::to_string(pipeEnds[1]);
+    const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    std::vector<std::string> arguments = {"Xvfb", "-displayfd", descriptor,  "-screen",
+                                          "0",    size,         "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const int spawned = posix_spawnp(&displayServer_, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string number;
+    if (spawned == 0) {
+      char buffer[32];
+      pollfd waiting{pipeEnds[0], POLLIN, 0};
+      while (number.find('\n') == std::string::npos && poll(&waiting, 1, 10000) > 0) {
+        const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        number.append(buffer, static_cast<std::size_t>(got));
+      }
+    } else {
+      displayServer_ = 0;
+    }
+    close(pipeEnds[0]);
+    if (number.find('\n') == std::string::npos) {
+      if (displayServer_ > 0) {
+        kill(displayServer_, SIGTERM);
+        waitpid(displayServer_, nullptr, 0);
+      }
+      displayServer_ = 0;
+      std::fprintf(stderr, "startup_bench: no Xvfb display, measuring on Qt's offscreen screen\n");
+      return;
+    }
+    display_ = ":" + number.substr(0, number.find('\n'));
+  }
+
   fs::path root_;
   fs::path programFolder_;
+  pid_t displayServer_ = 0;
+  std::string display_;
 };
 
 // Starts the command (the program and its arguments; a program without a folder is searched in PATH), waits
@@ -207,7 +269,7 @@ std::pair<int, int> PngSize(const fs::path& file) {
 std::vector<std::string> BareAtEditorsSize(const std::vector<std::string>& editorCommand,
                                            std::vector<std::string> bareCommand,
                                            std::vector<std::string> environment, const fs::path& grabFile,
-                                           const std::string& grabName) {
+                                           const std::string& grabName, int designWidth = 0) {
   fs::remove(grabFile);
   environment.push_back("QUAYSTEAD_TEST_GRAB=" + grabName);
   MeasureStart(editorCommand, environment);
@@ -215,7 +277,23 @@ std::vector<std::string> BareAtEditorsSize(const std::vector<std::string>& edito
   if (width <= 0 || height <= 0) throw std::runtime_error("the editor saved no rendering of its window");
   bareCommand.push_back(std::to_string(width));
   bareCommand.push_back(std::to_string(height));
+  // The bare window draws the background at the scale the editor draws it.
+  if (designWidth > 0 && width != designWidth)
+    bareCommand.push_back(std::to_string(static_cast<double>(width) / designWidth));
   return bareCommand;
+}
+
+// The width of the editor's window on a screen it fits on unscaled.
+int DesignWindowWidth() {
+  static const int width = [] {
+    const Scratch unscaled("-design");
+    const fs::path grab = unscaled.grabFile();
+    std::vector<std::string> environment = unscaled.Environment();
+    environment.push_back("QUAYSTEAD_TEST_GRAB=" + grab.string());
+    MeasureStart({unscaled.editor().string()}, environment);
+    return PngSize(grab).first;
+  }();
+  return width;
 }
 
 double Median(std::vector<double> values) {
@@ -265,7 +343,7 @@ void PairedStarts(benchmark::State& state, const std::vector<std::string>& edito
 
 std::vector<std::string> BareCommand(const Scratch& scratch) {
   return BareAtEditorsSize({scratch.editor().string()}, {BARE_WINDOW_EXECUTABLE}, scratch.Environment(),
-                           scratch.grabFile(), scratch.grabFile().string());
+                           scratch.grabFile(), scratch.grabFile().string(), DesignWindowWidth());
 }
 
 // Whether the program folder holds the pictures a scaled window keeps for the next start.
