@@ -45,14 +45,15 @@ QString VersionString();
 // "en"), else the system's.
 Language StartupLanguage();
 
-// The start-up services as the program block uses them: the executable's folder, the single-instance lock,
-// the game's location in the registry record, the embedded template and font, and real modal boxes.
+// The window's services as the program block gives them, with the start's steps over files: the executable's
+// folder, the single-instance lock, the game's location in the registry record, the embedded template and
+// font, and real modal boxes.
 //
 // Test seam: with the environment variable QUAYSTEAD_TEST_BOXES=stderr every box writes its caption and text
 // as one line to the standard error output and returns at once, as if OK had been clicked, and the folder
 // picker answers as if cancelled. Tests that start the real program set it so that no box waits for a click.
 // Tests inside one process override the protected members below instead.
-class ProgramServices : public StartupServices {
+class ProgramServices : public WindowServices {
  public:
   // ---- The start's steps over files (app/startup.h) ----
   // The folder the program keeps its files in, ending in a path delimiter: the running executable's, or the

@@ -119,7 +119,7 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
 
 }  // namespace
 
-MainForm::MainForm(Editor& editor, StartupServices& services, QWidget* parent)
+MainForm::MainForm(Editor& editor, WindowServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(services),
       editor_(editor),
@@ -284,7 +284,7 @@ void MainForm::OnProcessTimer() {
   gameWasRunning_ = running;
 }
 
-bool StartupServices::IsGameRunning() {
+bool WindowServices::IsGameRunning() {
   return Editor::IsGameRunning();
 }
 

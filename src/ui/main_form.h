@@ -41,9 +41,9 @@ class PresetPreviewForm;
 // the real services (app/program_services.h), which also take the start's steps over files before the window
 // shows the values (app/startup.h); tests pass ones with a temporary program folder and boxes that record
 // instead of waiting for a click.
-class StartupServices {
+class WindowServices {
  public:
-  virtual ~StartupServices() = default;
+  virtual ~WindowServices() = default;
 
   // The embedded template archive and its unpacking, for the editor's full reset.
   virtual TemplateArchive Template() = 0;
@@ -83,7 +83,7 @@ class MainForm : public QWidget {
   static constexpr int kTimerInterval = 1000;
 
   // The editor outlives the window.
-  MainForm(Editor& editor, StartupServices& services, QWidget* parent = nullptr);
+  MainForm(Editor& editor, WindowServices& services, QWidget* parent = nullptr);
   ~MainForm() override;
 
   // The window's steps of the start, once the program block has taken those over files: on a prepared editor
@@ -101,7 +101,7 @@ class MainForm : public QWidget {
   const EditorState& state() const { return editor_.state(); }
   // Every action over files: the window shows its results and asks the player what it needs to know.
   Editor& editor() { return editor_; }
-  StartupServices& services() { return services_; }
+  WindowServices& services() { return services_; }
   // The item-building, public-service and goods-control panels.
   EditorPanels& panels() { return *panels_; }
   // Where the game's own values come from (GameValuesLabel says it).
@@ -220,7 +220,7 @@ class MainForm : public QWidget {
   // Installed values read while the player had unsaved changes apply after a save: the panels load again.
   void ApplyPendingGameValues();
 
-  StartupServices& services_;
+  WindowServices& services_;
   Editor& editor_;
   EditorState& state_;
   std::unique_ptr<EditorPanels> panels_;
