@@ -13,6 +13,7 @@
 #include "app/program_services.h"
 #include "app/startup.h"
 #include "editor/editor.h"
+#include "platform/platform.h"
 #include "ui/main_form.h"
 #include "ui/picture_cache.h"
 #include "ui/translation.h"
@@ -102,12 +103,7 @@ class FirstPaintReport : public QObject {
 // where the toolkit would abort with its own words and a core dump. A platform chosen by QT_QPA_PLATFORM (the
 // tests' offscreen one) is the toolkit's to judge.
 bool NoDisplay() {
-#ifdef _WIN32
-  return false;
-#else
-  return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-#endif
+  return !quaystead::platform::HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 }  // namespace

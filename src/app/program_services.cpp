@@ -169,14 +169,12 @@ void PresentToDesktop() {
 }
 
 QString VersionString() {
-#ifdef _WIN32
-  // The Windows executable carries a version record: its fixed file version is the one the system shows.
-  return QString::fromStdString(platform::ExecutableFileVersion());
-#else
-  // Linux executables have no version record: the version comes from the build, set once for the project.
+  // Where the executable carries a version record, its fixed file version is the one the system shows; else
+  // the version comes from the build, set once for the project.
+  if (const std::string recorded = platform::ExecutableFileVersion(); !recorded.empty())
+    return QString::fromStdString(recorded);
   return QString::asprintf("%d.%d.%d.%d", QUAYSTEAD_VERSION_MAJOR, QUAYSTEAD_VERSION_MINOR,
                            QUAYSTEAD_VERSION_PATCH, QUAYSTEAD_VERSION_TWEAK);
-#endif
 }
 
 Language StartupLanguage() {
@@ -199,14 +197,13 @@ std::filesystem::path ProgramServices::ProgramFolder() {
 
 std::filesystem::path ProgramServices::DataFolderFor(const std::filesystem::path& executableFolder) {
   const std::filesystem::path folder = platform::ProgramDataFolder(executableFolder);
-#ifdef _WIN32
-  // Linux's installed program keeps its files in the user's data folder by design; a Windows program that
-  // cannot write beside itself is a surprise worth one message.
-  if (folder != executableFolder && !toldOfDataFolder_ && !platform::FolderExists(folder / "XMLG")) {
+  // Only where programs keep their files beside themselves is a folder elsewhere a surprise worth one
+  // message.
+  if (platform::DataBesideProgramIsTheRule() && folder != executableFolder && !toldOfDataFolder_ &&
+      !platform::FolderExists(folder / "XMLG")) {
     toldOfDataFolder_ = true;
     ShowPlainMessage(Translated(kDataFolderElsewhere).arg(PathText(executableFolder), PathText(folder)));
   }
-#endif
   return folder;
 }
 

@@ -36,6 +36,10 @@ std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableF
   return folder;
 }
 
+bool DataBesideProgramIsTheRule() {
+  return false;
+}
+
 std::filesystem::path UserDataFolder() {
   return UserBaseFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
 }

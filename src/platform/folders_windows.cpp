@@ -77,6 +77,10 @@ std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableF
   return folder;
 }
 
+bool DataBesideProgramIsTheRule() {
+  return true;
+}
+
 std::filesystem::path UserDataFolder() {
   return {};
 }

@@ -9,9 +9,9 @@
 //   registry                     registry_linux.cpp, registry_windows.cpp, registry_common.cpp
 //   single instance              single_instance_linux.cpp, single_instance_windows.cpp
 //   processes                    processes_linux.cpp, processes_windows.cpp
-//   the system and its console   system_linux.cpp, system_windows.cpp
+//   the system and its console   system_linux.cpp, system_windows.cpp (display, version record)
 //   file pages                   file_pages_linux.cpp, file_pages_windows.cpp
-//   dialogs (Windows only)       dialogs_windows.cpp
+//   dialogs and window frames    dialogs_windows.cpp, dialogs_linux.cpp (frames only)
 // Helpers of one system's files: linux_support.h, windows_support.h.
 
 #include <chrono>
@@ -121,6 +121,11 @@ void FileSystemStep(std::string_view what, const std::filesystem::path& path) no
 // path). Windows (a read-only share or medium, a folder the user may not write in):
 // %LOCALAPPDATA%\Quaystead\.
 std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder);
+
+// Whether the system's programs keep their files beside themselves, so that the player looks for them there:
+// Windows, where a program that cannot write beside itself surprises the player and says where its files
+// went; not Linux, where an installed program keeps them in the user's data folder by design.
+bool DataBesideProgramIsTheRule();
 
 // Linux: the user's data folder, $XDG_DATA_HOME (~/.local/share when XDG_DATA_HOME is unset or not an
 // absolute path), where the desktop looks for the user's own menu entries and icons. Windows: empty.
@@ -254,6 +259,17 @@ bool TakeSingleInstanceLock(const std::string& name);
 // UTF-8 (nothing happens when there is no console); elsewhere the terminal already reads UTF-8.
 void UseUtf8Console();
 
+// ---- The system ----
+
+// Whether the system has a display for a window: Windows always (its desktop); Linux when DISPLAY (an X
+// server) or WAYLAND_DISPLAY (a Wayland compositor) is set and not empty.
+bool HasDisplay();
+
+// The numeric file version of the running executable's version record, "major.minor.release.build"
+// ("18.7.3.4"). Windows: an Error carrying the system's message when the record is missing or cannot be
+// read. Linux: empty, since its executables carry no version record (the window side takes the build's).
+std::string ExecutableFileVersion();
+
 // ---- Memory ----
 
 // Drops the pages wholly inside the `size` bytes at `data` from the process's resident memory, unchanged:
@@ -273,13 +289,23 @@ void ReleaseFilePages(const void* data, std::size_t size) noexcept;
 // list cannot be read.
 std::vector<std::string> RunningExecutableNames();
 
+// ---- Dialogs and windows ----
+
+// How far a top-level window's rectangle (the system's window rectangle, the size the system gives a window)
+// reaches beyond its client area on each side, in pixels. Nothing when the handle names no window; on Linux
+// always nothing: there the toolkit's frame margins are the frame the window manager draws.
+struct FrameExtents {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+std::optional<FrameExtents> WindowFrameExtents(std::uintptr_t window);
+
 #ifdef _WIN32
 // ---- Windows only ----
-// On Linux the window side provides these itself (the build's version, Qt's folder dialog and message box).
-
-// The numeric file version of the running executable's version record, "major.minor.release.build"
-// ("18.7.3.4"). An Error carrying the system's message when the record is missing or cannot be read.
-std::string ExecutableFileVersion();
+// On Linux the window side shows Qt's folder dialog and message box: the desktop has no dialogs of its own
+// that a program without a toolkit could call.
 
 // The shell's folder picker in its new style over the whole namespace: no starting folder, no button for a
 // new folder, only file-system folders selectable; modal to the active window. The chosen folder's full
@@ -288,16 +314,6 @@ std::optional<std::string> PickFolder(const std::string& instruction);
 
 // The system's modal message box with the error icon and one OK button.
 void ShowErrorBox(const std::string& text, const std::string& caption);
-
-// How far a top-level window's rectangle (the system's window rectangle, the size the system gives a window)
-// reaches beyond its client area on each side, in pixels. Nothing when the handle names no window.
-struct FrameExtents {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-std::optional<FrameExtents> WindowFrameExtents(std::uintptr_t window);
 #endif
 
 }  // namespace quaystead::platform

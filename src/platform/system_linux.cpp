@@ -1,9 +1,10 @@
-// The system itself on Linux: its description for the log; the console reads UTF-8 already.
+// The system itself on Linux: its description for the log, its display; the console reads UTF-8 already.
 
 #include "platform/platform.h"
 
 #include <sys/utsname.h>
 
+#include <cstdlib>
 #include <exception>
 #include <sstream>
 #include <string>
@@ -35,5 +36,17 @@ std::string SystemDescription() {
 }
 
 void UseUtf8Console() {}
+
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+std::string ExecutableFileVersion() {
+  return {};
+}
 
 }  // namespace quaystead::platform

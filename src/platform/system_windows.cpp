@@ -1,5 +1,5 @@
-// The system itself on Windows: its version for the log, the console's code page, the executable's version
-// record.
+// The system itself on Windows: its version for the log, its display, the console's code page, the
+// executable's version record.
 
 #include "platform/platform.h"
 
@@ -27,6 +27,10 @@ std::string SystemDescription() {
   }
   return "Windows " + std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion) +
          "." + std::to_string(version.dwBuildNumber);
+}
+
+bool HasDisplay() {
+  return true;
 }
 
 void UseUtf8Console() {

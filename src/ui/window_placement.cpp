@@ -27,15 +27,13 @@ FramePlacement::FramePlacement(QWidget* window, QSize outerSize, QSize leastClie
 QMargins FramePlacement::FrameMargins() const {
   const QWindow* handle = window_->windowHandle();
   if (handle == nullptr) return {};
-#ifdef _WIN32
-  // The system's window rectangle, which is the size a window has on Windows: Qt's margins leave out the
-  // borders it counts as invisible (and under Wine the borders Wine draws).
+  // The system's window rectangle where it has one, which is the size a window has on Windows: Qt's margins
+  // leave out the borders it counts as invisible (and under Wine the borders Wine draws).
   if (handle->handle() != nullptr) {
     if (const auto frame = platform::WindowFrameExtents(static_cast<std::uintptr_t>(handle->winId()))) {
       return QMargins(frame->left, frame->top, frame->right, frame->bottom);
     }
   }
-#endif
   return handle->frameMargins();
 }
 

@@ -1,6 +1,6 @@
 // The Linux side of the platform layer on the real system: the login name, the date-time text, folder
-// deletion, the atomic file write, bounded reads, the environment, the registry file's values and the release
-// of embedded data's pages.
+// deletion, the atomic file write, bounded reads, the environment, the display, the registry file's values
+// and the release of embedded data's pages.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "core/error.h"
 #include "platform/platform.h"
@@ -215,6 +216,36 @@ TEST(EnvironmentVariable, TellsUnsetFromEmpty) {
   EXPECT_EQ(platform::EnvironmentVariable("QUAYSTEAD_TEST_VARIABLE"), "");
   environment.Unset("QUAYSTEAD_TEST_VARIABLE");
   EXPECT_EQ(platform::EnvironmentVariable("QUAYSTEAD_TEST_VARIABLE"), std::nullopt);
+}
+
+TEST(HasDisplay, IsAnXDisplayOrAWaylandCompositorNamedNotEmpty) {
+  struct Case {
+    const char* display;  // nullptr: unset
+    const char* wayland;
+    bool has;
+  };
+  for (const Case& c :
+       {Case{nullptr, nullptr, false}, Case{"", "", false}, Case{":0", nullptr, true},
+        Case{nullptr, "wayland-0", true}, Case{"", "wayland-0", true}, Case{":1", "", true}}) {
+    ScopedEnvironment environment;
+    for (const auto& [name, value] :
+         {std::pair{"DISPLAY", c.display}, std::pair{"WAYLAND_DISPLAY", c.wayland}}) {
+      if (value == nullptr) {
+        environment.Unset(name);
+      } else {
+        environment.Set(name, value);
+      }
+    }
+    EXPECT_EQ(platform::HasDisplay(), c.has) << "DISPLAY=" << (c.display ? c.display : "(unset)")
+                                             << " WAYLAND_DISPLAY=" << (c.wayland ? c.wayland : "(unset)");
+  }
+}
+
+TEST(LinuxSystem, HasNoVersionRecordNoFrameOfItsOwnAndNoRuleOfDataBesideThePrograms) {
+  EXPECT_EQ(platform::ExecutableFileVersion(), "");
+  EXPECT_FALSE(platform::WindowFrameExtents(0).has_value());
+  EXPECT_FALSE(platform::WindowFrameExtents(0x1234).has_value());
+  EXPECT_FALSE(platform::DataBesideProgramIsTheRule());
 }
 
 TEST(KnownFolderPath, HomeFromHomeWhenAbsoluteElseFromTheUserDatabaseAndNoWindowsFolders) {
