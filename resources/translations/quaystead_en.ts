@@ -1067,6 +1067,42 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
         <translation>The folder for local application data is unknown.</translation>
     </message>
+    <message>
+        <source>Datei oder Ordner nicht gefunden.</source>
+        <translation>File or folder not found.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>There is no space left on the drive.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The drive is read-only.</translation>
+    </message>
+    <message>
+        <source>Dort steht ein Ordner.</source>
+        <translation>There is a folder in its place.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>Part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>Dort steht schon eine Datei oder ein Ordner.</source>
+        <translation>A file or folder is there already.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt durch zu viele Verknüpfungen (eine Schleife?).</source>
+        <translation>The path leads through too many links (a loop?).</translation>
+    </message>
+    <message>
+        <source>Der Name oder der Pfad ist zu lang.</source>
+        <translation>The name or the path is too long.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::GameValuesSource</name>

@@ -1067,6 +1067,42 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
         <translation>Se desconoce la carpeta de datos locales de las aplicaciones.</translation>
     </message>
+    <message>
+        <source>Datei oder Ordner nicht gefunden.</source>
+        <translation>No se encuentra el archivo o la carpeta.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung.</source>
+        <translation>Permiso denegado.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>No queda espacio libre en la unidad.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>La unidad está protegida contra escritura.</translation>
+    </message>
+    <message>
+        <source>Dort steht ein Ordner.</source>
+        <translation>En su lugar hay una carpeta.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>Una parte de la ruta no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Dort steht schon eine Datei oder ein Ordner.</source>
+        <translation>Ya hay un archivo o una carpeta allí.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt durch zu viele Verknüpfungen (eine Schleife?).</source>
+        <translation>La ruta pasa por demasiados enlaces (¿un bucle?).</translation>
+    </message>
+    <message>
+        <source>Der Name oder der Pfad ist zu lang.</source>
+        <translation>El nombre o la ruta es demasiado largo.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::GameValuesSource</name>

@@ -1067,6 +1067,42 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
         <translation>Le dossier des données locales des applications est inconnu.</translation>
     </message>
+    <message>
+        <source>Datei oder Ordner nicht gefunden.</source>
+        <translation>Fichier ou dossier introuvable.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung.</source>
+        <translation>Autorisation refusée.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>Il ne reste plus de place sur le disque.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Le disque est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>Dort steht ein Ordner.</source>
+        <translation>Un dossier se trouve à cet endroit.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>Une partie du chemin n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Dort steht schon eine Datei oder ein Ordner.</source>
+        <translation>Un fichier ou un dossier s&apos;y trouve déjà.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt durch zu viele Verknüpfungen (eine Schleife?).</source>
+        <translation>Le chemin passe par trop de liens (une boucle ?).</translation>
+    </message>
+    <message>
+        <source>Der Name oder der Pfad ist zu lang.</source>
+        <translation>Le nom ou le chemin est trop long.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::GameValuesSource</name>

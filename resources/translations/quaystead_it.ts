@@ -1067,6 +1067,42 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
         <translation>La cartella dei dati locali delle applicazioni è sconosciuta.</translation>
     </message>
+    <message>
+        <source>Datei oder Ordner nicht gefunden.</source>
+        <translation>File o cartella non trovati.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung.</source>
+        <translation>Permesso negato.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>Non c&apos;è più spazio libero sul disco.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Il disco è protetto da scrittura.</translation>
+    </message>
+    <message>
+        <source>Dort steht ein Ordner.</source>
+        <translation>Al suo posto c&apos;è una cartella.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>Una parte del percorso non è una cartella.</translation>
+    </message>
+    <message>
+        <source>Dort steht schon eine Datei oder ein Ordner.</source>
+        <translation>Lì c&apos;è già un file o una cartella.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt durch zu viele Verknüpfungen (eine Schleife?).</source>
+        <translation>Il percorso passa per troppi collegamenti (un ciclo?).</translation>
+    </message>
+    <message>
+        <source>Der Name oder der Pfad ist zu lang.</source>
+        <translation>Il nome o il percorso è troppo lungo.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::GameValuesSource</name>

@@ -1067,6 +1067,42 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
         <translation>Folder lokalnych danych aplikacji jest nieznany.</translation>
     </message>
+    <message>
+        <source>Datei oder Ordner nicht gefunden.</source>
+        <translation>Nie znaleziono pliku ani folderu.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung.</source>
+        <translation>Brak uprawnień.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>Na dysku nie ma już wolnego miejsca.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Dysk jest chroniony przed zapisem.</translation>
+    </message>
+    <message>
+        <source>Dort steht ein Ordner.</source>
+        <translation>W tym miejscu znajduje się folder.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>Część ścieżki nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>Dort steht schon eine Datei oder ein Ordner.</source>
+        <translation>Znajduje się tam już plik lub folder.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt durch zu viele Verknüpfungen (eine Schleife?).</source>
+        <translation>Ścieżka prowadzi przez zbyt wiele dowiązań (pętla?).</translation>
+    </message>
+    <message>
+        <source>Der Name oder der Pfad ist zu lang.</source>
+        <translation>Nazwa lub ścieżka jest za długa.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::GameValuesSource</name>

@@ -1067,6 +1067,42 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
         <translation>A pasta de dados locais dos aplicativos é desconhecida.</translation>
     </message>
+    <message>
+        <source>Datei oder Ordner nicht gefunden.</source>
+        <translation>Arquivo ou pasta não encontrado.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung.</source>
+        <translation>Permissão negada.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>Não há mais espaço livre na unidade.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>A unidade está protegida contra gravação.</translation>
+    </message>
+    <message>
+        <source>Dort steht ein Ordner.</source>
+        <translation>Há uma pasta nesse lugar.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>Parte do caminho não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Dort steht schon eine Datei oder ein Ordner.</source>
+        <translation>Já existe um arquivo ou uma pasta ali.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt durch zu viele Verknüpfungen (eine Schleife?).</source>
+        <translation>O caminho passa por links demais (um laço?).</translation>
+    </message>
+    <message>
+        <source>Der Name oder der Pfad ist zu lang.</source>
+        <translation>O nome ou o caminho é longo demais.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::GameValuesSource</name>

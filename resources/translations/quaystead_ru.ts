@@ -1067,6 +1067,42 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Der Ordner für lokale Anwendungsdaten ist unbekannt.</source>
         <translation>Папка локальных данных приложений неизвестна.</translation>
     </message>
+    <message>
+        <source>Datei oder Ordner nicht gefunden.</source>
+        <translation>Файл или папка не найдены.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung.</source>
+        <translation>Нет разрешения.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>На диске не осталось свободного места.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Диск защищён от записи.</translation>
+    </message>
+    <message>
+        <source>Dort steht ein Ordner.</source>
+        <translation>На этом месте находится папка.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>Часть пути не является папкой.</translation>
+    </message>
+    <message>
+        <source>Dort steht schon eine Datei oder ein Ordner.</source>
+        <translation>Там уже есть файл или папка.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt durch zu viele Verknüpfungen (eine Schleife?).</source>
+        <translation>Путь проходит через слишком много ссылок (петля?).</translation>
+    </message>
+    <message>
+        <source>Der Name oder der Pfad ist zu lang.</source>
+        <translation>Имя или путь слишком длинные.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::GameValuesSource</name>

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "core/error.h"
 #include "core/text.h"
@@ -28,6 +29,57 @@ Message NotRegularText() {
 
 Message EndsBeforeText(std::uint64_t size) {
   return Message(TranslatableText("platform", "Sie endet vor Byte %1."), {std::to_string(size)});
+}
+
+Message CommonFailureText(CommonFailure failure) {
+  switch (failure) {
+    case CommonFailure::kNotFound:
+      return Message(TranslatableText("platform", "Datei oder Ordner nicht gefunden."));
+    case CommonFailure::kNoPermission:
+      return Message(TranslatableText("platform", "Keine Berechtigung."));
+    case CommonFailure::kNoSpace:
+      return Message(TranslatableText("platform", "Auf dem Datenträger ist kein Platz mehr frei."));
+    case CommonFailure::kReadOnlyDrive:
+      return Message(TranslatableText("platform", "Der Datenträger ist schreibgeschützt."));
+    case CommonFailure::kIsAFolder:
+      return Message(TranslatableText("platform", "Dort steht ein Ordner."));
+    case CommonFailure::kNotAFolder:
+      return Message(TranslatableText("platform", "Ein Teil des Pfads ist kein Ordner."));
+    case CommonFailure::kExists:
+      return Message(TranslatableText("platform", "Dort steht schon eine Datei oder ein Ordner."));
+    case CommonFailure::kLinkLoop:
+      return Message(
+          TranslatableText("platform", "Der Pfad führt durch zu viele Verknüpfungen (eine Schleife?)."));
+    case CommonFailure::kNameTooLong:
+      return Message(TranslatableText("platform", "Der Name oder der Pfad ist zu lang."));
+  }
+  return Message();
+}
+
+std::optional<CommonFailure> CommonFailureOfErrno(int error) {
+  switch (static_cast<std::errc>(error)) {
+    case std::errc::no_such_file_or_directory:
+      return CommonFailure::kNotFound;
+    case std::errc::permission_denied:
+    case std::errc::operation_not_permitted:
+      return CommonFailure::kNoPermission;
+    case std::errc::no_space_on_device:
+      return CommonFailure::kNoSpace;
+    case std::errc::read_only_file_system:
+      return CommonFailure::kReadOnlyDrive;
+    case std::errc::is_a_directory:
+      return CommonFailure::kIsAFolder;
+    case std::errc::not_a_directory:
+      return CommonFailure::kNotAFolder;
+    case std::errc::file_exists:
+      return CommonFailure::kExists;
+    case std::errc::too_many_symbolic_link_levels:
+      return CommonFailure::kLinkLoop;
+    case std::errc::filename_too_long:
+      return CommonFailure::kNameTooLong;
+    default:
+      return std::nullopt;
+  }
 }
 
 void ThrowWriteError(const std::filesystem::path& file, const Message& reason) {

@@ -126,8 +126,8 @@ void CreateFolders(const std::filesystem::path& folder) {
   if (!FolderExists(folder)) FileSystemStep("mkdir -p", folder);
   std::filesystem::create_directories(folder, error);
   if (error || !FolderExists(folder)) {
-    const std::string reason = error ? error.message() : SystemErrorText(ENOTDIR);
-    ThrowFolderNotMade(folder, reason);
+    ThrowFolderNotMade(folder,
+                       SystemErrorText(error ? error : std::make_error_code(std::errc::not_a_directory)));
   }
 }
 

@@ -7,11 +7,20 @@
 #include <system_error>
 
 #include "platform/linux_support.h"
+#include "platform/shared.h"
 
 namespace quaystead::platform {
 
-std::string SystemErrorText(int error) {
+Message SystemErrorText(int error) {
+  if (const std::optional<CommonFailure> common = CommonFailureOfErrno(error))
+    return CommonFailureText(*common);
   return std::generic_category().message(error);
+}
+
+Message SystemErrorText(const std::error_code& error) {
+  if (error.category() == std::generic_category() || error.category() == std::system_category())
+    return SystemErrorText(error.value());
+  return error.message();
 }
 
 // Puts the folder's entries (a rename into it, a new or a removed name) on the disk. A folder that cannot be

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/message.h"
@@ -21,6 +22,23 @@ namespace quaystead::platform {
 Message TooLargeText(std::size_t limit);
 Message NotRegularText();
 Message EndsBeforeText(std::uint64_t size);
+
+// The failures a player meets most, told in words of our own that the window translates: the system's own
+// words are English on Linux and in the system's language on Windows, whatever language the window speaks.
+enum class CommonFailure {
+  kNotFound,
+  kNoPermission,
+  kNoSpace,
+  kReadOnlyDrive,
+  kIsAFolder,
+  kNotAFolder,
+  kExists,
+  kLinkLoop,
+  kNameTooLong,
+};
+Message CommonFailureText(CommonFailure failure);
+// The C library's error number as one of those, if it is one (errno values, on Windows as well).
+std::optional<CommonFailure> CommonFailureOfErrno(int error);
 
 // An Error: the file cannot be written, for the system's reason.
 [[noreturn]] void ThrowWriteError(const std::filesystem::path& file, const Message& reason);

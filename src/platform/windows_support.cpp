@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
+#include "platform/shared.h"
 #include "platform/windows_support.h"
 
 namespace quaystead::platform {
@@ -27,8 +29,40 @@ std::string Utf8(std::wstring_view wide) {
   return text;
 }
 
-// The system's own description of an error code, in the user's language, without the closing line break.
+namespace {
+
+std::optional<CommonFailure> CommonFailureOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return CommonFailure::kNotFound;
+    case ERROR_ACCESS_DENIED:
+      return CommonFailure::kNoPermission;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return CommonFailure::kNoSpace;
+    case ERROR_WRITE_PROTECT:
+      return CommonFailure::kReadOnlyDrive;
+    case ERROR_DIRECTORY:
+      return CommonFailure::kNotAFolder;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return CommonFailure::kExists;
+    case ERROR_CANT_RESOLVE_FILENAME:
+      return CommonFailure::kLinkLoop;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return CommonFailure::kNameTooLong;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+// Our own words for the common failures; for the others the system's own description, in the system's
+// language, without the closing line break.
 Message SystemErrorText(DWORD error) {
+  if (const std::optional<CommonFailure> common = CommonFailureOf(error)) return CommonFailureText(*common);
   wchar_t* buffer = nullptr;
   const DWORD length = ::FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,

@@ -16,7 +16,8 @@ namespace quaystead::platform {
 std::wstring Wide(std::string_view text);
 std::string Utf8(std::wstring_view wide);
 
-// The system's own description of an error code, in the user's language, without the closing line break.
+// Our own words for the common failures (shared.h); for the others the system's own description, in the
+// system's language, without the closing line break.
 Message SystemErrorText(DWORD error);
 
 struct HandleCloser {

@@ -17,6 +17,7 @@
 #include "environment/game_location.h"
 #include "gamedata/rda_archive.h"
 #include "modgen/mod_generator.h"
+#include "platform/platform.h"
 #include "settings/buildings_document.h"
 #include "startup_fixture.h"
 #include "support/files.h"
@@ -66,8 +67,26 @@ const ErrorCase kErrorCases[] = {
        test::WriteBytes(folder / "plain", "a file, no folder");
        SaveBuildingsDocument(BuildingsDocument{}, folder / "plain" / "doc.xml");
      },
-     "Die Datei „@/plain/doc.xml“ konnte nicht gespeichert werden: Not a directory",
-     "The file “@/plain/doc.xml” could not be saved: Not a directory"},
+     "Die Datei „@/plain/doc.xml“ konnte nicht gespeichert werden: Ein Teil des Pfads ist kein Ordner.",
+     "The file “@/plain/doc.xml” could not be saved: Part of the path is not a folder."},
+    {"a file that is not there",
+     [](const fs::path& folder) { platform::ReadFileBytes(folder / "gone.quaystead", 1000); },
+     "Die Datei „@/gone.quaystead“ kann nicht gelesen werden: Datei oder Ordner nicht gefunden.",
+     "The file “@/gone.quaystead” cannot be read: File or folder not found."},
+    {"a path through links that point at each other",
+     [](const fs::path& folder) {
+       fs::create_symlink(folder / "b", folder / "a");
+       fs::create_symlink(folder / "a", folder / "b");
+       platform::ReadFileBytes(folder / "a" / "doc.xml", 1000);
+     },
+     "Die Datei „@/a/doc.xml“ kann nicht gelesen werden: Der Pfad führt durch zu viele Verknüpfungen (eine "
+     "Schleife?).",
+     "The file “@/a/doc.xml” cannot be read: The path leads through too many links (a loop?)."},
+    {"a name longer than the system takes",
+     [](const fs::path& folder) { platform::ReadFileBytes(folder / std::string(300, 'x'), 1000); },
+     "Die Datei „@/" + std::string(300, 'x') +
+         "“ kann nicht gelesen werden: Der Name oder der Pfad ist zu lang.",
+     "The file “@/" + std::string(300, 'x') + "” cannot be read: The name or the path is too long."},
     {"a damaged game archive",
      [](const fs::path& folder) {
        // A whole header whose first block would lie inside the header itself.

@@ -237,7 +237,7 @@ TEST_F(GenerationRows, FullDiskAtEachStepLeavesTheOldModWholeOrTheNewOne) {
       anyFailed = true;
       EXPECT_EQ(rc, "1\n") << outcome.errors;
       EXPECT_EQ(mod, *old_) << outcome.errors;
-      EXPECT_THAT(outcome.errors, ::testing::HasSubstr("No space left on device"));
+      EXPECT_THAT(outcome.errors, ::testing::HasSubstr("Auf dem Datenträger ist kein Platz mehr frei."));
     }
   }
   EXPECT_TRUE(anyFailed && anySucceeded) << "the rooms cover both a full disk and enough room";

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "core/error.h"
+#include "platform/linux_support.h"
 #include "platform/platform.h"
 #include "support/files.h"
 
@@ -169,7 +170,7 @@ TEST(ReadFileBytes, ReadsRegularFilesThroughLinksAndRefusesEverythingElseByName)
            Case{"/dev/tty", notRegular, true},
            Case{root / "folder.vdf", notRegular, true},
            Case{root / "sparse.vdf", "Sie ist größer als 1048576 Bytes.", true},
-           Case{root / "missing.vdf", "No such file or directory", true},
+           Case{root / "missing.vdf", "Datei oder Ordner nicht gefunden.", true},
        }) {
     SCOPED_TRACE(test.file.string());
     const std::string refusal = "Die Datei „" + test.file.string() + "“ kann nicht gelesen werden: ";
@@ -206,6 +207,35 @@ TEST(ReadFileBytes, ReadsRegularFilesThroughLinksAndRefusesEverythingElseByName)
   const platform::FileReader reader(root / "small.vdf");
   char byte = 0;
   EXPECT_THROW(reader.ReadAt(3, &byte, 1), Error);
+}
+
+// The failures a player meets most in our own words, which the window translates; the rest in the C
+// library's.
+TEST(SystemErrorText, CommonFailuresInOurOwnWordsTheOthersInTheSystems) {
+  const struct {
+    int error;
+    const char* german;
+  } cases[] = {
+      {ENOENT, "Datei oder Ordner nicht gefunden."},
+      {EACCES, "Keine Berechtigung."},
+      {EPERM, "Keine Berechtigung."},
+      {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
+      {EROFS, "Der Datenträger ist schreibgeschützt."},
+      {EISDIR, "Dort steht ein Ordner."},
+      {ENOTDIR, "Ein Teil des Pfads ist kein Ordner."},
+      {EEXIST, "Dort steht schon eine Datei oder ein Ordner."},
+      {ELOOP, "Der Pfad führt durch zu viele Verknüpfungen (eine Schleife?)."},
+      {ENAMETOOLONG, "Der Name oder der Pfad ist zu lang."},
+      {EIO, "Input/output error"},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.error);
+    const Message text = platform::SystemErrorText(example.error);
+    EXPECT_EQ(GermanText(text), example.german);
+    EXPECT_EQ(text.source.text == nullptr, example.error == EIO) << "only our own words are translated";
+    EXPECT_EQ(GermanText(platform::SystemErrorText(std::error_code(example.error, std::generic_category()))),
+              example.german);
+  }
 }
 
 TEST(EnvironmentVariable, TellsUnsetFromEmpty) {
