@@ -223,6 +223,11 @@ void FileReader::ReadAt(std::uint64_t offset, char* into, std::size_t count) con
 
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   const auto fail = [&file](int error) { ThrowWriteError(file, SystemErrorText(error)); };
+  // A folder in the file's place is said to be one before anything is written beside it: the rename over it
+  // would fail only at the end, and the new file beside a folder at the root may be refused for another
+  // reason first (no permission there).
+  struct stat inPlace {};
+  if (::lstat(file.c_str(), &inPlace) == 0 && S_ISDIR(inPlace.st_mode)) fail(EISDIR);
   // The new content goes into a file of its own beside the old one; only a complete file is renamed over it.
   RemovePartialLeftovers(file);
   static std::atomic<unsigned> serial{0};

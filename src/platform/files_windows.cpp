@@ -235,6 +235,13 @@ void FileReader::ReadAt(std::uint64_t offset, char* into, std::size_t count) con
 
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   const auto fail = [&file](DWORD error) { ThrowWriteError(file, SystemErrorText(error)); };
+  // A folder in the file's place is said to be one before anything is written beside it: the replacement
+  // would fail only at the end, and with "access denied", which names no reason a player could act on.
+  const DWORD inPlace = ::GetFileAttributesW(file.c_str());
+  if (inPlace != kNoAttributes && (inPlace & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+      (inPlace & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    ThrowWriteError(file, CommonFailureText(CommonFailure::kIsAFolder));
+  }
   // The new content goes into a file of its own beside the old one; only a complete file replaces it.
   RemovePartialLeftovers(file);
   static std::atomic<unsigned> serial{0};

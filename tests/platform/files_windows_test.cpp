@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/error.h"
@@ -97,7 +98,14 @@ TEST_F(FilesTest, FailedWriteLeavesTheFolderAsItWas) {
   EXPECT_TRUE(fs::is_empty(folder_.path()));
   // A folder of that name cannot be replaced by a file.
   fs::create_directories(Path(L"ordner"));
-  EXPECT_THROW(WriteFileBytes(Path(L"ordner"), "x"), Error);
+  try {
+    WriteFileBytes(Path(L"ordner"), "x");
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_TRUE(
+        std::string_view(error.what()).ends_with("“ konnte nicht geschrieben werden: Dort steht ein Ordner."))
+        << error.what();
+  }
   EXPECT_TRUE(FolderExists(Path(L"ordner")));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
 }

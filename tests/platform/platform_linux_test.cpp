@@ -135,7 +135,13 @@ TEST(WriteFileBytes, ReplacesTheFileAndLeavesNoPartialFileBehind) {
   EXPECT_EQ(ReadBytes(root / "a.txt"), std::string("second\0with zero", 16));
   EXPECT_THROW(platform::WriteFileBytes(root / "missing/a.txt", "x"), Error);
   fs::create_directory(root / "a_folder");
-  EXPECT_THROW(platform::WriteFileBytes(root / "a_folder", "x"), Error);
+  try {
+    platform::WriteFileBytes(root / "a_folder", "x");
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.what(), "Die Datei „" + (root / "a_folder").string() +
+                                "“ konnte nicht geschrieben werden: Dort steht ein Ordner.");
+  }
   EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);
 }
 
