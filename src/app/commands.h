@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "core/message.h"
@@ -43,6 +44,11 @@ class CommandRun {
 struct UsageError {
   QString message;
 };
+
+// A value's text as the people's table shows it: an empty item list as a dash.
+QString ShownValue(const std::string& text);
+// One line for a value whose text changes: "GuildHouse.Radius: 15 → 20", the texts shown as in the table.
+QString ChangeLine(const std::string& name, const std::string& before, const std::string& after);
 
 // The commands; each returns its exit code and throws quaystead::Error for a failure (kFailed) or UsageError.
 int ValuesCommand(CommandRun& run);

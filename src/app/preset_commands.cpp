@@ -69,10 +69,8 @@ int Apply(CommandRun& run, CommandSession& session, const QString& argument) {
   if (const std::optional<Message> note = PresetNote(preset, VersionString().toStdString()))
     CommandRun::Warn(*note);
   const std::vector<PresetChange> changes = PresetChanges(session.model(), preset);
-  for (const PresetChange& change : changes) {
-    CommandRun::Print(
-        QStringLiteral("%1: %2 → %3").arg(Text(change.value->name), Text(change.before), Text(change.after)));
-  }
+  for (const PresetChange& change : changes)
+    CommandRun::Print(ChangeLine(change.value->name, change.before, change.after));
   if (dryRun) {
     CommandRun::Print(Translated(TranslatableText("CommandLine", "Probelauf: es wurde nichts geschrieben.")));
     return kSucceeded;

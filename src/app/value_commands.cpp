@@ -15,6 +15,16 @@
 #include "ui/translation.h"
 
 namespace quaystead::cli {
+
+QString ShownValue(const std::string& text) {
+  return text.empty() ? QStringLiteral("-") : QString::fromStdString(text);
+}
+
+QString ChangeLine(const std::string& name, const std::string& before, const std::string& after) {
+  return QStringLiteral("%1: %2 → %3")
+      .arg(QString::fromStdString(name), ShownValue(before), ShownValue(after));
+}
+
 namespace {
 
 QString Text(const std::string& text) {
@@ -35,17 +45,11 @@ void PrintChanges(const std::vector<std::string>& before, const std::vector<std:
   for (std::size_t index = 0; index < values.size(); ++index) {
     if (before[index] == after[index]) continue;
     ++changed;
-    CommandRun::Print(
-        QStringLiteral("%1: %2 → %3").arg(Text(values[index].name), Text(before[index]), Text(after[index])));
+    CommandRun::Print(ChangeLine(values[index].name, before[index], after[index]));
   }
   CommandRun::Print(
       changed == 0 ? Translated(TranslatableText("CommandLine", "Kein Wert hat sich geändert; gespeichert."))
                    : Translated(TranslatableText("CommandLine", "Gespeichert.")));
-}
-
-// A value's text for the people's table: an empty item list shows as a dash.
-QString Shown(const std::string& text) {
-  return text.empty() ? QStringLiteral("-") : Text(text);
 }
 
 QString Padded(const QString& text, int width) {
@@ -67,8 +71,8 @@ void PrintTable(const EditorModel& model) {
     const QString bounds = value.form == ValueForm::kNumber
                                ? QStringLiteral("%1-%2").arg(value.bounds.minimum).arg(value.bounds.maximum)
                                : QStringLiteral("-");
-    rows.push_back({Text(value.name), Shown(ValueText(value, CurrentValue(model, value))),
-                    Shown(ValueText(value, GameValueOf(model, value))), bounds,
+    rows.push_back({Text(value.name), ShownValue(ValueText(value, CurrentValue(model, value))),
+                    ShownValue(ValueText(value, GameValueOf(model, value))), bounds,
                     ValueDiffers(model, value) ? yes : QString()});
   }
   int widths[4] = {};
