@@ -305,6 +305,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Ersetzt: %1</source>
         <translation>Replaced: %1</translation>
     </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Shows this help.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

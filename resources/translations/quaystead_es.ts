@@ -305,6 +305,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Ersetzt: %1</source>
         <translation>Reemplazado: %1</translation>
     </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

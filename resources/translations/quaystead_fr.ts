@@ -305,6 +305,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Ersetzt: %1</source>
         <translation>Remplacé&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -305,6 +305,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Ersetzt: %1</source>
         <translation>Sostituito: %1</translation>
     </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Mostra questa guida.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

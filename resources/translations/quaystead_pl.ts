@@ -305,6 +305,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Ersetzt: %1</source>
         <translation>Zastąpiono: %1</translation>
     </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Pokazuje tę pomoc.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

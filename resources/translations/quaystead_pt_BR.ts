@@ -305,6 +305,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Ersetzt: %1</source>
         <translation>Substituído: %1</translation>
     </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

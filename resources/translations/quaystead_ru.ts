@@ -305,6 +305,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Ersetzt: %1</source>
         <translation>Заменено: %1</translation>
     </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Показывает эту справку.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

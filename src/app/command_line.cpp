@@ -94,6 +94,20 @@ QCommandLineOption LanguageOption() {
       QStringLiteral("CODE"));
 }
 
+// The help's option of our own: the toolkit's (addHelpOption) brings a --help-all along, which lists the
+// window toolkit's options that no command takes. -? is the Windows habit, so it is taken without being
+// listed.
+QCommandLineOption HelpOption() {
+  return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                            Translated(TranslatableText("CommandLine", "Zeigt diese Hilfe an.")));
+}
+
+QCommandLineOption QuestionMarkHelpOption() {
+  QCommandLineOption option(QStringLiteral("?"));
+  option.setFlags(QCommandLineOption::HiddenFromHelp);
+  return option;
+}
+
 QString HelpDescription() {
   QString description = Translated(
       TranslatableText("CommandLine",
@@ -132,7 +146,8 @@ bool ChooseLanguage(const QStringList& arguments, QString& wrongCode) {
   for (const Command& command : Commands()) {
     for (const QCommandLineOption& option : command.options()) languageOnly.addOption(option);
   }
-  languageOnly.addHelpOption();
+  languageOnly.addOption(HelpOption());
+  languageOnly.addOption(QuestionMarkHelpOption());
   languageOnly.addVersionOption();
   languageOnly.parse(arguments);
   Language language = StartupLanguage();
@@ -184,7 +199,8 @@ int RunCommandLine(const QStringList& arguments) {
 
   QCommandLineParser parser;
   parser.setApplicationDescription(HelpDescription());
-  const QCommandLineOption help = parser.addHelpOption();
+  parser.addOption(HelpOption());
+  parser.addOption(QuestionMarkHelpOption());
   const QCommandLineOption version = parser.addVersionOption();
   parser.addOption(LanguageOption());
   std::vector<QString> commandOptions;
@@ -204,7 +220,7 @@ int RunCommandLine(const QStringList& arguments) {
                                                           "möglich sind: %2."),
                                          {wrongCode.toStdString(), LanguageCodes()})));
   }
-  if (parser.isSet(help)) {
+  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("?"))) {
     Write(stdout, parser.helpText());
     return kSucceeded;
   }

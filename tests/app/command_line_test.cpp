@@ -125,6 +125,8 @@ TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   } cases[] = {
       {{"--help"}, "de_DE.UTF-8", "Befehle:\n  values [--json]\n"},
       {{"-h"}, "de_DE.UTF-8", "  set NAME=VALUE...\n      Setzt Werte und speichert sie."},
+      {{"-h"}, "de_DE.UTF-8", "\n  -h, --help         Zeigt diese Hilfe an.\n  -v, --version      "},
+      {{"-?"}, "en_GB.UTF-8", "\n  -h, --help         Shows this help.\n  -v, --version      "},
       {{"--help"}, "en_GB.UTF-8", "Commands:\n  values [--json]\n"},
       {{"--language", "en", "--help"}, "de_DE.UTF-8", "  reset NAME...|--all\n"},
       {{"--language", "de", "--help"}, "en_GB.UTF-8", "Exit-Status: 0 Erfolg"},
@@ -237,6 +239,7 @@ TEST_F(CommandLineTest, CommandsInGermanAndEnglish) {
        "Die Sprache „xx“ gibt es nicht; möglich sind: de, en, fr, it, es, pl, ru, pt_BR.",
        Document::kUnchanged},
       {{"--bogus", "values"}, "en_GB.UTF-8", 2, "", "Unknown option 'bogus'.", Document::kUnchanged},
+      {{"--help-all"}, "en_GB.UTF-8", 2, "", "Unknown option 'help-all'.", Document::kUnchanged},
       {{"set"}, "de_DE.UTF-8", 2, "", "„set“ braucht mindestens ein NAME=WERT.", Document::kUnchanged},
       {{"set", "GuildHouse.Radius"},
        "en_GB.UTF-8",
