@@ -1,16 +1,23 @@
 #include "ui/editor_panels.h"
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 #include "ui/panel_widgets.h"
 
 namespace quaystead {
 
 EditorPanels::EditorPanels(QWidget* form, const ImageCollection& images, Editor& editor,
                            panel::ErrorBox showError)
+    : EditorPanels(editor, {form, images, editor.state(), editor.model(), std::move(showError)}) {}
+
+EditorPanels::EditorPanels(Editor& editor, const PanelContext& context)
     : editor_(editor),
       state_(editor.state()),
-      itemBuildings_(form, images, state_, editor.model(), showError),
-      publicService_(form, images, state_, editor.model(), showError),
-      goodsControl_(form, images, state_, editor.model(), showError) {
+      itemBuildings_(context),
+      publicService_(context),
+      goodsControl_(context) {
   editor_.SetAfterSave([this] { itemBuildings_.ShowItemBuildings(); });
   editor_.SetAfterReload([this] { ShowAfterReset(); });
 }
@@ -61,21 +68,11 @@ void EditorPanels::SavePanels() {
 }
 
 void EditorPanels::ApplyLoadStates() {
-  for (Panel panel : kEditorParts) SetEditable(panel, loadState(panel).loaded);
-}
-
-void EditorPanels::SetEditable(Panel panel, bool editable) {
-  switch (panel) {
-    case Panel::kItemBuildings:
-      itemBuildings_.SetEditable(editable);
-      break;
-    case Panel::kPublicService:
-      publicService_.SetEditable(editable);
-      break;
-    case Panel::kGoodsControl:
-      goodsControl_.SetEditable(editable);
-      break;
-  }
+  // In the order of the editor's parts.
+  const std::array<PanelBase*, kEditorParts.size()> panels = {&itemBuildings_, &publicService_,
+                                                              &goodsControl_};
+  for (Panel panel : kEditorParts)
+    panels[static_cast<std::size_t>(panel)]->SetEditable(loadState(panel).loaded);
 }
 
 bool EditorPanels::Undo() {

@@ -74,7 +74,7 @@ class EditorPanels {
   GoodsControlPanel& goodsControl() { return goodsControl_; }
 
  private:
-  void SetEditable(Panel panel, bool editable);
+  EditorPanels(Editor& editor, const PanelContext& context);
 
   Editor& editor_;
   EditorState& state_;

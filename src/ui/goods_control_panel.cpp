@@ -159,18 +159,13 @@ constexpr QSize kMarkerSize{23, 23};
 
 }  // namespace
 
-GoodsControlPanel::GoodsControlPanel(QWidget* form, const ImageCollection& images, EditorState& state,
-                                     EditorModel& model, panel::ErrorBox showError)
-    : form_(form), images_(images), state_(state), model_(model), showError_(std::move(showError)) {
-  auto* heading =
-      panel::MakeLabel(form_, QStringLiteral("KontorPanelLabel"),
-                       TranslatableText("GoodsControlPanel", "Warensteuerung"), QRect(1226, 26, 150, 17));
-  panel::SetFontPixels(heading, 15);
-  panel::SetTextColour(heading, Qt::black);
-
+GoodsControlPanel::GoodsControlPanel(const PanelContext& context)
+    : PanelBase(context, {.name = "KontorPanelLabel",
+                          .caption = TranslatableText("GoodsControlPanel", "Warensteuerung"),
+                          .geometry = QRect(1226, 26, 150, 17)}) {
   for (Value value : kValueOrder) {
     const Layout& layout = kLayouts[value];
-    Controls& controls = Of(value);
+    Controls& controls = values_[value];
     controls.caption = panel::MakeLabel(form_, AsciiText(layout.captionName), layout.caption,
                                         QRect(kCaptionLeft, layout.captionTop, 200, 17));
     panel::SetFontPixels(controls.caption, 15);
@@ -180,12 +175,13 @@ GoodsControlPanel::GoodsControlPanel(QWidget* form, const ImageCollection& image
     controls.image =
         panel::MakeImage(form_, AsciiText(layout.image), QRect(kImageLeft, layout.imageTop, 65, 64));
     controls.image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AddIcon(controls.image, layout.picture, kIconSize);
     controls.box =
         panel::MakeNumberBox(form_, AsciiText(layout.box), QRect(kBoxLeft, layout.valueTop, 81, 23),
                              layout.settings, panel::kValueBackground);
     controls.dot =
-        panel::MakeImage(form_, AsciiText(layout.dot), QRect(QPoint(kDotLeft, layout.valueTop), kMarkerSize));
-    panel::ShowPicture(controls.dot, images_, AsciiText(panel::kMarkerPicture), kMarkerSize);
+        panel::MakeImage(form_, AsciiText(layout.dot), QRect(QPoint(kDotLeft, layout.valueTop), kMarkerSize),
+                         images_, AsciiText(panel::kMarkerPicture));
     controls.dot->hide();
     controls.reset =
         panel::MakeResetImage(form_, AsciiText(layout.reset),
@@ -202,32 +198,26 @@ void GoodsControlPanel::LoadGoodsControlPanel() {
   ShowGoodsValues();
 }
 
-void GoodsControlPanel::ShowPictures() {
-  for (Value value : kValueOrder) {
-    panel::ShowPicture(Of(value).image, images_, AsciiText(kLayouts[value].picture), kIconSize);
-  }
-}
-
 void GoodsControlPanel::ShowGoodsValues() {
   // Taken whole first: each box's change reports its value back to the model.
   PerGoodsSetting<QString> texts;
   for (Value value : kValueOrder) texts[value] = panel::ToQString(model_.ShownText(value));
-  for (Value value : kValueOrder) Of(value).box->setText(texts[value]);
+  for (Value value : kValueOrder) values_[value].box->setText(texts[value]);
   for (Value value : kValueOrder) CheckGoodsValue(value);
 }
 
 void GoodsControlPanel::CheckGoodsValue(Value value) {
-  Of(value).dot->setVisible(model_.Differs(value));
+  values_[value].dot->setVisible(model_.Differs(value));
 }
 
 void GoodsControlPanel::ResetGoodsValue(Value value) {
   model_.ResetGoods(value);
-  Of(value).box->setValue(model_.Number(value));
+  values_[value].box->setValue(model_.Number(value));
 }
 
 void GoodsControlPanel::ValueChanged(Value value) {
   // The number the box stands for, also while the player is still typing ("0350" is 350), and its text.
-  const NumberBox* box = Of(value).box;
+  const NumberBox* box = values_[value].box;
   model_.EditGoods(value, panel::ToStdString(box->text()), box->value());
   CheckGoodsValue(value);
   state_.unsavedChanges = true;
@@ -246,7 +236,7 @@ SourceText GoodsControlPanel::Caption(Value value) {
 }
 
 void GoodsControlPanel::SetEditable(bool editable) {
-  for (Controls& controls : values_) {
+  for (Controls& controls : values_.items) {
     controls.box->setEnabled(editable);
     controls.reset->setEnabled(editable);
     if (!editable) controls.dot->hide();

@@ -157,25 +157,22 @@ constexpr SourceText kItemsCaption = TranslatableText("ItemBuildingPanel", "verw
 
 }  // namespace
 
-ItemBuildingPanel::ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state,
-                                     EditorModel& model, panel::ErrorBox showError)
-    : form_(form), images_(images), state_(state), model_(model), showError_(std::move(showError)) {
-  auto* heading =
-      panel::MakeLabel(form_, AsciiText("Label1"), TranslatableText("ItemBuildingPanel", "Itemgebäude"),
-                       QRect(25, 26, 150, 17));
-  panel::SetFontPixels(heading, kNamePixels);
-  panel::SetTextColour(heading, Qt::black);
+ItemBuildingPanel::ItemBuildingPanel(const PanelContext& context)
+    : PanelBase(context, {.name = "Label1",
+                          .caption = TranslatableText("ItemBuildingPanel", "Itemgebäude"),
+                          .geometry = QRect(25, 26, 150, 17)}) {
   for (Building building : kBuildingOrder) CreateControls(building);
 }
 
 void ItemBuildingPanel::CreateControls(Building building) {
   const Layout& layout = kLayouts[Index(building)];
-  Controls& controls = Of(building);
+  Controls& controls = buildings_[building];
 
   controls.nameLabel = panel::MakeLabel(form_, AsciiText(layout.nameLabel), layout.caption,
                                         QRect(layout.nameAt, QSize()), kNamePixels);
 
   controls.image = panel::MakeImage(form_, AsciiText(layout.image), QRect(layout.imageAt, kIconSize));
+  AddIcon(controls.image, layout.picture, kIconSize);
 
   controls.groupBox = new QGroupBox(form_);
   controls.groupBox->setObjectName(AsciiText(layout.groupBox));
@@ -205,8 +202,8 @@ void ItemBuildingPanel::CreateControls(Building building) {
                             .value = kItemBuildingRules[building].minimumRadius},
                            panel::kValueBackground);
 
-  controls.dot = panel::MakeImage(form_, AsciiText(layout.dot), layout.dotAt);
-  panel::ShowPicture(controls.dot, images_, AsciiText(panel::kMarkerPicture), layout.dotAt.size());
+  controls.dot =
+      panel::MakeImage(form_, AsciiText(layout.dot), layout.dotAt, images_, AsciiText(panel::kMarkerPicture));
   controls.dot->hide();
 
   controls.reset =
@@ -249,12 +246,6 @@ void ItemBuildingPanel::LoadItemBuildings() {
   ShowItemBuildings();
 }
 
-void ItemBuildingPanel::ShowPictures() {
-  for (Building building : kBuildingOrder) {
-    panel::ShowPicture(Of(building).image, images_, AsciiText(kLayouts[Index(building)].picture), kIconSize);
-  }
-}
-
 void ItemBuildingPanel::ShowItemBuildings() {
   for (Building building : kBuildingOrder) ShowItemBuilding(building);
 }
@@ -264,7 +255,7 @@ void ItemBuildingPanel::ShowItemBuilding(Building building) {
   const QString radiusText = panel::ToQString(model_.RadiusText(building));
   const PerItemBuilding<bool> families = model_.Families(building);
   const bool islandWide = model_.IslandWide(building);
-  Controls& controls = Of(building);
+  Controls& controls = buildings_[building];
   controls.radius->setText(radiusText);
   for (ItemBuilding family : kItemBuildingOrder) controls.items[Index(family)]->setChecked(families[family]);
   if (islandWide) {
@@ -277,7 +268,7 @@ void ItemBuildingPanel::ShowItemBuilding(Building building) {
 
 void ItemBuildingPanel::EvaluateItemBuilding(Building building) {
   // Reports the building's controls to the model, then shows the marker the model asks for.
-  Controls& controls = Of(building);
+  Controls& controls = buildings_[building];
   PerItemBuilding<bool> families;
   for (ItemBuilding family : kItemBuildingOrder)
     families[family] = controls.items[Index(family)]->isChecked();
@@ -321,7 +312,7 @@ SourceText ItemBuildingPanel::ItemsCaption() {
 
 void ItemBuildingPanel::ShowGameNames(const std::map<std::pair<std::string, int>, std::string>& names) {
   for (Building building : kItemBuildingOrder) {
-    QLabel* label = Of(building).nameLabel;
+    QLabel* label = buildings_[building].nameLabel;
     const auto name = names.find({std::string(kItemBuildingRules[building].rowType), 0});
     if (name != names.end()) {
       SetUntranslatedText(label, QString::fromStdString(name->second));
@@ -334,7 +325,7 @@ void ItemBuildingPanel::ShowGameNames(const std::map<std::pair<std::string, int>
 }
 
 void ItemBuildingPanel::SetEditable(bool editable) {
-  for (Controls& controls : buildings_) {
+  for (Controls& controls : buildings_.items) {
     for (QWidget* control : {static_cast<QWidget*>(controls.groupBox), static_cast<QWidget*>(controls.radius),
                              static_cast<QWidget*>(controls.reset)}) {
       control->setEnabled(editable);

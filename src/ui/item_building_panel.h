@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "editor/editor_state.h"
 #include "model/editor_model.h"
+#include "ui/panel_base.h"
 #include "ui/panel_widgets.h"
 
 class QGroupBox;
@@ -19,30 +19,25 @@ namespace quaystead {
 // The left panel "Itemgebäude": reach and accepted item families of the trade union, the town hall, the
 // harbourmaster's office and the Arctic lodge. The controls are children of the form, placed in its client
 // area.
-class ItemBuildingPanel {
+class ItemBuildingPanel : public PanelBase {
  public:
   using Building = ItemBuilding;
   static constexpr int kBuildingCount = kItemBuildingCount;
 
-  // Creates the controls in their initial state. The form, the collection and the state outlive the panel.
-  ItemBuildingPanel(QWidget* form, const ImageCollection& images, EditorState& state, EditorModel& model,
-                    panel::ErrorBox showError = {});
-  ItemBuildingPanel(const ItemBuildingPanel&) = delete;
-  ItemBuildingPanel& operator=(const ItemBuildingPanel&) = delete;
+  // Creates the controls in their initial state.
+  explicit ItemBuildingPanel(const PanelContext& context);
 
-  // Start-up and full reset: the model loads the buildings from both documents, the panel shows them and
-  // evaluates the four. Throws the model's Error when a document lacks a row or holds a bad value.
+  // Start-up and full reset: the buildings' pictures, then the model loads the buildings from both documents,
+  // the panel shows them and evaluates the four. Throws the model's Error when a document lacks a row or
+  // holds a bad value.
   void LoadItemBuildings();
-  // The buildings' pictures, which stand whether their values loaded or not.
-  void ShowPictures();
   // Shows the model's values of every building (after a load, a save or an undo) and evaluates them: the
   // radius as its text stands in the model.
   void ShowItemBuildings();
   void EvaluateItemBuilding(Building building);
   void ResetItemBuilding(Building building);
 
-  // Enables or disables every control the player edits; a disabled panel shows no change marker.
-  void SetEditable(bool editable);
+  void SetEditable(bool editable) override;
 
   // The building's caption ("Rathaus") and the captions of its controls, as the panel shows them.
   static SourceText Caption(Building building);
@@ -79,15 +74,8 @@ class ItemBuildingPanel {
   // The reset image: reset the building from the original document, then set UnsavedChanges (also when
   // nothing changed).
   void ResetClicked(Building building);
-  Controls& Of(Building building) { return buildings_[static_cast<int>(building)]; }
-  const Controls& Of(Building building) const { return buildings_[static_cast<int>(building)]; }
 
-  QWidget* form_;
-  const ImageCollection& images_;
-  EditorState& state_;
-  EditorModel& model_;
-  panel::ErrorBox showError_;
-  std::array<Controls, kBuildingCount> buildings_;
+  PerItemBuilding<Controls> buildings_;
 };
 
 }  // namespace quaystead

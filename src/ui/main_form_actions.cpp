@@ -32,6 +32,7 @@
 #include "ui/main_form.h"
 #include "ui/message_form.h"
 #include "ui/number_box.h"
+#include "ui/panel_widgets.h"
 #include "ui/picture_cache.h"
 #include "ui/translation.h"
 #include "ui/window_scale.h"
@@ -54,30 +55,16 @@ constexpr SourceText kUnsavedMessage = TranslatableText(
 
 QPushButton* MakeActionButton(QWidget* form, const QString& name, const SourceText& caption,
                               const QRect& geometry) {
-  auto* button = new QPushButton(form);
-  SetTranslatedText(button, caption);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
-  // Skipped by Tab; Enter presses the button that has the focus, as the window's buttons do on Windows.
-  button->setFocusPolicy(Qt::ClickFocus);
+  auto* button = panel::PlaceWithCaption<QPushButton>(form, name, caption, geometry);
+  // Enter presses the button that has the focus, as the window's buttons do on Windows.
   button->setAutoDefault(true);
   return button;
 }
 
-ClickableImage* MakeActionImage(QWidget* form, const QString& name, const char* picture,
-                                const QRect& geometry) {
-  auto* image = new ClickableImage(form);
-  image->setObjectName(name);
-  image->setGeometry(geometry);
-  image->setScaledContents(true);
-  image->setPixmap(QPixmap::fromImage(LoadPicture(QString::fromLatin1(picture))));
-  return image;
-}
-
-QLabel* MakePicture(QWidget* form, const QString& name, const char* picture, const QRect& geometry) {
-  auto* image = new QLabel(form);
-  image->setObjectName(name);
-  image->setGeometry(geometry);
+// One of the window's own pictures (a QLabel, or a ClickableImage for an action), drawn at its box's size.
+template <typename Image>
+Image* MakeArtwork(QWidget* form, const QString& name, const char* picture, const QRect& geometry) {
+  auto* image = panel::Place<Image>(form, name, geometry);
   image->setScaledContents(true);
   image->setPixmap(QPixmap::fromImage(LoadPicture(QString::fromLatin1(picture))));
   return image;
@@ -86,11 +73,11 @@ QLabel* MakePicture(QWidget* form, const QString& name, const char* picture, con
 }  // namespace
 
 void MainForm::CreateActionControls() {
-  MakePicture(this, QStringLiteral("AnnoImage"), artwork::kTitle, QRect(70, 744, 116, 42));
-  MakePicture(this, QStringLiteral("LarchwickImg"), artwork::kMakerLabel, QRect(25, 789, 200, 24));
+  MakeArtwork<QLabel>(this, QStringLiteral("AnnoImage"), artwork::kTitle, QRect(70, 744, 116, 42));
+  MakeArtwork<QLabel>(this, QStringLiteral("LarchwickImg"), artwork::kMakerLabel, QRect(25, 789, 200, 24));
 
-  ClickableImage* fullReset =
-      MakeActionImage(this, QStringLiteral("FullResetImg"), artwork::kFullReset, QRect(679, 845, 42, 42));
+  ClickableImage* fullReset = MakeArtwork<ClickableImage>(this, QStringLiteral("FullResetImg"),
+                                                          artwork::kFullReset, QRect(679, 845, 42, 42));
   SetTranslatedToolTip(fullReset, TranslatableText("quaystead::MainForm", "Alles zurücksetzen"));
   connect(fullReset, &ClickableImage::clicked, this, &MainForm::FullResetImgClick);
 
@@ -104,8 +91,8 @@ void MainForm::CreateActionControls() {
                                             QRect(957, 845, 201, 42));
   connect(createMod, &QPushButton::clicked, this, &MainForm::CreateModBtnClick);
 
-  ClickableImage* help =
-      MakeActionImage(this, QStringLiteral("HelpImg"), artwork::kHelpButton, QRect(1162, 845, 63, 41));
+  ClickableImage* help = MakeArtwork<ClickableImage>(this, QStringLiteral("HelpImg"), artwork::kHelpButton,
+                                                     QRect(1162, 845, 63, 41));
   connect(help, &ClickableImage::clicked, this, &MainForm::HelpImgClick);
 
   QPushButton* close =

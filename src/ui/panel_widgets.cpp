@@ -99,9 +99,13 @@ void FitLongText(QLabel* label) {
 }
 
 QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry) {
-  auto* image = new QLabel(form);
-  image->setObjectName(name);
-  image->setGeometry(geometry);
+  return Place<QLabel>(form, name, geometry);
+}
+
+QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry, const ImageCollection& images,
+                  const QString& pictureName) {
+  QLabel* image = MakeImage(form, name, geometry);
+  ShowPicture(image, images, pictureName, geometry.size());
   return image;
 }
 
@@ -116,9 +120,7 @@ void ShowPicture(QLabel* image, const ImageCollection& images, const QString& pi
 
 ClickableImage* MakeResetImage(QWidget* form, const QString& name, const QRect& geometry,
                                const ImageCollection& images, bool withHint) {
-  auto* image = new ClickableImage(form);
-  image->setObjectName(name);
-  image->setGeometry(geometry);
+  auto* image = Place<ClickableImage>(form, name, geometry);
   ShowPicture(image, images, QString::fromLatin1(kResetPicture), geometry.size());
   if (withHint) SetTranslatedToolTip(image, kResetHint);
   return image;
@@ -126,19 +128,12 @@ ClickableImage* MakeResetImage(QWidget* form, const QString& name, const QRect& 
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const SourceText& caption,
                         const QRect& geometry) {
-  auto* box = new QCheckBox(parent);
-  SetTranslatedText(box, caption);
-  box->setObjectName(name);
-  box->setGeometry(geometry);
-  box->setFocusPolicy(Qt::ClickFocus);
-  return box;
+  return PlaceWithCaption<QCheckBox>(parent, name, caption, geometry);
 }
 
 NumberBox* MakeNumberBox(QWidget* form, const QString& name, const QRect& geometry,
                          const NumberBoxSettings& settings, const QColor& background) {
-  auto* box = new NumberBox(form);
-  box->setObjectName(name);
-  box->setGeometry(geometry);
+  auto* box = Place<NumberBox>(form, name, geometry);
   box->setRange(settings.minimum, settings.maximum);
   box->setSteps(settings.smallStep, settings.largeStep);
   if (settings.maxCharacters > 0) box->setMaxCharacters(settings.maxCharacters);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <filesystem>
 #include <functional>
@@ -12,7 +13,6 @@
 
 class QCheckBox;
 class QLabel;
-class QWidget;
 
 namespace quaystead {
 
@@ -54,8 +54,30 @@ void FitAutoSizedLabels(QWidget* form);
 // language).
 void LetLongTextStartEarlier(QLabel* label, int clearance, int shiftLimit);
 void FitLongText(QLabel* label);
-// A picture box showing the collection's picture at the given size (a null picture leaves it empty).
+// A control of the form under its designer's name, at its place.
+template <typename Control>
+Control* Place(QWidget* form, const QString& name, const QRect& geometry) {
+  auto* control = new Control(form);
+  control->setObjectName(name);
+  control->setGeometry(geometry);
+  return control;
+}
+// The same for a control with a caption that follows the program's language, skipped by Tab: a click gives it
+// the focus.
+template <typename Control>
+Control* PlaceWithCaption(QWidget* form, const QString& name, const SourceText& caption,
+                          const QRect& geometry) {
+  auto* control = Place<Control>(form, name, geometry);
+  SetTranslatedText(control, caption);
+  control->setFocusPolicy(Qt::ClickFocus);
+  return control;
+}
+
+// A picture box showing the collection's picture at the given size (a null picture leaves it empty); the
+// second form shows the picture at the box's size at once.
 QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry);
+QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry, const ImageCollection& images,
+                  const QString& pictureName);
 void ShowPicture(QLabel* image, const ImageCollection& images, const QString& pictureName, const QSize& size);
 ClickableImage* MakeResetImage(QWidget* form, const QString& name, const QRect& geometry,
                                const ImageCollection& images, bool withHint);

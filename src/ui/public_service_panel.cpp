@@ -103,15 +103,10 @@ int SlotTop(int top, int row) {
 
 }  // namespace
 
-PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& images, EditorState& state,
-                                       EditorModel& model, panel::ErrorBox showError)
-    : form_(form), images_(images), state_(state), model_(model), showError_(std::move(showError)) {
-  auto* heading = panel::MakeLabel(form_, QStringLiteral("PublicBuildingsInfluenceLabel"),
-                                   TranslatableText("PublicServicePanel", "Gebäude Einflussbereiche"),
-                                   QRect(544, 26, 200, 17));
-  panel::SetFontPixels(heading, 15);
-  panel::SetTextColour(heading, Qt::black);
-
+PublicServicePanel::PublicServicePanel(const PanelContext& context)
+    : PanelBase(context, {.name = "PublicBuildingsInfluenceLabel",
+                          .caption = TranslatableText("PublicServicePanel", "Gebäude Einflussbereiche"),
+                          .geometry = QRect(544, 26, 200, 17)}) {
   useForAll_ = panel::MakeCheckBox(form_, QStringLiteral("PSBUseForAll"), kAllBuildingsCaption,
                                    QRect(546, 65, 149, 22));
   panel::SetTextColour(useForAll_, panel::kControlTextColour);
@@ -124,11 +119,11 @@ PublicServicePanel::PublicServicePanel(QWidget* form, const ImageCollection& ima
                                           .value = 15},
                                          panel::kValueBackground);
   useForAllBlank_ =
-      panel::MakeImage(form_, QStringLiteral("PSBUseForAllBlank"), QRect(QPoint(791, 65), kMarkerSize));
-  panel::ShowPicture(useForAllBlank_, images_, QString::fromLatin1(panel::kMarkerFramePicture), kMarkerSize);
+      panel::MakeImage(form_, QStringLiteral("PSBUseForAllBlank"), QRect(QPoint(791, 65), kMarkerSize),
+                       images_, QString::fromLatin1(panel::kMarkerFramePicture));
   useForAllDot_ =
-      panel::MakeImage(form_, QStringLiteral("PsbUseForAllDot"), QRect(QPoint(791, 65), kMarkerSize));
-  panel::ShowPicture(useForAllDot_, images_, QString::fromLatin1(panel::kMarkerPicture), kMarkerSize);
+      panel::MakeImage(form_, QStringLiteral("PsbUseForAllDot"), QRect(QPoint(791, 65), kMarkerSize), images_,
+                       QString::fromLatin1(panel::kMarkerPicture));
   useForAllDot_->hide();
   allResetImage_ = panel::MakeResetImage(form_, QStringLiteral("PSBAllResetImg"),
                                          QRect(QPoint(816, 65), kMarkerSize), images_, false);
@@ -178,8 +173,8 @@ void PublicServicePanel::CreateColumn(int firstRow) {
 
   for (int row = firstRow; row < endRow; ++row) {
     QLabel* image = panel::MakeImage(form_, RowName("PSBImage", row),
-                                     QRect(QPoint(column.iconLeft, SlotTop(kIconTop, row)), kIconSize));
-    panel::ShowPicture(image, images_, panel::ToQString(model_.RowIcon(row)), kIconSize);
+                                     QRect(QPoint(column.iconLeft, SlotTop(kIconTop, row)), kIconSize),
+                                     images_, panel::ToQString(model_.RowIcon(row)));
     image->show();
     rows_[row].image = image;
   }
@@ -213,20 +208,20 @@ void PublicServicePanel::CreateColumn(int firstRow) {
     QObject::connect(value, &NumberBox::changed, form_, [this] { OnRowValueChanged(); });
     QObject::connect(value, &NumberBox::clicked, form_, [this, row] { OnRowBoxClicked(row); });
   }
+  // The marker and the empty frame stand in the same place.
+  const auto markerImage = [&](const char* prefix, int row, const char* picture) {
+    return panel::MakeImage(form_, RowName(prefix, row),
+                            QRect(QPoint(column.dotLeft, SlotTop(kValueTop, row)), kMarkerSize), images_,
+                            QString::fromLatin1(picture));
+  };
   for (int row = firstRow; row < endRow; ++row) {
-    QLabel* dot = panel::MakeImage(form_, RowName("PSBDot", row),
-                                   QRect(QPoint(column.dotLeft, SlotTop(kValueTop, row)), kMarkerSize));
-    panel::ShowPicture(dot, images_, QString::fromLatin1(panel::kMarkerPicture), kMarkerSize);
-    dot->hide();
-    rows_[row].dot = dot;
+    rows_[row].dot = markerImage("PSBDot", row, panel::kMarkerPicture);
+    rows_[row].dot->hide();
   }
   for (int row = firstRow; row < endRow; ++row) {
     // Created after the marker, so the empty frame is drawn over it and the red ball shows through.
-    QLabel* frame = panel::MakeImage(form_, RowName("PSBFrame", row),
-                                     QRect(QPoint(column.dotLeft, SlotTop(kValueTop, row)), kMarkerSize));
-    panel::ShowPicture(frame, images_, QString::fromLatin1(panel::kMarkerFramePicture), kMarkerSize);
-    frame->show();
-    rows_[row].frame = frame;
+    rows_[row].frame = markerImage("PSBFrame", row, panel::kMarkerFramePicture);
+    rows_[row].frame->show();
   }
   for (int row = firstRow; row < endRow; ++row) {
     ClickableImage* reset = panel::MakeResetImage(

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "editor/editor_state.h"
 #include "model/editor_model.h"
+#include "ui/panel_base.h"
 #include "ui/panel_widgets.h"
 
 namespace quaystead {
@@ -14,16 +14,13 @@ namespace quaystead {
 // The middle panel "Gebäude Einflussbereiche": the influence values of the 32 public-service buildings, one
 // row each, created when the panel first loads (name, icon and value from the model), and the all-buildings
 // row above them that sets every row to one value at once.
-class PublicServicePanel {
+// Its rows' icons are the model's, shown with the rows' values: it has no icons of ShowPictures.
+class PublicServicePanel : public PanelBase {
  public:
   static constexpr int kRowCount = kPublicServiceRowCount;
 
-  // Creates the all-buildings controls; the rows follow at the first load. The form, the collection and the
-  // state outlive the panel.
-  PublicServicePanel(QWidget* form, const ImageCollection& images, EditorState& state, EditorModel& model,
-                     panel::ErrorBox showError = {});
-  PublicServicePanel(const PublicServicePanel&) = delete;
-  PublicServicePanel& operator=(const PublicServicePanel&) = delete;
+  // Creates the all-buildings controls; the rows follow at the first load.
+  explicit PublicServicePanel(const PanelContext& context);
 
   // Start-up, with PublicServicePanelReady clear: the model loads the rows and the all-buildings row from
   // both documents; the panel shows the all-buildings controls, creates the rows (shows the model's values in
@@ -53,8 +50,7 @@ class PublicServicePanel {
   void OnAllBuildingsValueChanged();  // the same for a change of the all-buildings value
   void OnAllBuildingsReset();
 
-  // Enables or disables every control the player edits; a disabled panel shows no change marker.
-  void SetEditable(bool editable);
+  void SetEditable(bool editable) override;
 
   // The rows named as the game names them (by row; "PSB" and the row's Pos) where the settings document
   // gives the shipped name; a name the player changed stays as it stands, the others are the shipped names
@@ -91,11 +87,6 @@ class PublicServicePanel {
   void ShowRowValues(const std::array<int, kRowCount>& values);
   // Tells the model the all-buildings controls' value and tick.
   void ReportAllBuildings();
-  QWidget* form_;
-  const ImageCollection& images_;
-  EditorState& state_;
-  EditorModel& model_;
-  panel::ErrorBox showError_;
 
   QCheckBox* useForAll_ = nullptr;           // PSBUseForAll
   NumberBox* useForAllValue_ = nullptr;      // PSBUseForAllValue
