@@ -356,22 +356,20 @@ bool EditorModel::CanUndo() const {
 }
 
 bool EditorModel::Undo() {
-  CommitStep();
-  if (undo_.empty()) return false;
-  redo_.push_back(std::move(committed_));
-  committed_ = std::move(undo_.back());
-  undo_.pop_back();
-  RestoreEditedValues(committed_);
-  return true;
+  return RestoreNewestStep(undo_, redo_);
 }
 
 bool EditorModel::Redo() {
-  // An edit not yet recorded is newer than anything to redo: it becomes a step and the redo is gone.
+  return RestoreNewestStep(redo_, undo_);
+}
+
+bool EditorModel::RestoreNewestStep(std::vector<EditedValues>& from, std::vector<EditedValues>& to) {
+  // An edit not yet recorded is newer than anything to undo or redo: it becomes a step, and the redo is gone.
   CommitStep();
-  if (redo_.empty()) return false;
-  undo_.push_back(std::move(committed_));
-  committed_ = std::move(redo_.back());
-  redo_.pop_back();
+  if (from.empty()) return false;
+  to.push_back(std::move(committed_));
+  committed_ = std::move(from.back());
+  from.pop_back();
   RestoreEditedValues(committed_);
   return true;
 }

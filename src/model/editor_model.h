@@ -290,6 +290,9 @@ class EditorModel {
   void WriteGoods(BuildingsDocument& settings) const;
 
   void RestoreEditedValues(const EditedValues& values);
+  // Undo (from the undo list to the redo list) or redo (the other way): the values of the newest step of
+  // `from` come back, the values they replace go onto `to`. False when `from` is empty.
+  bool RestoreNewestStep(std::vector<EditedValues>& from, std::vector<EditedValues>& to);
   // A load's values are where the next step starts from.
   void TakeLoadedPublicServiceAsCommitted();
 
