@@ -14,6 +14,7 @@
 #include "app/desktop_entry.h"
 #include "core/error.h"
 #include "core/text.h"
+#include "editor/editor.h"
 #include "editor/event_log.h"
 #include "environment/mod_loader_log.h"
 #include "modgen/mod_fingerprint.h"
@@ -142,18 +143,6 @@ class Findings {
   bool wrong_ = false;
 };
 
-QString PartName(EditorPart part) {
-  switch (part) {
-    case EditorPart::kItemBuildings:
-      return Translated(TranslatableText("editor", "Itemgebäude"));
-    case EditorPart::kPublicService:
-      return Translated(TranslatableText("editor", "Gebäude Einflussbereiche"));
-    case EditorPart::kGoodsControl:
-      break;
-  }
-  return Translated(TranslatableText("editor", "Warensteuerung"));
-}
-
 void NoArguments(const CommandRun& run, const char* command) {
   if (!run.arguments().isEmpty()) {
     throw UsageError{Translated(
@@ -227,10 +216,10 @@ int CheckCommand(CommandRun& run) {
     for (EditorPart part : kEditorParts) {
       const PartLoadState& state = editor.loadState(part);
       if (state.loaded) {
-        findings.Fine(Translated(
-            Message(TranslatableText("CommandLine", "%1: geladen"), {PartName(part).toStdString()})));
+        findings.Fine(Translated(Message(TranslatableText("CommandLine", "%1: geladen"),
+                                         {Translated(PartName(part)).toStdString()})));
       } else {
-        findings.Wrong(PartName(part) + QStringLiteral(": ") + Translated(state.failure));
+        findings.Wrong(Translated(PartName(part)) + QStringLiteral(": ") + Translated(state.failure));
       }
     }
   } else {

@@ -91,11 +91,12 @@ void PrintTable(const EditorModel& model) {
   }
 }
 
-// A value as JSON: a number, true or false, or the item buildings' names as an array.
+// A value as JSON: a number (as the command line writes it), true or false, or the item buildings' names as
+// an array.
 std::string Json(const NamedValue& value, const ValueSetting& setting) {
   switch (value.form) {
     case ValueForm::kNumber:
-      return std::to_string(std::get<int>(setting));
+      return ValueText(value, setting);
     case ValueForm::kYesNo:
       return std::get<bool>(setting) ? "true" : "false";
     case ValueForm::kItemBuildings:

@@ -70,18 +70,6 @@ constexpr SourceText kNotUnpacked = TranslatableText("editor", "Die Vorlage konn
 constexpr SourceText kFolderBack =
     TranslatableText("editor", "Der bisherige Vorlagenordner wurde wiederhergestellt. %1");
 
-SourceText PartName(EditorPart part) {
-  switch (part) {
-    case EditorPart::kItemBuildings:
-      return kItemBuildingsPart;
-    case EditorPart::kPublicService:
-      return kPublicServicePart;
-    case EditorPart::kGoodsControl:
-      break;
-  }
-  return kGoodsControlPart;
-}
-
 // The messages in one line, separated by commas.
 Message JoinedList(std::vector<Message> items) {
   if (items.empty()) return Message();
@@ -113,6 +101,18 @@ environment::ModInTheLog ModNamesInTheLog() {
 }
 
 }  // namespace
+
+SourceText PartName(EditorPart part) {
+  switch (part) {
+    case EditorPart::kItemBuildings:
+      return kItemBuildingsPart;
+    case EditorPart::kPublicService:
+      return kPublicServicePart;
+    case EditorPart::kGoodsControl:
+      break;
+  }
+  return kGoodsControlPart;
+}
 
 Editor::Editor(std::filesystem::path programFolder) {
   if (!programFolder.empty()) SetProgramFolder(std::move(programFolder));

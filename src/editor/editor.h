@@ -25,6 +25,9 @@ enum class EditorPart { kItemBuildings, kPublicService, kGoodsControl };
 inline constexpr std::array<EditorPart, 3> kEditorParts = {
     EditorPart::kItemBuildings, EditorPart::kPublicService, EditorPart::kGoodsControl};
 
+// The part's name as the player reads it, its panel's heading ("Itemgebäude").
+SourceText PartName(EditorPart part);
+
 // How the last load of a part went.
 struct PartLoadState {
   bool loaded = false;
