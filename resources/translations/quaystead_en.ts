@@ -1394,6 +1394,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
         <translation>The preset “%1” is now ready under “Presets”.</translation>
     </message>
+    <message>
+        <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
+        <translation>Values changed since “Create modification”: the mod still has the previous ones.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

@@ -1394,6 +1394,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
         <translation>El preajuste «%1» ya está disponible en «Preajustes».</translation>
     </message>
+    <message>
+        <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
+        <translation>Valores cambiados desde «Crear mod»: el mod aún tiene los anteriores.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

@@ -1394,6 +1394,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
         <translation>Le préréglage «&#xa0;%1&#xa0;» est maintenant disponible sous «&#xa0;Préréglages&#xa0;».</translation>
     </message>
+    <message>
+        <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
+        <translation>Valeurs modifiées depuis «&#xa0;Créer la modification&#xa0;»&#xa0;: la modification a encore les précédentes.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

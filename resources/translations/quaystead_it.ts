@@ -1394,6 +1394,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
         <translation>Il preset «%1» è ora disponibile in «Preset».</translation>
     </message>
+    <message>
+        <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
+        <translation>Valori cambiati dopo «Crea la mod»: la mod ha ancora quelli precedenti.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

@@ -1394,6 +1394,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
         <translation>Ustawienie „%1” jest teraz dostępne w „Ustawienia”.</translation>
     </message>
+    <message>
+        <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
+        <translation>Wartości zmienione od „Utwórz modyfikację”: modyfikacja ma jeszcze poprzednie.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

@@ -1394,6 +1394,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
         <translation>A predefinição “%1” agora está disponível em “Predefinições”.</translation>
     </message>
+    <message>
+        <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
+        <translation>Valores alterados desde “Criar modificação”: o mod ainda tem os anteriores.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

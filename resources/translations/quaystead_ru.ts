@@ -1394,6 +1394,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Die Voreinstellung „%1“ steht jetzt unter „Voreinstellungen“ bereit.</source>
         <translation>Набор настроек «%1» теперь доступен в «Наборы».</translation>
     </message>
+    <message>
+        <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
+        <translation>Значения изменены после «Создать модификацию»: в модификации ещё прежние.</translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

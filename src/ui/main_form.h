@@ -175,7 +175,9 @@ class MainForm : public QWidget {
   // What "Modifikation erzeugen" did: the line above the actions, and the message window when the mod was
   // removed, a copy lies in the player's own mods folder or the loader's cache could not be removed.
   void ShowCreateResult(const ModGenerationResult& result);
-  // The line above the actions for the last result, in the current language; the next action hides it.
+  // The line above the actions for the last result, in the current language; the next action over files
+  // hides it. Once a value differs from those the mod was made from, the line says that the mod has the
+  // previous values (an undo back to them brings the result back: it is true again).
   void ShowResultLine();
   void HideResultLine();
   // Reads the loader's log and shows its verdict on the mod while the game does not run.
@@ -234,7 +236,8 @@ class MainForm : public QWidget {
   QLabel* modResult_ = nullptr;
   ClickableImage* modVerdict_ = nullptr;
   std::optional<ModGenerationResult> shownResult_;  // what ModResultLabel tells of
-  QString shownFingerprint_;  // the co-op code of the mod written, when it could be read
+  QString shownFingerprint_;                  // the co-op code of the mod written, when it could be read
+  std::optional<EditorValues> resultValues_;  // the values the shown result was made from
   environment::ModLoaderVerdict verdict_;
   bool gameWasRunning_ = false;
   QTimer* prozessTimer_ = nullptr;

@@ -43,6 +43,8 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] {
           commitPending_ = false;
           CommitFinishedAction();
+          // A value the player changed may part the window from the mod the result line tells of.
+          if (shownResult_) ShowResultLine();
         });
       }
       break;
@@ -60,11 +62,13 @@ void MainForm::CommitFinishedAction() {
 void MainForm::UndoEdit() {
   if (EnclosingNumberBox(focusWidget(), this) != nullptr) return;
   if (panels_->Undo()) state_.unsavedChanges = true;
+  ShowResultLine();
 }
 
 void MainForm::RedoEdit() {
   if (EnclosingNumberBox(focusWidget(), this) != nullptr) return;
   if (panels_->Redo()) state_.unsavedChanges = true;
+  ShowResultLine();
 }
 
 }  // namespace quaystead

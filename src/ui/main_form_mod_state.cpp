@@ -118,6 +118,7 @@ QString ResultSummary(const ModGenerationResult& result, const QString& folder) 
 
 void MainForm::ShowCreateResult(const ModGenerationResult& result) {
   shownResult_ = result;
+  resultValues_ = editor_.model().TakeEditorValues();
   shownFingerprint_.clear();
   if (result.outcome == ModGenerationResult::Outcome::Written) {
     try {
@@ -152,6 +153,7 @@ void MainForm::ShowCreateResult(const ModGenerationResult& result) {
 
 void MainForm::HideResultLine() {
   shownResult_.reset();
+  resultValues_.reset();
   ShowResultLine();
 }
 
@@ -170,6 +172,14 @@ void MainForm::ShowResultLine() {
   const QString folder = PathText(shownResult_->modFolder);
   const QString whole = ResultSummary(*shownResult_, folder) + code;
   const QFontMetrics metrics(modResult_->font());
+  if (resultValues_ && *resultValues_ != editor_.model().TakeEditorValues()) {
+    // The result is true of the mod, no longer of the window; the tool tip still tells what was done.
+    modResult_->setText(metrics.elidedText(
+        tr("Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen."),
+        Qt::ElideRight, modResult_->contentsRect().width()));
+    modResult_->setToolTip(whole);
+    return;
+  }
   const int room = modResult_->contentsRect().width() -
                    metrics.horizontalAdvance(ResultSummary(*shownResult_, QString()) + code);
   modResult_->setText(ResultSummary(*shownResult_, metrics.elidedText(folder, Qt::ElideMiddle, room)) + code);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
@@ -105,6 +106,41 @@ TEST_F(ModStateWindowTest, CreateSaysWhatWasWrittenAndWhereUntilTheNextAction) {
 
   ClickControl("SaveBtn");
   EXPECT_TRUE(ResultLine()->isHidden());
+}
+
+// A value changed after the write parts the window from the mod: the line says the mod has the previous
+// values, in the window's language, and the tool tip still tells what was written; the undo back to the
+// written values makes the result true again, and the line shows it again.
+TEST_F(ModStateWindowTest, AChangeAfterTheWriteSaysTheModHasThePreviousValuesUntilUndoneOrWrittenAgain) {
+  ModalAnswers answers({});
+  CreateWithTownHallAt18();
+  const QString written = ResultLine()->text();
+  const QString writtenTip = ResultLine()->toolTip();
+  ASSERT_THAT(written.toStdString(), testing::StartsWith("Modifikation geschrieben: ein geänderter Wert"));
+  const QString outdated =
+      "Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.";
+
+  RaiseTownHallRadius({Qt::Key_Up});  // still in the box: the line follows once the key is handled
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ResultLine()->text(), outdated);
+  EXPECT_EQ(ResultLine()->toolTip(), writtenTip);
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kEnglish));
+  EXPECT_EQ(ResultLine()->text(),
+            "Values changed since “Create modification”: the mod still has the previous ones.");
+  ASSERT_TRUE(ChooseLanguage(*window_, Language::kGerman));
+
+  QTest::mouseClick(Control("BackImage"), Qt::LeftButton, {}, QPoint(470, 870));  // the box's edit ends
+  QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(TownHallRadiusText(), "18");
+  EXPECT_EQ(ResultLine()->text(), written);
+  QTest::keyClick(window_.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(ResultLine()->text(), outdated);
+
+  ClickControl("CreateModBtn");
+  EXPECT_THAT(ResultLine()->text().toStdString(),
+              testing::StartsWith("Modifikation geschrieben: ein geänderter"));
+  EXPECT_NE(ResultLine()->toolTip(), writtenTip) << "the new mod's code";
+  window_->state().unsavedChanges = false;
 }
 
 struct ResetCase {
