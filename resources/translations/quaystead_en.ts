@@ -1398,6 +1398,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
         <translation>Values changed since “Create modification”: the mod still has the previous ones.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>Die Modifikation im Spiel bleibt, wie sie geschrieben ist, <byte value="xd"/>bis Sie „Modifikation erzeugen“ wählen.<byte value="xd"/></source>
+        <translation><byte value="xd"/>The mod in the game stays as it was written <byte value="xd"/>until you choose “Create modification”.<byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

@@ -1398,6 +1398,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
         <translation>Valores cambiados desde «Crear mod»: el mod aún tiene los anteriores.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>Die Modifikation im Spiel bleibt, wie sie geschrieben ist, <byte value="xd"/>bis Sie „Modifikation erzeugen“ wählen.<byte value="xd"/></source>
+        <translation><byte value="xd"/>El mod del juego se queda tal como se escribió <byte value="xd"/>hasta que elija «Crear mod».<byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

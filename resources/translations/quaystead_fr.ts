@@ -1398,6 +1398,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
         <translation>Valeurs modifiées depuis «&#xa0;Créer la modification&#xa0;»&#xa0;: la modification a encore les précédentes.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>Die Modifikation im Spiel bleibt, wie sie geschrieben ist, <byte value="xd"/>bis Sie „Modifikation erzeugen“ wählen.<byte value="xd"/></source>
+        <translation><byte value="xd"/>La modification dans le jeu reste telle qu&apos;elle a été écrite <byte value="xd"/>jusqu&apos;à ce que vous choisissiez «&#xa0;Créer la modification&#xa0;».<byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

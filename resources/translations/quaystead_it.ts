@@ -1398,6 +1398,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
         <translation>Valori cambiati dopo «Crea la mod»: la mod ha ancora quelli precedenti.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>Die Modifikation im Spiel bleibt, wie sie geschrieben ist, <byte value="xd"/>bis Sie „Modifikation erzeugen“ wählen.<byte value="xd"/></source>
+        <translation><byte value="xd"/>La mod nel gioco resta com&apos;è stata scritta <byte value="xd"/>finché non scegli «Crea la mod».<byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

@@ -1398,6 +1398,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
         <translation>Wartości zmienione od „Utwórz modyfikację”: modyfikacja ma jeszcze poprzednie.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>Die Modifikation im Spiel bleibt, wie sie geschrieben ist, <byte value="xd"/>bis Sie „Modifikation erzeugen“ wählen.<byte value="xd"/></source>
+        <translation><byte value="xd"/>Modyfikacja w grze pozostaje taka, jak została zapisana, <byte value="xd"/>dopóki nie wybierzesz „Utwórz modyfikację”.<byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

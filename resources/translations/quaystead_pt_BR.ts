@@ -1398,6 +1398,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Werte seit „Modifikation erzeugen“ geändert: die Modifikation hat noch die vorigen.</source>
         <translation>Valores alterados desde “Criar modificação”: o mod ainda tem os anteriores.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>Die Modifikation im Spiel bleibt, wie sie geschrieben ist, <byte value="xd"/>bis Sie „Modifikation erzeugen“ wählen.<byte value="xd"/></source>
+        <translation><byte value="xd"/>O mod no jogo continua como foi gravado <byte value="xd"/>até você escolher “Criar modificação”.<byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>quaystead::MessageForm</name>

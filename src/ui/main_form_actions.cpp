@@ -46,6 +46,12 @@ constexpr SourceText kFullResetHeader =
 constexpr SourceText kFullResetMessage =
     TranslatableText("quaystead::MainForm",
                      "\rDiese Aktion setzt alle Einstellungen auf die \rStandardwerte des Spiels zurück.\r");
+// The reset changes the window's values, not the mod the game loads: a player who resets to be rid of the
+// mod has to write it again (which then removes it).
+constexpr SourceText kFullResetModNote =
+    TranslatableText("quaystead::MainForm",
+                     "\rDie Modifikation im Spiel bleibt, wie sie geschrieben ist, \rbis Sie „Modifikation "
+                     "erzeugen“ wählen.\r");
 constexpr SourceText kUnsavedHeader =
     TranslatableText("quaystead::MainForm", "Einstellungen nicht gespeichert");
 constexpr SourceText kUnsavedMessage = TranslatableText(
@@ -246,7 +252,9 @@ void MainForm::CreateModBtnClick() {
 
 void MainForm::FullResetImgClick() {
   RunAction([this] {
-    if (!Confirm(Translated(kFullResetHeader), Translated(kFullResetMessage), tr("Zurücksetzen"))) return;
+    if (!Confirm(Translated(kFullResetHeader), Translated(kFullResetMessage) + Translated(kFullResetModNote),
+                 tr("Zurücksetzen")))
+      return;
     HideResultLine();
     editor_.FullReset(services_.Template());
     // A start-up that an error ended early left the window unfinished: the reset completes it.

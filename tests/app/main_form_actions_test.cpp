@@ -131,7 +131,20 @@ TEST_F(MainFormActionsTest, FullResetAnsweredAbbrechenChangesNothing) {
 
   EXPECT_THAT(answers.asked, ElementsAre("Alle Einstellungen zurücksetzen"));
   EXPECT_EQ(messageForm_->message(),
-            "\rDiese Aktion setzt alle Einstellungen auf die \rStandardwerte des Spiels zurück.\r");
+            "\rDiese Aktion setzt alle Einstellungen auf die \rStandardwerte des Spiels zurück.\r\rDie "
+            "Modifikation im Spiel bleibt, wie sie geschrieben ist, \rbis Sie „Modifikation erzeugen“ "
+            "wählen.\r");
+  UseLanguage(Language::kEnglish);
+  {
+    ModalAnswers english({"AbortBtn"});
+    ClickControl("FullResetImg");
+    EXPECT_THAT(english.asked, ElementsAre("Reset all settings"));
+  }
+  EXPECT_EQ(
+      messageForm_->message(),
+      "\rThis action resets all settings to the \rgame's default values.\r\rThe mod in the game stays as "
+      "it was written \runtil you choose “Create modification”.\r");
+  UseLanguage(Language::kGerman);
   EXPECT_EQ(ReadBytes(SettingsFile()), settingsBefore);
   EXPECT_EQ(fs::last_write_time(SettingsFile()), writtenBefore);
   EXPECT_EQ(TownHallRadiusText(), "19");
