@@ -25,11 +25,12 @@ Demo::Demo() : folder_(QDir::tempPath() + QStringLiteral("/quaystead-demo-XXXXXX
   platform::WriteFileBytes(executable, "MZ");
   platform::CreateFolders(GameFolder() / "mods");
   platform::CreateFolders(ProgramFolder());
-#ifndef _WIN32
-  // The record file is read from XDG_CONFIG_HOME whenever it is needed.
-  platform::CreateFolders(Root() / "config");
-  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(PathToUtf8(Root() / "config")));
-#endif
+  // Where the record is a file (the system has no registry), it is read from XDG_CONFIG_HOME whenever it is
+  // needed.
+  if (!platform::RegistryFilePath().empty()) {
+    platform::CreateFolders(Root() / "config");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(PathToUtf8(Root() / "config")));
+  }
   environment::UseRecordKeyPath(kDemoRecordKeyPath);
   platform::RegistryKey record(platform::RegistryHive::CurrentUser, environment::RecordKeyPath(),
                                platform::RegistryAccess::Full, true);
