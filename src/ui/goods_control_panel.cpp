@@ -236,11 +236,8 @@ SourceText GoodsControlPanel::Caption(Value value) {
 }
 
 void GoodsControlPanel::SetEditable(bool editable) {
-  for (Controls& controls : values_.items) {
-    controls.box->setEnabled(editable);
-    controls.reset->setEnabled(editable);
-    if (!editable) controls.dot->hide();
-  }
+  for (Controls& controls : values_.items)
+    panel::EnableEdits({controls.box, controls.reset}, controls.dot, editable);
 }
 
 }  // namespace quaystead

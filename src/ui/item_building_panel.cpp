@@ -326,12 +326,8 @@ void ItemBuildingPanel::ShowGameNames(const std::map<std::pair<std::string, int>
 
 void ItemBuildingPanel::SetEditable(bool editable) {
   for (Controls& controls : buildings_.items) {
-    for (QWidget* control : {static_cast<QWidget*>(controls.groupBox), static_cast<QWidget*>(controls.radius),
-                             static_cast<QWidget*>(controls.reset)}) {
-      control->setEnabled(editable);
-    }
     for (QCheckBox* box : controls.items) box->setEnabled(editable);
-    if (!editable) controls.dot->hide();
+    panel::EnableEdits({controls.groupBox, controls.radius, controls.reset}, controls.dot, editable);
   }
 }
 

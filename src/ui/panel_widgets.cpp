@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 #include <system_error>
 
 #include "ui/clickable_image.h"
@@ -140,6 +141,11 @@ NumberBox* MakeNumberBox(QWidget* form, const QString& name, const QRect& geomet
   box->setValue(settings.value);
   box->setBackgroundColor(background);
   return box;
+}
+
+void EnableEdits(std::initializer_list<QWidget*> controls, QLabel* marker, bool editable) {
+  for (QWidget* control : controls) control->setEnabled(editable);
+  if (!editable) marker->hide();
 }
 
 void RunHandler(const ErrorBox& showError, QWidget* form, const std::function<void()>& work) {

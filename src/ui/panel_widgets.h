@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 
 #include "model/editor_model.h"
 #include "ui/translation.h"
@@ -94,6 +95,10 @@ struct NumberBoxSettings {
 };
 NumberBox* MakeNumberBox(QWidget* form, const QString& name, const QRect& geometry,
                          const NumberBoxSettings& settings, const QColor& background);
+
+// Enables or disables controls the player edits; disabled, their change marker is hidden (a value the player
+// cannot change shows no change).
+void EnableEdits(std::initializer_list<QWidget*> controls, QLabel* marker, bool editable);
 
 // Shows an error that ended an event handler; the program keeps running.
 using ErrorBox = std::function<void(const QString& message)>;

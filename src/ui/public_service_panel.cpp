@@ -363,17 +363,9 @@ SourceText PublicServicePanel::AllBuildingsCaption() {
 }
 
 void PublicServicePanel::SetEditable(bool editable) {
-  for (QWidget* control : {static_cast<QWidget*>(useForAll_), static_cast<QWidget*>(useForAllValue_),
-                           static_cast<QWidget*>(allResetImage_)}) {
-    control->setEnabled(editable);
-  }
-  if (!editable) useForAllDot_->hide();
+  panel::EnableEdits({useForAll_, useForAllValue_, allResetImage_}, useForAllDot_, editable);
   if (!rowsCreated_) return;
-  for (Row& row : rows_) {
-    row.value->setEnabled(editable);
-    row.reset->setEnabled(editable);
-    if (!editable) row.dot->hide();
-  }
+  for (Row& row : rows_) panel::EnableEdits({row.value, row.reset}, row.dot, editable);
 }
 
 }  // namespace quaystead
