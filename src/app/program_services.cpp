@@ -254,11 +254,18 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
   return unpacking.succeeded();
 }
 
+bool ProgramServices::RegisterDisplayFont() {
+  if (!displayFontRegistered_) {
+    displayFontRegistered_ = QFontDatabase::addApplicationFontFromData(DisplayFont()) != -1;
+    // The bold face, where the pictures' labels and the warning use it, instead of a thickened regular one.
+    if (*displayFontRegistered_) QFontDatabase::addApplicationFontFromData(ResourceBytes(artwork::kBoldFont));
+  }
+  return *displayFontRegistered_;
+}
+
 bool ProgramServices::LoadDisplayFont(QWidget& window) {
   QFont font;
-  if (QFontDatabase::addApplicationFontFromData(DisplayFont()) != -1) {
-    // The bold face, where the pictures' labels and the warning use it, instead of a thickened regular one.
-    QFontDatabase::addApplicationFontFromData(ResourceBytes(artwork::kBoldFont));
+  if (RegisterDisplayFont()) {
     font = QFont("Heuristica");
   } else {
     ShowPlainMessage(Translated(kFontReplaced));

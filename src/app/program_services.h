@@ -75,6 +75,10 @@ class ProgramServices : public WindowServices {
   // ---- What the window needs ----
   quaystead::TemplateArchive Template() override;
   bool LoadDisplayFont(QWidget& window) override;
+  // Registers the embedded display font's two faces for this process, once per services: before the window's
+  // controls are made, so that each label is measured in the face it shows (the window's font names that
+  // face from the start). False when the regular face is refused; LoadDisplayFont then tells the player.
+  bool RegisterDisplayFont();
   QString VersionString() override;
   void ShowError(const QString& message) override;
   void RememberLanguage(Language language) override;
@@ -100,6 +104,7 @@ class ProgramServices : public WindowServices {
 
  private:
   bool toldOfDataFolder_ = false;
+  std::optional<bool> displayFontRegistered_;
 };
 
 }  // namespace quaystead

@@ -34,6 +34,8 @@ std::unique_ptr<MainForm> OpenMainWindow(Editor& editor, ProgramServices& servic
     }
   }
   MainForm::OpenKeptPictures(programFolder);
+  // Without its face the window's controls would be measured in a system font first, then all again.
+  services.RegisterDisplayFont();
   auto window = std::make_unique<MainForm>(editor, services);
   window->FinishStartup(PrepareEditor(editor, services));
   return window;
