@@ -119,7 +119,7 @@ bool PresetStore::Exists(std::string_view name) const {
   return std::filesystem::is_regular_file(FileOf(name), error);
 }
 
-void PresetStore::Save(std::string_view name, const EditorModel& model) const {
+void PresetStore::CheckNameToSave(std::string_view name) {
   CheckName(name);
   if (IsBuiltIn(name)) {
     throw Error(TranslatableText("editor",
@@ -127,6 +127,10 @@ void PresetStore::Save(std::string_view name, const EditorModel& model) const {
                                  "gelöscht werden."),
                 {std::string(name)});
   }
+}
+
+void PresetStore::Save(std::string_view name, const EditorModel& model) const {
+  CheckNameToSave(name);
   platform::CreateRealFolders(programFolder_, "presets");
   platform::WriteFileBytes(FileOf(name), PresetText(PresetOfModel(model), programVersion_));
 }

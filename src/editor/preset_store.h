@@ -38,6 +38,9 @@ class PresetStore {
   // < > : " / \ | ? * or a control character, a point or blank at its start or end, a name Windows keeps for
   // devices (CON, NUL, COM1 ...).
   static void CheckName(std::string_view name);
+  // CheckName, and an Error too for the built-in's name, which no save overwrites: the refusals of Save
+  // before it writes, for a dialog that asks again.
+  static void CheckNameToSave(std::string_view name);
 
   // The model's values as the preset of that name, replacing one there was in any letter case under the name
   // it had. An Error for the built-in's

@@ -180,6 +180,8 @@ class MainForm : public QWidget {
   // previous values (an undo back to them brings the result back: it is true again).
   void ShowResultLine();
   void HideResultLine();
+  // The line above the actions for another action's outcome (a preset saved), in place of a result.
+  void ShowResultNote(Message note);
   // Reads the loader's log and shows its verdict on the mod while the game does not run.
   void UpdateModVerdict();
   // ModVerdictLabel for the verdict last read, in the current language.
@@ -238,6 +240,7 @@ class MainForm : public QWidget {
   std::optional<ModGenerationResult> shownResult_;  // what ModResultLabel tells of
   QString shownFingerprint_;                  // the co-op code of the mod written, when it could be read
   std::optional<EditorValues> resultValues_;  // the values the shown result was made from
+  std::optional<Message> resultNote_;         // what ModResultLabel tells instead of a result
   environment::ModLoaderVerdict verdict_;
   bool gameWasRunning_ = false;
   QTimer* prozessTimer_ = nullptr;

@@ -117,6 +117,7 @@ QString ResultSummary(const ModGenerationResult& result, const QString& folder) 
 }  // namespace
 
 void MainForm::ShowCreateResult(const ModGenerationResult& result) {
+  resultNote_.reset();
   shownResult_ = result;
   resultValues_ = editor_.model().TakeEditorValues();
   shownFingerprint_.clear();
@@ -154,12 +155,28 @@ void MainForm::ShowCreateResult(const ModGenerationResult& result) {
 void MainForm::HideResultLine() {
   shownResult_.reset();
   resultValues_.reset();
+  resultNote_.reset();
+  ShowResultLine();
+}
+
+void MainForm::ShowResultNote(Message note) {
+  shownResult_.reset();
+  resultValues_.reset();
+  resultNote_ = std::move(note);
   ShowResultLine();
 }
 
 void MainForm::ShowResultLine() {
   if (modResult_ == nullptr) return;  // a language change while the window is being made
-  modResult_->setVisible(shownResult_.has_value());
+  modResult_->setVisible(shownResult_.has_value() || resultNote_.has_value());
+  if (resultNote_) {
+    const QString note = Translated(*resultNote_);
+    const QString shown = QFontMetrics(modResult_->font())
+                              .elidedText(note, Qt::ElideMiddle, modResult_->contentsRect().width());
+    modResult_->setText(shown);
+    modResult_->setToolTip(shown == note ? QString() : note);
+    return;
+  }
   if (!shownResult_) {
     modResult_->clear();
     modResult_->setToolTip(QString());

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -20,6 +21,7 @@
 
 #include "core/error.h"
 #include "core/text.h"
+#include "editor/event_log.h"
 #include "editor/preset_store.h"
 #include "model/preset.h"
 #include "ui/editor_panels.h"
@@ -209,33 +211,58 @@ void MainForm::ApplyPresetNamed(const QString& name) {
 void MainForm::SaveValuesAsPreset() {
   RunAction([this] {
     if (!PresetsUsable()) return;
-    QInputDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("PresetNameDialog"));
-    dialog.setWindowTitle(tr("Voreinstellung speichern"));
-    dialog.setLabelText(tr("Name der Voreinstellung:"));
-    dialog.setOkButtonText(tr("Speichern"));
-    dialog.setCancelButtonText(tr("Abbrechen"));
-    // Sized by its title, which in every language is wider than the label: a window manager cuts a title
-    // wider than its window ("Vorein…eichern"). Measured bold, as title bars set it, with room for their
-    // icon and buttons. Set on the name's field, since the dialog's layout sets the dialog's own minimum.
-    QFont titleFont = dialog.font();
-    titleFont.setBold(true);
-    if (auto* field = dialog.findChild<QLineEdit*>()) {
-      field->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + kTitleBarRoom);
+    // A name refused is asked for again, as typed, with the reason above the field.
+    QString typed;
+    QString refusal;
+    std::string name;
+    for (;;) {
+      QInputDialog dialog(this);
+      dialog.setObjectName(QStringLiteral("PresetNameDialog"));
+      dialog.setWindowTitle(tr("Voreinstellung speichern"));
+      const QString ask = tr("Name der Voreinstellung:");
+      dialog.setLabelText(refusal.isEmpty() ? ask : refusal + QStringLiteral("\n\n") + ask);
+      dialog.setTextValue(typed);
+      dialog.setOkButtonText(tr("Speichern"));
+      dialog.setCancelButtonText(tr("Abbrechen"));
+      // Sized by its title, which in every language is wider than the label: a window manager cuts a title
+      // wider than its window ("Vorein…eichern"). Measured bold, as title bars set it, with room for their
+      // icon and buttons. Set on the name's field, since the dialog's layout sets the dialog's own minimum.
+      // A refusal's reason breaks into lines of that width.
+      QFont titleFont = dialog.font();
+      titleFont.setBold(true);
+      if (auto* field = dialog.findChild<QLineEdit*>()) {
+        field->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) +
+                               kTitleBarRoom);
+      }
+      if (auto* label = dialog.findChild<QLabel*>()) label->setWordWrap(true);
+      if (dialog.exec() != QDialog::Accepted) return;
+      typed = dialog.textValue();
+      name = typed.trimmed().toStdString();
+      try {
+        PresetStore::CheckNameToSave(name);
+        break;
+      } catch (const Error& error) {
+        refusal = ErrorMessage(error);
+        ProgramLog().Write("refused", error.what());
+      }
     }
-    if (dialog.exec() != QDialog::Accepted) return;
-    const std::string name = dialog.textValue().trimmed().toStdString();
     const PresetStore presets = Presets();
-    PresetStore::CheckName(name);
-    if (!PresetStore::IsBuiltIn(name) && presets.Exists(name) &&
-        !Confirm(tr("Voreinstellung speichern"),
-                 tr("Die Voreinstellung „%1“ gibt es schon; sie wird durch die aktuellen Werte ersetzt.")
-                     .arg(Text(presets.KeptName(name))),
-                 tr("Ersetzen"))) {
+    const bool replaces = presets.Exists(name);
+    if (replaces && !Confirm(tr("Voreinstellung speichern"),
+                             tr("Die Voreinstellung „%1“ gibt es schon; sie wird durch die aktuellen Werte "
+                                "ersetzt.")
+                                 .arg(Text(presets.KeptName(name))),
+                             tr("Ersetzen"))) {
       return;
     }
+    const std::string kept = presets.KeptName(name);
     presets.Save(name, editor_.model());
     RefreshPresetMenu();
+    // The command line's words for the same outcome.
+    ShowResultNote(Message(
+        replaces ? TranslatableText("CommandLine", "Voreinstellung „%1“ durch die aktuellen Werte ersetzt.")
+                 : TranslatableText("CommandLine", "Voreinstellung „%1“ gespeichert."),
+        {kept}));
   });
 }
 

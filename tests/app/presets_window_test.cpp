@@ -136,6 +136,8 @@ struct LanguageCase {
   const char* importTitle;
   const char* line;       // a refusal's "Zeile 2"
   const char* newerNote;  // the note on a newer program's names
+  const char* saved;      // the result line after the preset "Koop" is saved
+  const char* replaced;   // and after it is saved again
 };
 
 void PrintTo(const LanguageCase& words, std::ostream* out) {
@@ -145,9 +147,11 @@ void PrintTo(const LanguageCase& words, std::ostream* out) {
 const LanguageCase kLanguages[] = {
     {Language::kGerman, "Kirche: 20 → 60", "Voreinstellung „Koop“ übernehmen", "übernehmen?",
      "Voreinstellung löschen", "Voreinstellung importieren", "Zeile 2",
-     "stammt von der neueren Version 99.0.0.1"},
+     "stammt von der neueren Version 99.0.0.1", "Voreinstellung „Koop“ gespeichert.",
+     "Voreinstellung „Koop“ durch die aktuellen Werte ersetzt."},
     {Language::kEnglish, "Church: 20 → 60", "Apply preset “Koop”", "Apply these values?", "Delete preset",
-     "Import preset", "Line 2", "comes from the newer version 99.0.0.1"},
+     "Import preset", "Line 2", "comes from the newer version 99.0.0.1", "Preset “Koop” saved.",
+     "Preset “Koop” replaced with the current values."},
 };
 
 class PresetsInEachLanguage : public PresetsWindowTest, public testing::WithParamInterface<LanguageCase> {
@@ -173,6 +177,16 @@ TEST_P(PresetsInEachLanguage, SaveChangeApplyAfterThePreviewAndItsCancel) {
   SetRow(4, "60");
   SaveAs("Koop");
   ASSERT_TRUE(fs::is_regular_file(PresetsFolder() / "Koop.quaystead"));
+  EXPECT_EQ(Control<QLabel>("ModResultLabel")->text(), QString::fromUtf8(GetParam().saved));
+  EXPECT_TRUE(Control<QLabel>("ModResultLabel")->isVisibleTo(window_.get()));
+  {
+    AnswerNext<MessageForm> replace([](MessageForm& question) {
+      QTest::mouseClick(question.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    });
+    SaveAs("koop");
+    EXPECT_TRUE(replace.answered) << "the question before it replaces the kept preset";
+  }
+  EXPECT_EQ(Control<QLabel>("ModResultLabel")->text(), QString::fromUtf8(GetParam().replaced));
   SetRow(4, "20");
   window_->state().unsavedChanges = false;
 
@@ -212,6 +226,48 @@ TEST_F(PresetsWindowTest, TheNameDialogFitsItsTitleInEveryLanguage) {
   }
   EXPECT_TRUE(ChooseLanguage(*window_, Language::kGerman));
   EXPECT_FALSE(fs::exists(PresetsFolder())) << "a dialog cancelled keeps nothing";
+}
+
+// A name refused opens the dialog again with the name as typed and the reason above the field, until a good
+// name or the cancel; nothing is kept for the names refused, and no error box interrupts.
+TEST_F(PresetsWindowTest, ARefusedNameIsAskedForAgainWithTheNameAndTheReason) {
+  struct Answer {
+    QString typed;      // what the player types, then "Speichern"; empty: "Abbrechen"
+    QString expected;   // the dialog's field as it opens
+    const char* label;  // a part of its label
+  };
+  const std::vector<Answer> answers = {
+      {"../Koop", "", "Name der Voreinstellung:"},
+      {"Spielwerte", "../Koop", "„../Koop“ kann nicht der Name einer Voreinstellung sein: 1 bis 64 Zeichen"},
+      {"", "Spielwerte", "„Spielwerte“ ist eingebaut und kann weder überschrieben noch gelöscht werden."},
+  };
+  std::size_t next = 0;
+  QTimer poll;
+  // Each dialog is a new one, which may lie where the one before lay: marked, not remembered by address.
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible() || dialog->property("answered").toBool() ||
+        next >= answers.size()) {
+      return;
+    }
+    dialog->setProperty("answered", true);
+    const Answer& answer = answers[next++];
+    EXPECT_EQ(dialog->textValue(), answer.expected);
+    EXPECT_THAT(dialog->labelText().toStdString(), HasSubstr(answer.label));
+    EXPECT_THAT(dialog->labelText().toStdString(), testing::EndsWith("Name der Voreinstellung:"));
+    if (answer.typed.isEmpty()) {
+      dialog->reject();
+    } else {
+      dialog->setTextValue(answer.typed);
+      dialog->accept();
+    }
+  });
+  poll.start(5);
+  Action("PresetSaveAction")->trigger();
+  EXPECT_EQ(next, answers.size());
+  EXPECT_THAT(services_.errorBoxes, IsEmpty());
+  EXPECT_FALSE(fs::exists(PresetsFolder()));
+  EXPECT_TRUE(Control<QLabel>("ModResultLabel")->isHidden()) << "nothing saved, nothing told";
 }
 
 // "Spielwerte" is always there, gives every value the game's own, and cannot be deleted.
