@@ -253,8 +253,10 @@ TEST_F(LanguageTest, TheHelpTextQuotesTheControlsAsTheWindowNamesThemInItsLangua
       EXPECT_TRUE(shown.contains(name))
           << code << ": the help text names \"" << name.toStdString() << "\", which the window does not show";
     }
-    // "Inselweit", "Alles zurücksetzen", "Modifikationen speichern" and "Modifikation erzeugen".
-    EXPECT_EQ(names, 4) << code;
+    // "Inselweit"; "Alles zurücksetzen" twice (the reset, and that it cannot be undone); "Modifikation
+    // erzeugen" three times (after the reset, the presets' co-op code, the mod); "Voreinstellungen";
+    // "Modifikationen speichern".
+    EXPECT_EQ(names, 8) << code;
   }
 }
 
