@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game_assets_sample.h"
+#include "game_running_note.h"
 #include "gamedata/game_values.h"
 #include "gamedata/rda_archive.h"
 #include "rda_writer.h"
@@ -26,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using quaystead::test::ReadBytes;
+using quaystead::test::WithoutGameNote;
 using quaystead::test::WriteBytes;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -40,19 +42,6 @@ std::string Squeezed(const std::string& text) {
     if (c != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += c;
   }
   return squeezed;
-}
-
-// The error output without create-mod's note that the game runs: on a shared machine another test may run a
-// process named like the game at any moment, and the note is no failure.
-std::string WithoutGameNote(std::string err) {
-  for (const char* note :
-       {"Das Spiel ist aktiv. Änderungen an den Modifikationen zeigen erst Wirkung nach "
-        "einem erneuten Spielstart.\n",
-        "The game is running. Changes to the modifications take effect only after the game is "
-        "started again.\n"}) {
-    if (const std::size_t at = err.find(note); at != std::string::npos) err.erase(at, std::strlen(note));
-  }
-  return err;
 }
 
 struct Outcome {

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "game_running_note.h"
 #include "main_form_fixture.h"
 #include "support/files.h"
 
@@ -48,7 +49,8 @@ class CommandLineWindowTest : public MainFormActionsTest {
     process.setProcessEnvironment(environment);
     process.start(QString::fromStdString(program.string()), arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
-    EXPECT_THAT(process.readAllStandardError().toStdString(), IsEmpty()) << arguments.join(' ').toStdString();
+    EXPECT_THAT(test::WithoutGameNote(process.readAllStandardError().toStdString()), IsEmpty())
+        << arguments.join(' ').toStdString();
     return process.exitCode();
   }
 };
