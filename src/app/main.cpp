@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", text.constData());
     return 1;
   }
+  // Read while the toolkit loads its display plugin and connects to the display; the window's fonts wait for
+  // it (OpenMainWindow).
+  quaystead::platform::StartReadingFontConfiguration();
   QApplication application(argc, argv);
   quaystead::PresentToDesktop();
   quaystead::OpenProgramLogAndRecordTheStart();

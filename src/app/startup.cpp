@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/platform.h"
 #include "ui/translation.h"
 #include "ui/window_scale.h"
 
@@ -34,7 +35,9 @@ std::unique_ptr<MainForm> OpenMainWindow(Editor& editor, ProgramServices& servic
     }
   }
   MainForm::OpenKeptPictures(programFolder);
-  // Without its face the window's controls would be measured in a system font first, then all again.
+  // Without its face the window's controls would be measured in a system font first, then all again. The
+  // font database's first use reads the system's font configuration unless the read ahead has it.
+  platform::FinishReadingFontConfiguration();
   services.RegisterDisplayFont();
   auto window = std::make_unique<MainForm>(editor, services);
   window->FinishStartup(PrepareEditor(editor, services));

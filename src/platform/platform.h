@@ -289,6 +289,18 @@ void ReleaseFilePages(const void* data, std::size_t size) noexcept;
 // list cannot be read.
 std::vector<std::string> RunningExecutableNames();
 
+// ---- Fonts ----
+
+// Starts reading the system's font configuration on a thread of its own, so that the start does meanwhile
+// what needs no font: on Linux fontconfig reads some fifty configuration files and its caches at its first
+// use (about 10 ms), which loading the toolkit's display plugin and connecting to the display outlast.
+// fontconfig keeps what it read for the whole process, and the toolkit's first use then finds it read. On
+// Windows there is nothing to read. A thread that cannot be started leaves the reading to the first use.
+void StartReadingFontConfiguration();
+// Waits until the reading StartReadingFontConfiguration started has ended (at once when none was started):
+// a first use while it is under way would read it all a second time.
+void FinishReadingFontConfiguration();
+
 // ---- Dialogs and windows ----
 
 // How far a top-level window's rectangle (the system's window rectangle, the size the system gives a window)
