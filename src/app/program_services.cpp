@@ -11,18 +11,27 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QResource>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "app/template_archive.h"
 #include "core/error.h"
@@ -143,6 +152,63 @@ void KeepTheToolkitsStateFilesPlain(const std::filesystem::path& folder) {
   }
 }
 
+// The program's icon at the menu entry's sizes, decoded from its PNGs when asked for and kept only until the
+// event loop runs again: the window system copies the pixels it is given (on X into the window's
+// _NET_WM_ICON, which making a window sets twice in a row), so keeping them would hold a third of a
+// megabyte for nothing once the window is made.
+class ProgramIconEngine : public QIconEngine {
+ public:
+  static constexpr int kSizes[] = {48, 128, 256};
+
+  QIconEngine* clone() const override { return new ProgramIconEngine; }
+  QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const int size : kSizes) sizes.append(QSize(size, size));
+    return sizes;
+  }
+  // Drawn smaller to fit, never larger than the largest.
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const QSize side(Side(size), Side(size));
+    return side.boundedTo(size) == side ? side : side.scaled(size, Qt::KeepAspectRatio);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    const int side = Side(size);
+    QImage& picture = decoded_[side];
+    if (picture.isNull()) {
+      picture.load(QStringLiteral(":/icon/quaystead_%1.png").arg(side));
+      if (!forgetting_) {
+        forgetting_ = true;
+        QTimer::singleShot(0, &guard_, [this] {
+          decoded_.clear();
+          forgetting_ = false;
+        });
+      }
+    }
+    const QSize drawn = actualSize(size, mode, state);
+    if (picture.isNull() || picture.size() == drawn) return QPixmap::fromImage(picture);
+    return QPixmap::fromImage(picture.scaled(drawn, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+ private:
+  // The smallest size that is not smaller than the one asked for, else the largest.
+  static int Side(const QSize& size) {
+    const int wanted = std::max(size.width(), size.height());
+    for (const int side : kSizes) {
+      if (side >= wanted) return side;
+    }
+    return kSizes[std::size(kSizes) - 1];
+  }
+
+  std::map<int, QImage> decoded_;
+  bool forgetting_ = false;
+  // Ends the forgetting's timer with the engine.
+  QObject guard_;
+};
+
 }  // namespace
 
 void OpenProgramLogAndRecordTheStart() {
@@ -154,11 +220,7 @@ void OpenProgramLogAndRecordTheStart() {
 void PresentToDesktop() {
   QCoreApplication::setApplicationName("Quaystead");
   QGuiApplication::setDesktopFileName(kDesktopFileName);
-  QIcon icon;
-  for (const int size : {48, 128, 256}) {
-    icon.addFile(QString(":/icon/quaystead_%1.png").arg(size), QSize(size, size));
-  }
-  QApplication::setWindowIcon(icon);
+  QApplication::setWindowIcon(QIcon(new ProgramIconEngine));
   // Windows has no registry file: there the system's own folder picker is used, and Qt writes no settings.
   if (const std::filesystem::path registry = platform::RegistryFilePath(); !registry.empty()) {
     KeepTheToolkitsStateFilesPlain(registry.parent_path());
