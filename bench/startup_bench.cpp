@@ -149,7 +149,9 @@ class Scratch {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const std::string descriptor = std::to_string(pipeEnds[1]);
     const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    std::vector<std::string> arguments = {"Xvfb", "-displayfd", descriptor,  "-screen",
+    // -noreset: the server would start over each time its last client leaves and drop a client that connects
+    // meanwhile; each measured start is a new client after the last one has gone.
+    std::vector<std::string> arguments = {"Xvfb", "-displayfd", descriptor,  "-noreset", "-screen",
                                           "0",    size,         "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());

@@ -141,7 +141,9 @@ check "ldd findet im minimalen System jede Bibliothek" test -z "$(grep 'not foun
 
 unset WAYLAND_DISPLAY
 # The display's socket is an abstract one, which the minimal system reaches as the host does.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1080x24 3>"$scratch/display" >/dev/null 2>&1 &
+# -noreset: the server would start over each time its last client leaves and drop a client that
+# connects meanwhile, which the tools here, coming and going one after the other, now and then are.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1920x1080x24 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 eventually 10 test -s "$scratch/display" || true
 display=":$(head -n 1 "$scratch/display")"

@@ -103,7 +103,9 @@ in_german() {
 }
 
 unset WAYLAND_DISPLAY
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1080x24 3>"$logs/display" >/dev/null 2>&1 &
+# -noreset: the server would start over each time its last client leaves and drop a client that
+# connects meanwhile, which the tools here, coming and going one after the other, now and then are.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1920x1080x24 3>"$logs/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 eventually 10 test -s "$logs/display" || true
 number="$(head -n 1 "$logs/display")"

@@ -27,7 +27,9 @@ cleanup() {
 trap cleanup EXIT
 
 unset WAYLAND_DISPLAY
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1080x24 3>"$scratch/display" >/dev/null 2>&1 &
+# -noreset: the server would start over each time its last client leaves and drop a client that
+# connects meanwhile, which the tools here, coming and going one after the other, now and then are.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1920x1080x24 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$scratch/display" ] && break

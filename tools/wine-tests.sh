@@ -43,7 +43,9 @@ export QUAYSTEAD_TEST_LOCALE=de-DE
 unset WAYLAND_DISPLAY
 # Xvfb takes a free display number itself and writes it once it accepts connections; a number chosen here
 # could be taken by another server between the check and the start.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" >/dev/null 2>&1 &
+# -noreset: the server would start over each time its last client leaves and drop a client that
+# connects meanwhile, which the tools here, coming and going one after the other, now and then are.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$scratch/display" ] && break

@@ -91,12 +91,17 @@ class EndToEndTest : public ::testing::Test {
     }
   }
 
-  // Xvfb picks a free display number itself and writes it to the descriptor given (its standard output).
   // The virtual screen's size.
   virtual QString ScreenSize() const { return "1920x1080"; }
 
+  // Xvfb picks a free display number itself and writes it to the descriptor given (its standard output).
+  // -noreset: by default the server starts over each time its last client leaves, and drops a client that
+  // connects meanwhile before it is answered; the tests' tools (xprop, xdotool) come and go one after the
+  // other, so openbox or a tool then and again could not open the display (more often the busier the
+  // machine).
   void StartDisplay() {
-    display_.start(xvfb_, {"-displayfd", "1", "-screen", "0", ScreenSize() + "x24", "-nolisten", "tcp"});
+    display_.start(xvfb_,
+                   {"-displayfd", "1", "-noreset", "-screen", "0", ScreenSize() + "x24", "-nolisten", "tcp"});
     ASSERT_TRUE(display_.waitForStarted(kTimeout));
     QByteArray number;
     QElapsedTimer clock;
