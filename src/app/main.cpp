@@ -43,7 +43,18 @@ class FirstPaintReport : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease) inputSeen_ = true;
+    // A press as well as a release: a key's or a menu's press may change the window, and its paint may come
+    // before the release is read.
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        inputSeen_ = true;
+        break;
+      default:
+        break;
+    }
     if ((!reported_ || inputSeen_) && event->type() == QEvent::Paint && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == &window_) {
       const bool first = !reported_;

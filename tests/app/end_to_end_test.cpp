@@ -162,6 +162,22 @@ class EndToEndTest : public ::testing::Test {
     Xdotool({"click", "1"});
   }
 
+  // The program's windows shown on the display (the menus it opens among them: each carries its class).
+  QStringList ShownWindows() {
+    return Xdotool({"search", "--onlyvisible", "--class", "^Quaystead$"}).split('\n', Qt::SkipEmptyParts);
+  }
+
+  // A click on the language choice that returns once the list of languages is open: keys sent before it is
+  // open reach the window instead (and are lost), which a busy machine makes likely.
+  void OpenLanguageChoice(const QString& window, int x, int y) {
+    const QStringList before = ShownWindows();
+    Click(window, x, y);
+    EXPECT_TRUE(Eventually([&] {
+      return std::ranges::any_of(ShownWindows(),
+                                 [&](const QString& shown) { return !before.contains(shown); });
+    })) << "the list of languages did not open";
+  }
+
   // Waits until the condition holds, letting the program work; false after the timeout.
   template <typename Condition>
   static bool Eventually(Condition condition) {
@@ -325,7 +341,7 @@ TEST_F(EndToEndTest, ThePolishChoiceSurvivesARestart) {
   const QString window =
       Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quaystead$"}).split('\n').first();
   ASSERT_FALSE(window.isEmpty());
-  Click(window, kLanguageChoiceX, kLanguageChoiceY);
+  ASSERT_NO_FATAL_FAILURE(OpenLanguageChoice(window, kLanguageChoiceX, kLanguageChoiceY));
   Xdotool({"key", "--delay", "100", "Down", "Down", "Down", "Down", "Down", "Return"});
   const fs::path record = root_ / "config" / "Quaystead" / "registry.xml";
   ASSERT_TRUE(Eventually([&] { return ReadBytes(record).find("\"Language\">pl<") != std::string::npos; }))
@@ -558,7 +574,9 @@ TEST_P(FramedTextTest, EveryTextLiesInsideTheClientAreaTheFrameLeaves) {
   const QStringList screen = ScreenSize().split('x');
   // The scale is read off the placed window: a slow start may measure it while the window still has the size
   // it was shown at, before it was placed by its frame. Placed, its outer size keeps the design's proportions
-  // and stands still from one look to the next.
+  // (its height the design's, or the frame and the used part of the client area where that is more: the
+  // frame the window manager tells, so that a window not yet fitted to it, its client area still the whole
+  // outer size, does not pass) and stands still from one look to the next.
   double scale = 1.0;
   QSize client;
   QRect previous;
@@ -569,8 +587,11 @@ TEST_P(FramedTextTest, EveryTextLiesInsideTheClientAreaTheFrameLeaves) {
     const bool steady = outer == previous;
     previous = outer;
     scale = std::min(1.0, outer.width() / 1510.0);
+    // Within a pixel: the scale read back from a whole number of pixels is the program's to half a pixel.
+    const long height = std::max(std::lround(940 * scale),
+                                 framed.frame.top() + framed.frame.bottom() + std::lround(887 * scale));
     return steady && outer.width() == static_cast<int>(std::lround(1510 * scale)) &&
-           outer.height() >= static_cast<int>(std::lround(940 * scale));
+           std::abs(outer.height() - height) <= 1;
   });
   EXPECT_TRUE(placed) << previous.width() << "x" << previous.height();
   EXPECT_TRUE(QRect(0, 0, screen[0].toInt(), screen[1].toInt()).contains(framed.outer()))
@@ -586,7 +607,7 @@ TEST_P(FramedTextTest, EveryTextLiesInsideTheClientAreaTheFrameLeaves) {
       << "German, client area " << client.width() << "x" << client.height();
 
   // English: one down from German in the list of languages.
-  Click(window, scaled(kLanguageChoiceX), scaled(kLanguageChoiceY));
+  OpenLanguageChoice(window, scaled(kLanguageChoiceX), scaled(kLanguageChoiceY));
   Xdotool({"key", "--delay", "100", "Down", "Return"});
   ASSERT_TRUE(Eventually([&] {
     const std::map<QString, ReportedText> next = NextTexts();
@@ -610,7 +631,7 @@ TEST_P(FramedTextTest, EveryTextLiesInsideTheClientAreaTheFrameLeaves) {
   }));
   ASSERT_EQ(texts.count("ModResultLabel"), 1U) << program_.readAllStandardError().toStdString();
   EXPECT_EQ(OutsideTheClientArea(texts, client), "") << "English, after the mod was written";
-  Click(window, scaled(kLanguageChoiceX), scaled(kLanguageChoiceY));
+  OpenLanguageChoice(window, scaled(kLanguageChoiceX), scaled(kLanguageChoiceY));
   Xdotool({"key", "--delay", "100", "Up", "Return"});
   ASSERT_TRUE(Eventually([&] {
     const std::map<QString, ReportedText> next = NextTexts();
