@@ -37,7 +37,7 @@ FolderSnapshot FolderSnapshot::Take(const fs::path& folder) {
     std::error_code error;
     if (fs::is_symlink(status)) {
       const fs::path target = fs::read_symlink(entry, error);
-      if (error) throw unreadable(entry, error.message());
+      if (error) throw unreadable(entry, platform::FileSystemFailureText(error));
       snapshot.entries_.push_back({entry, Kind::kLink, PathToUtf8(target)});
     } else if (fs::is_directory(status)) {
       snapshot.entries_.push_back({entry, Kind::kFolder, {}});
@@ -50,19 +50,21 @@ FolderSnapshot FolderSnapshot::Take(const fs::path& folder) {
 
   std::error_code error;
   const fs::file_status status = fs::symlink_status(folder, error);
-  if (!fs::exists(status)) return snapshot;
+  if (status.type() == fs::file_type::not_found) return snapshot;
+  // A folder that cannot even be looked at (a name too long, links in a loop on the way) is no missing one.
+  if (error) throw unreadable(folder, platform::FileSystemFailureText(error));
   add(folder, status);
   if (!fs::is_directory(status)) return snapshot;
   // Links are entries of their own: the iterator does not follow them into another folder.
   fs::recursive_directory_iterator entries(folder, fs::directory_options::none, error);
-  if (error) throw unreadable(folder, error.message());
+  if (error) throw unreadable(folder, platform::FileSystemFailureText(error));
   for (const fs::recursive_directory_iterator end; entries != end; entries.increment(error)) {
-    if (error) throw unreadable(folder, error.message());
+    if (error) throw unreadable(folder, platform::FileSystemFailureText(error));
     const fs::file_status entryStatus = entries->symlink_status(error);
-    if (error) throw unreadable(entries->path(), error.message());
+    if (error) throw unreadable(entries->path(), platform::FileSystemFailureText(error));
     add(entries->path(), entryStatus);
   }
-  if (error) throw unreadable(folder, error.message());
+  if (error) throw unreadable(folder, platform::FileSystemFailureText(error));
   return snapshot;
 }
 

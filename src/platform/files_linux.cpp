@@ -327,6 +327,10 @@ void CreateRealFolders(const std::filesystem::path& base, const std::filesystem:
   }
 }
 
+Message FileSystemFailureText(const std::error_code& error) {
+  return SystemErrorText(error);
+}
+
 void RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to) {
   FileSystemStep("rename", to);
   if (::rename(from.c_str(), to.c_str()) != 0) {

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/error.h"
@@ -326,6 +328,17 @@ void CreateRealFolders(const std::filesystem::path& base, const std::filesystem:
       ThrowFileInPlace(current);
     }
   }
+}
+
+Message FileSystemFailureText(const std::error_code& error) {
+  // The standard library reports what the system said as its error code (system category) and what the C
+  // library said as an errno value.
+  if (error.category() == std::system_category()) return SystemErrorText(static_cast<DWORD>(error.value()));
+  if (error.category() == std::generic_category()) {
+    if (const std::optional<CommonFailure> common = CommonFailureOfErrno(error.value()))
+      return CommonFailureText(*common);
+  }
+  return error.message();
 }
 
 void RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to) {

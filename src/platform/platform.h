@@ -1,8 +1,9 @@
 #pragma once
 
-// The operating-system services the program uses. Only the standard library here: this layer is also built
-// and tested without Qt. Texts and paths cross this interface as UTF-8. Each service has its Linux and its
-// Windows file; what does not depend on the system is written once, in a common file (shared.h declares it):
+// The operating-system services the program uses. Only the standard library and the core's messages here:
+// this layer is also built and tested without Qt. Texts and paths cross this interface as UTF-8. Each service
+// has its Linux and its Windows file; what does not depend on the system is written once, in a common file
+// (shared.h declares it):
 //   files and folders            files_linux.cpp, files_windows.cpp, files_common.cpp
 //   the program's folders        folders_linux.cpp, folders_windows.cpp
 //   user and clock               clock_linux.cpp, clock_windows.cpp
@@ -21,8 +22,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
+
+#include "core/message.h"
 
 namespace quaystead::platform {
 
@@ -104,6 +108,11 @@ void RenameEntry(const std::filesystem::path& from, const std::filesystem::path&
 // `target` is never missing; elsewhere by two renames. Without a `target` it is a plain rename. An Error when
 // it fails; both are then as they were.
 void SwapInFolder(const std::filesystem::path& replacement, const std::filesystem::path& target);
+
+// The reason a failure the standard library's file system functions report gives, for the code that walks a
+// folder with them: our own words for the common failures, as every failure of this layer has, where the
+// code's own text is the system's English on Linux whatever language the window speaks.
+Message FileSystemFailureText(const std::error_code& error);
 
 // Test seam for kill tests: with QUAYSTEAD_TEST_KILL_AT_STEP=N in the environment the process kills itself
 // (SIGKILL on Linux, TerminateProcess elsewhere) right before the Nth change it makes to the file system

@@ -105,6 +105,13 @@ const ErrorCase kErrorCases[] = {
      },
      "„@/XMLG/pipe“ kann nicht gesichert werden: weder Datei noch Ordner.",
      "“@/XMLG/pipe” cannot be backed up: neither a file nor a folder."},
+    {"a template folder that cannot be looked at before the reset, in our own words for the system's",
+     [](const fs::path& folder) {
+       environment::FolderSnapshot::Take(folder / "XMLG" / std::string(300, 'x'));
+     },
+     "„@/XMLG/" + std::string(300, 'x') +
+         "“ kann nicht gesichert werden: Der Name oder der Pfad ist zu lang.",
+     "“@/XMLG/" + std::string(300, 'x') + "” cannot be backed up: The name or the path is too long."},
     {"a damaged template archive, with libzip's reason",
      [](const fs::path& folder) {
        test::WriteBytes(folder / "xmlg.zip", "no zip at all");
