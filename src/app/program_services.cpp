@@ -306,6 +306,7 @@ TemplateArchive ProgramServices::Template() {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   };
   archive.extract = ExtractArchive;
+  archive.files = [](const std::string& bytes) { return ReadArchiveFiles(bytes, "xmlg.zip"); };
   return archive;
 }
 
@@ -314,6 +315,11 @@ bool ProgramServices::UnpackTemplate(const std::filesystem::path& programFolder)
   for (const Message& failure : unpacking.failures)
     ShowErrorBox(Translated(failure), Translated(kAbortCaption));
   return unpacking.succeeded();
+}
+
+void ProgramServices::RefreshTemplate(const std::filesystem::path& templateFolder) {
+  for (const Message& failure : RefreshProgramsOwnFiles(templateFolder, Template()))
+    ProgramLog().Write("template", "help not brought up to date: " + GermanText(failure));
 }
 
 bool ProgramServices::RegisterDisplayFont() {

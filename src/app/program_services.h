@@ -71,6 +71,10 @@ class ProgramServices : public WindowServices {
   // archive file. False when writing or unpacking failed; each failed step has been shown in a
   // "Programmabbruch" box. An archive file that cannot be deleted afterwards is thrown as quaystead::Error.
   virtual bool UnpackTemplate(const std::filesystem::path& programFolder);
+  // Brings the program's own files in an existing template folder (the help texts) to this version's, as
+  // RefreshProgramsOwnFiles does; a file that cannot be written goes to the program's log, and the help then
+  // shows the folder's text.
+  void RefreshTemplate(const std::filesystem::path& templateFolder);
 
   // ---- What the window needs ----
   quaystead::TemplateArchive Template() override;

@@ -14,7 +14,11 @@ bool PrepareEditor(Editor& editor, ProgramServices& services) {
     editor.SetProgramFolder(services.ProgramFolder());
     if (!services.EnsureSingleInstance()) return false;
     if (!services.LocateGame(editor)) return false;
-    if (!editor.TemplateFolderExists()) services.UnpackTemplate(editor.state().programFolder);
+    if (!editor.TemplateFolderExists()) {
+      services.UnpackTemplate(editor.state().programFolder);
+    } else {
+      services.RefreshTemplate(editor.state().templateFolder);
+    }
     return true;
   } catch (const std::exception& error) {
     // The rest of the start is skipped; the window opens as far as it is made.

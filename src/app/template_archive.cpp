@@ -2,8 +2,10 @@
 
 #include <zip.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/error.h"
@@ -48,12 +50,13 @@ std::optional<std::filesystem::path> SafeEntryPath(std::string_view entryName) {
   return relative;
 }
 
-void ExtractArchive(const std::filesystem::path& archivePath, const std::filesystem::path& destination) {
-  const std::string archiveText = PathToUtf8(archivePath);
-  // Read by the platform, as every file is (without waiting for a pipe, only a regular file, and no more
-  // than an archive of the largest template can hold), and handed to libzip in memory: libzip never opens a
-  // file by name.
-  const std::string stored = platform::ReadFileBytes(archivePath, kLargestTotal);
+namespace {
+
+// Opens the archive held in `stored` and checks every entry's name and size before anything is read; then
+// hands each entry to `take` in the archive's order: its path below the folder it unpacks into, whether it is
+// a folder, and its bytes (read to the end, which also checks its checksum).
+void ReadEntries(std::string_view stored, const std::string& archiveText,
+                 const std::function<void(const std::filesystem::path&, bool, std::string)>& take) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(stored.data(), stored.size(), 0, &error);
@@ -70,7 +73,7 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
 
   struct Entry {
     zip_uint64_t index;
-    std::filesystem::path target;
+    std::filesystem::path relative;
     bool folder;
   };
   std::vector<Entry> entries;
@@ -98,17 +101,16 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
     }
     total += stat.size;
     const bool folder = name.back() == '/' || name.back() == '\\';
-    entries.push_back({static_cast<zip_uint64_t>(index), destination / *relative, folder});
+    entries.push_back({static_cast<zip_uint64_t>(index), *relative, folder});
   }
 
   // The sizes in the directory are the archive's own word: what is unpacked is counted again.
   zip_uint64_t unpacked = 0;
   for (const Entry& entry : entries) {
     if (entry.folder) {
-      platform::CreateFolders(entry.target);
+      take(entry.relative, true, {});
       continue;
     }
-    platform::CreateFolders(entry.target.parent_path());
     std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive.get(), entry.index, 0));
     if (!file) {
       throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht gelesen werden: %2"),
@@ -117,7 +119,6 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
     std::string bytes;
     char buffer[65536];
     for (;;) {
-      // Reading to the end also checks the entry's checksum.
       const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
       if (read < 0) {
         throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht gelesen werden: %2"),
@@ -130,8 +131,36 @@ void ExtractArchive(const std::filesystem::path& archivePath, const std::filesys
         throw Error(TranslatableText("template", "Das Archiv „%1“ ist beschädigt."), {archiveText});
       }
     }
-    platform::WriteFileBytes(entry.target, bytes);
+    take(entry.relative, false, std::move(bytes));
   }
+}
+
+}  // namespace
+
+void ExtractArchive(const std::filesystem::path& archivePath, const std::filesystem::path& destination) {
+  // Read by the platform, as every file is (without waiting for a pipe, only a regular file, and no more
+  // than an archive of the largest template can hold), and handed to libzip in memory: libzip never opens a
+  // file by name.
+  const std::string stored = platform::ReadFileBytes(archivePath, kLargestTotal);
+  ReadEntries(stored, PathToUtf8(archivePath),
+              [&destination](const std::filesystem::path& relative, bool folder, std::string bytes) {
+                const std::filesystem::path target = destination / relative;
+                if (folder) {
+                  platform::CreateFolders(target);
+                  return;
+                }
+                platform::CreateFolders(target.parent_path());
+                platform::WriteFileBytes(target, bytes);
+              });
+}
+
+std::vector<TemplateFile> ReadArchiveFiles(std::string_view bytes, const std::string& archiveName) {
+  std::vector<TemplateFile> files;
+  ReadEntries(bytes, archiveName,
+              [&files](const std::filesystem::path& relative, bool folder, std::string content) {
+                if (!folder) files.push_back({relative, std::move(content)});
+              });
+  return files;
 }
 
 }  // namespace quaystead

@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "editor/template_unpacking.h"
 
 namespace quaystead {
 
@@ -15,5 +19,9 @@ std::optional<std::filesystem::path> SafeEntryPath(std::string_view entryName);
 // with one entry that would land outside `destination` is refused as a whole, and so is one that would unpack
 // to more than 8 MiB in all. Failures are thrown as quaystead::Error.
 void ExtractArchive(const std::filesystem::path& archive, const std::filesystem::path& destination);
+
+// The files of the zip archive held in `bytes`, each by its path in the archive, checked as ExtractArchive
+// checks them; nothing is written. `archiveName` names the archive in the failures (quaystead::Error).
+std::vector<TemplateFile> ReadArchiveFiles(std::string_view bytes, const std::string& archiveName);
 
 }  // namespace quaystead

@@ -1,5 +1,6 @@
 #include "editor/template_unpacking.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -89,6 +90,54 @@ void ThrowWhenArchiveLeft(const std::filesystem::path& programFolder, const Stag
     throw Error(TranslatableText("ProgramServices", "Die Datei „%1“ kann nicht gelöscht werden."),
                 {PathToUtf8(programFolder / "xmlg.zip")});
   }
+}
+
+bool IsProgramsOwnTemplateFile(const std::filesystem::path& name) {
+  const std::string text = PathToUtf8(name);
+  if (text == "Info.txt") return true;
+  // Info.<code>.txt: a language code of letters and an underscore ("pt_BR").
+  constexpr std::string_view kStart = "Info.";
+  constexpr std::string_view kEnd = ".txt";
+  if (text.size() <= kStart.size() + kEnd.size() || !text.starts_with(kStart) || !text.ends_with(kEnd))
+    return false;
+  const std::string_view code =
+      std::string_view(text).substr(kStart.size(), text.size() - kStart.size() - kEnd.size());
+  return std::all_of(code.begin(), code.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; });
+}
+
+std::vector<Message> RefreshProgramsOwnFiles(const std::filesystem::path& templateFolder,
+                                             const TemplateArchive& archive) {
+  std::vector<Message> failures;
+  if (!archive.files) return failures;
+  std::vector<TemplateFile> files;
+  try {
+    const std::string bytes = archive.bytes ? archive.bytes() : std::string();
+    if (bytes.empty()) return failures;
+    files = archive.files(bytes);
+  } catch (const std::exception& error) {
+    failures.push_back(MessageOf(error));
+    return failures;
+  }
+  for (const TemplateFile& file : files) {
+    if (file.path.parent_path() != "XMLG" || !IsProgramsOwnTemplateFile(file.path.filename())) continue;
+    const std::filesystem::path target = templateFolder / file.path.filename();
+    try {
+      // No further than the program's own text: a larger file differs anyway. Whatever cannot be read as a
+      // file of that size is written anew.
+      std::optional<std::string> present;
+      try {
+        present = platform::ReadFileBytes(target, file.bytes.size());
+      } catch (const Error&) {
+        present.reset();
+      }
+      if (present == file.bytes) continue;
+      platform::WriteFileBytes(target, file.bytes);
+    } catch (const std::exception& error) {
+      failures.push_back(MessageOf(error));
+    }
+  }
+  return failures;
 }
 
 TemplateUnpacking UnpackTemplate(const std::filesystem::path& programFolder, const TemplateArchive& archive) {

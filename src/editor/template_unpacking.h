@@ -10,6 +10,12 @@
 
 namespace quaystead {
 
+// One file of the template archive: its path in the archive ("XMLG/Info.txt") and its bytes.
+struct TemplateFile {
+  std::filesystem::path path;
+  std::string bytes;
+};
+
 // The template archive the program carries, and how a zip archive is unpacked (the program holds libzip,
 // which it loads only when it unpacks).
 struct TemplateArchive {
@@ -17,6 +23,10 @@ struct TemplateArchive {
   std::function<std::string()> bytes;
   // Extracts every entry of the archive below the destination; failures are thrown as quaystead::Error.
   std::function<void(const std::filesystem::path& archive, const std::filesystem::path& destination)> extract;
+  // The files of the archive given as bytes, each by its path in the archive, read in memory; failures are
+  // thrown as quaystead::Error. Unset: the program's own files of an existing template folder are left as
+  // they are.
+  std::function<std::vector<TemplateFile>(const std::string& bytes)> files;
 };
 
 // What an unpacking of the template ended with.
@@ -60,5 +70,18 @@ void ThrowWhenArchiveLeft(const std::filesystem::path& programFolder, const Stag
 // removes. An archive file that cannot be deleted afterwards, or a folder at its name that cannot be
 // removed before, is thrown as quaystead::Error.
 TemplateUnpacking UnpackTemplate(const std::filesystem::path& programFolder, const TemplateArchive& archive);
+
+// Whether a file of the template folder, by its name, is the program's own: the help texts (Info.txt and
+// Info.<code>.txt), which only the program writes and the help window only reads. The two settings documents
+// hold the player's values and the game's, and whatever else stands in the folder the player put there.
+bool IsProgramsOwnTemplateFile(const std::filesystem::path& name);
+
+// Brings the program's own files of an existing template folder to this program's: the folder is unpacked
+// only once, and one unpacked by an earlier version would keep that version's help for good. Each that is
+// missing or differs from the archive's is written, all or nothing (a link in its place is replaced, never
+// written through); nothing else in the folder is touched. The failures, one message each: the help window
+// then shows what the folder holds.
+std::vector<Message> RefreshProgramsOwnFiles(const std::filesystem::path& templateFolder,
+                                             const TemplateArchive& archive);
 
 }  // namespace quaystead

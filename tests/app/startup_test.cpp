@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -39,6 +40,7 @@
 #include "platform/platform.h"
 #include "startup_fixture.h"
 #include "ui/image_collection.h"
+#include "ui/info_form.h"
 #include "ui/main_form.h"
 #include "ui/picture_cache.h"
 #include "ui/translation.h"
@@ -212,19 +214,53 @@ TEST_F(StartupTest, TheBackgroundsPagesGivenBackAfterAPaintReadBackUnchanged) {
   }
 }
 
-TEST_F(StartupTest, ExistingTemplateFolderIsUsedAsItIs) {
+TEST_F(StartupTest, ExistingTemplateFoldersDocumentsAreUsedAsTheyAre) {
   WriteFile(ProgramFolder() / "XMLG" / "BuildingsShort.xml", "edited");
   WriteFile(ProgramFolder() / "xmlg.zip", "leftover");
 
   const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
 
   EXPECT_EQ(ReadBytes(ProgramFolder() / "XMLG" / "BuildingsShort.xml"), "edited");
-  EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG" / "Info.txt"));
+  // The missing original document is not unpacked again; the missing help, the program's own, is.
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "XMLG" / "BuildingsShortOrg.xml"));
+  EXPECT_EQ(ReadBytes(ProgramFolder() / "XMLG" / "Info.txt"), ReadBytes(kShippedTemplate / "Info.txt"));
   // The archive file is the program's own scratch file: what a killed unpacking left of it goes.
   EXPECT_FALSE(fs::exists(ProgramFolder() / "xmlg.zip"));
   // Without its original document the item-building panel cannot load: the sequence stops there.
   ASSERT_EQ(services_.standardErrors.size(), 1u);
   EXPECT_THAT(services_.standardErrors[0].toStdString(), HasSubstr("BuildingsShortOrg.xml"));
+}
+
+// A template folder unpacked by one of the oldest versions: its German help of then and no other language.
+// The help is the program's own and becomes this version's; the player's documents and files stay as they
+// are.
+TEST_F(StartupTest, AnOlderTemplateFoldersHelpBecomesThisProgramsAndThePlayersFilesStay) {
+  const fs::path templateFolder = ProgramFolder() / "XMLG";
+  WriteFile(templateFolder / "BuildingsShort.xml", "the player's values");
+  WriteFile(templateFolder / "BuildingsShortOrg.xml", "the game's values");
+  WriteFile(templateFolder / "Info.txt", "Alte Anleitung\r\n");
+  WriteFile(templateFolder / "Notizen.txt", "the player's own");
+
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+
+  for (const char* name : kTemplateFiles) {
+    if (std::string_view(name).starts_with("Info")) {
+      EXPECT_EQ(ReadBytes(templateFolder / name), ReadBytes(kShippedTemplate / name)) << name;
+    }
+  }
+  EXPECT_EQ(ReadBytes(templateFolder / "BuildingsShort.xml"), "the player's values");
+  EXPECT_EQ(ReadBytes(templateFolder / "BuildingsShortOrg.xml"), "the game's values");
+  EXPECT_EQ(ReadBytes(templateFolder / "Notizen.txt"), "the player's own");
+  EXPECT_THAT(services_.errorBoxes, IsEmpty());
+
+  UseLanguage(Language::kEnglish);
+  InfoForm help(templateFolder);
+  help.show();
+  EXPECT_THAT(help.findChild<QTextEdit*>("InfoEdit")->toPlainText().toStdString(),
+              testing::StartsWith(QString::fromStdString(ReadBytes(kShippedTemplate / "Info.en.txt"))
+                                      .replace("\r\n", "\n")
+                                      .toStdString()));
+  UseLanguage(Language::kGerman);
 }
 
 // What stands at xmlg.zip in the program folder when the template is unpacked: a leftover file, a folder of
