@@ -164,7 +164,15 @@ bool ChooseLanguage(const QStringList& arguments, QString& wrongCode) {
 bool WantsCommandLine(int argc, char** argv) {
   if (argc < 2) return false;
   const std::string_view first = argv[1];
-  if (first == "demo") return false;
+  if (first == "demo") {
+    // `demo --help` asks for the help as any command's --help does; the demo window takes no options.
+    for (int at = 2; at < argc; ++at) {
+      const std::string_view option = argv[at];
+      if (option == "-h" || option == "--help" || option == "-?" || option == "-v" || option == "--version")
+        return true;
+    }
+    return false;
+  }
   // The toolkit's own options for the window have one dash; -h and -v are the command line's.
   if (first.size() > 1 && first[0] == '-' && first[1] != '-')
     return first == "-h" || first == "-v" || first == "-?";

@@ -13,8 +13,9 @@ inline constexpr int kFailed = 1;      // a failure the output explains
 inline constexpr int kWrongUsage = 2;  // an unknown command or option, a missing or surplus argument
 
 // Whether the program's arguments ask for the command line rather than the window: anything but none, the
-// toolkit's own one-dash options for the window (`-platform offscreen`) and `demo`. Decided before any
-// application object exists, so that the command line never needs a display.
+// toolkit's own one-dash options for the window (`-platform offscreen`) and `demo` (but `demo --help` and
+// `demo --version`). Decided before any application object exists, so that the command line never needs a
+// display.
 bool WantsCommandLine(int argc, char** argv);
 
 // Runs the command the arguments name (the program's name first); a QCoreApplication exists. Its output goes

@@ -121,6 +121,9 @@ TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
       {{"--language", "de", "--help"}, "en_GB.UTF-8", "Exit-Status: 0 Erfolg"},
       {{"--language", "fr", "--help"}, "de_DE.UTF-8", "Commandes :\n  values [--json]\n"},
       {{"--help"}, "pl_PL.UTF-8", "Polecenia:\n"},
+      {{"demo", "--help"}, "de_DE.UTF-8", "Befehle:\n  values [--json]\n"},
+      {{"demo", "-h"}, "en_GB.UTF-8", "Commands:\n  values [--json]\n"},
+      {{"demo", "--version"}, "de_DE.UTF-8", "Quaystead 18.7.3.4\n"},
       {{"--version"}, "de_DE.UTF-8", "Quaystead 18.7.3.4\n"},
       {{"-v"}, "en_GB.UTF-8", "Quaystead 18.7.3.4\n"},
   };
