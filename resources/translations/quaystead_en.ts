@@ -309,6 +309,22 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Zeigt diese Hilfe an.</source>
         <translation>Shows this help.</translation>
     </message>
+    <message>
+        <source>NAME=WERT...</source>
+        <translation>NAME=VALUE...</translation>
+    </message>
+    <message>
+        <source>NAME...|--all</source>
+        <translation>NAME...|--all</translation>
+    </message>
+    <message>
+        <source>list|save NAME|apply NAME|DATEI [--dry-run]|export NAME DATEI|import DATEI|delete NAME</source>
+        <translation>list|save NAME|apply NAME|FILE [--dry-run]|export NAME FILE|import FILE|delete NAME</translation>
+    </message>
+    <message>
+        <source>BEFEHL</source>
+        <translation>COMMAND</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -309,6 +309,22 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Zeigt diese Hilfe an.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
+    <message>
+        <source>NAME=WERT...</source>
+        <translation>NOMBRE=VALOR...</translation>
+    </message>
+    <message>
+        <source>NAME...|--all</source>
+        <translation>NOMBRE...|--all</translation>
+    </message>
+    <message>
+        <source>list|save NAME|apply NAME|DATEI [--dry-run]|export NAME DATEI|import DATEI|delete NAME</source>
+        <translation>list|save NOMBRE|apply NOMBRE|ARCHIVO [--dry-run]|export NOMBRE ARCHIVO|import ARCHIVO|delete NOMBRE</translation>
+    </message>
+    <message>
+        <source>BEFEHL</source>
+        <translation>ORDEN</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -309,6 +309,22 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Zeigt diese Hilfe an.</source>
         <translation>Affiche cette aide.</translation>
     </message>
+    <message>
+        <source>NAME=WERT...</source>
+        <translation>NOM=VALEUR...</translation>
+    </message>
+    <message>
+        <source>NAME...|--all</source>
+        <translation>NOM...|--all</translation>
+    </message>
+    <message>
+        <source>list|save NAME|apply NAME|DATEI [--dry-run]|export NAME DATEI|import DATEI|delete NAME</source>
+        <translation>list|save NOM|apply NOM|FICHIER [--dry-run]|export NOM FICHIER|import FICHIER|delete NOM</translation>
+    </message>
+    <message>
+        <source>BEFEHL</source>
+        <translation>COMMANDE</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

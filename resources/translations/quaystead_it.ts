@@ -309,6 +309,22 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Zeigt diese Hilfe an.</source>
         <translation>Mostra questa guida.</translation>
     </message>
+    <message>
+        <source>NAME=WERT...</source>
+        <translation>NOME=VALORE...</translation>
+    </message>
+    <message>
+        <source>NAME...|--all</source>
+        <translation>NOME...|--all</translation>
+    </message>
+    <message>
+        <source>list|save NAME|apply NAME|DATEI [--dry-run]|export NAME DATEI|import DATEI|delete NAME</source>
+        <translation>list|save NOME|apply NOME|FILE [--dry-run]|export NOME FILE|import FILE|delete NOME</translation>
+    </message>
+    <message>
+        <source>BEFEHL</source>
+        <translation>COMANDO</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

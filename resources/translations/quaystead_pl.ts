@@ -309,6 +309,22 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Zeigt diese Hilfe an.</source>
         <translation>Pokazuje tę pomoc.</translation>
     </message>
+    <message>
+        <source>NAME=WERT...</source>
+        <translation>NAZWA=WARTOŚĆ...</translation>
+    </message>
+    <message>
+        <source>NAME...|--all</source>
+        <translation>NAZWA...|--all</translation>
+    </message>
+    <message>
+        <source>list|save NAME|apply NAME|DATEI [--dry-run]|export NAME DATEI|import DATEI|delete NAME</source>
+        <translation>list|save NAZWA|apply NAZWA|PLIK [--dry-run]|export NAZWA PLIK|import PLIK|delete NAZWA</translation>
+    </message>
+    <message>
+        <source>BEFEHL</source>
+        <translation>POLECENIE</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -309,6 +309,22 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Zeigt diese Hilfe an.</source>
         <translation>Mostra esta ajuda.</translation>
     </message>
+    <message>
+        <source>NAME=WERT...</source>
+        <translation>NOME=VALOR...</translation>
+    </message>
+    <message>
+        <source>NAME...|--all</source>
+        <translation>NOME...|--all</translation>
+    </message>
+    <message>
+        <source>list|save NAME|apply NAME|DATEI [--dry-run]|export NAME DATEI|import DATEI|delete NAME</source>
+        <translation>list|save NOME|apply NOME|ARQUIVO [--dry-run]|export NOME ARQUIVO|import ARQUIVO|delete NOME</translation>
+    </message>
+    <message>
+        <source>BEFEHL</source>
+        <translation>COMANDO</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

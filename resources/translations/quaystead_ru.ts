@@ -309,6 +309,22 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Zeigt diese Hilfe an.</source>
         <translation>Показывает эту справку.</translation>
     </message>
+    <message>
+        <source>NAME=WERT...</source>
+        <translation>ИМЯ=ЗНАЧЕНИЕ...</translation>
+    </message>
+    <message>
+        <source>NAME...|--all</source>
+        <translation>ИМЯ...|--all</translation>
+    </message>
+    <message>
+        <source>list|save NAME|apply NAME|DATEI [--dry-run]|export NAME DATEI|import DATEI|delete NAME</source>
+        <translation>list|save ИМЯ|apply ИМЯ|ФАЙЛ [--dry-run]|export ИМЯ ФАЙЛ|import ФАЙЛ|delete ИМЯ</translation>
+    </message>
+    <message>
+        <source>BEFEHL</source>
+        <translation>КОМАНДА</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -20,11 +20,17 @@ namespace {
 // One command: its name, what it takes and does (for the help), the options of its own, and its function.
 struct Command {
   const char* name;
-  const char* arguments;  // the arguments' syntax in the help, the same in every language ("NAME=VALUE...")
+  // The arguments' syntax in the help: the words the player replaces in the language of the error lines that
+  // name them ("NAME=WERT...", "NAME=VALUE..."); a syntax of options alone, without a context, as it stands.
+  SourceText arguments;
   SourceText summary;
   std::vector<QCommandLineOption> (*options)();
   int (*run)(CommandRun& run);
 };
+
+constexpr SourceText Untranslated(const char* text) {
+  return {nullptr, text};
+}
 
 std::vector<QCommandLineOption> NoOptions() {
   return {};
@@ -33,40 +39,43 @@ std::vector<QCommandLineOption> NoOptions() {
 // The commands in the order the help lists them. A new command is a function in commands.h and one row here.
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"values", "[--json]",
+      {"values", Untranslated("[--json]"),
        TranslatableText("CommandLine",
                         "Zeigt jeden Wert mit Namen, aktuellem Wert, Spielwert, Bereich und ob er abweicht."),
        [] { return std::vector<QCommandLineOption>{JsonOption()}; }, ValuesCommand},
-      {"set", "NAME=VALUE...", TranslatableText("CommandLine", "Setzt Werte und speichert sie."), NoOptions,
-       SetCommand},
-      {"reset", "NAME...|--all",
+      {"set", TranslatableText("CommandLine", "NAME=WERT..."),
+       TranslatableText("CommandLine", "Setzt Werte und speichert sie."), NoOptions, SetCommand},
+      {"reset", TranslatableText("CommandLine", "NAME...|--all"),
        TranslatableText("CommandLine", "Setzt Werte auf die des Spiels zurück und speichert sie."),
        [] { return std::vector<QCommandLineOption>{AllOption()}; }, ResetCommand},
-      {"create-mod", "[--write-anyway]",
+      {"create-mod", Untranslated("[--write-anyway]"),
        TranslatableText("CommandLine",
                         "Speichert und erzeugt die Modifikation, wie „Modifikation erzeugen“ im Fenster."),
        [] { return std::vector<QCommandLineOption>{WriteAnywayOption()}; }, CreateModCommand},
-      {"check", "",
+      {"check", Untranslated(""),
        TranslatableText("CommandLine",
                         "Prüft Dokumente, Vorlagenordner, Spielordner, die Änderungen gegen das installierte "
                         "Spiel und das Urteil des Mod-Loaders; eine Zeile je Befund."),
        NoOptions, CheckCommand},
-      {"status", "",
+      {"status", Untranslated(""),
        TranslatableText("CommandLine",
                         "Zeigt Spielordner, Modifikation, ob das Spiel läuft, und das Protokoll."),
        NoOptions, StatusCommand},
-      {"preset", "list|save NAME|apply NAME|FILE [--dry-run]|export NAME FILE|import FILE|delete NAME",
+      {"preset",
+       TranslatableText(
+           "CommandLine",
+           "list|save NAME|apply NAME|DATEI [--dry-run]|export NAME DATEI|import DATEI|delete NAME"),
        TranslatableText(
            "CommandLine",
            "Voreinstellungen: auflisten, die aktuellen Werte speichern, übernehmen und speichern (mit "
            "--dry-run nur zeigen), exportieren, importieren, löschen."),
        [] { return std::vector<QCommandLineOption>{DryRunOption()}; }, PresetCommand},
-      {"install-desktop-entry", "",
+      {"install-desktop-entry", Untranslated(""),
        TranslatableText("CommandLine",
                         "Legt für den angemeldeten Benutzer den Menüeintrag und das Symbol an, die dieses "
                         "Programm starten (für das portable Linux-Programm)."),
        NoOptions, InstallDesktopEntryCommand},
-      {"remove-desktop-entry", "",
+      {"remove-desktop-entry", Untranslated(""),
        TranslatableText("CommandLine", "Entfernt den Menüeintrag und das Symbol wieder."), NoOptions,
        RemoveDesktopEntryCommand},
   };
@@ -115,7 +124,10 @@ QString HelpDescription() {
                        "einem Beispielspielordner.\n\nBefehle:"));
   for (const Command& command : Commands()) {
     QString line = QStringLiteral("  ") + QLatin1String(command.name);
-    if (*command.arguments != '\0') line += QLatin1Char(' ') + QLatin1String(command.arguments);
+    const SourceText& syntax = command.arguments;
+    if (*syntax.text != '\0')
+      line += QLatin1Char(' ') +
+              (syntax.context != nullptr ? Translated(syntax) : QString::fromUtf8(syntax.text));
     description += QStringLiteral("\n%1\n      %2").arg(line, Translated(command.summary));
   }
   description += QLatin1Char('\n');
@@ -218,7 +230,7 @@ int RunCommandLine(const QStringList& arguments) {
       commandOptions.push_back(option.names().constFirst());
     }
   }
-  parser.addPositionalArgument(QStringLiteral("COMMAND"),
+  parser.addPositionalArgument(Translated(TranslatableText("CommandLine", "BEFEHL")),
                                Translated(TranslatableText("CommandLine", "Der Befehl, siehe oben.")));
 
   if (!parser.parse(arguments)) return WrongUsage(parser.errorText());
