@@ -55,8 +55,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://larchwick.net/quaystead)
-# The libraries the program links (libzip among them) come from dpkg-shlibdeps. Qt's platform plugins are only
-# loaded at run time.
+# The shared libraries the program links come from dpkg-shlibdeps (libzip is not among them: it is linked in,
+# cmake/Libzip.cmake). Qt's platform plugins are only loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 include(CPack)

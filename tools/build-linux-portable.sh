@@ -5,11 +5,11 @@
 #   bash tools/build-linux-portable.sh --libraries  only the static libraries (Qt, libzip) into the cache
 #   bash tools/build-linux-portable.sh --cached     exit status 0 when the cached libraries fit this machine
 # Qt (qtbase with the xcb platform plugin) is built statically from Debian's own qt6-base source, the version
-# of the installed Qt, as for the Windows program; libzip from Debian's source the same way, and pugixml is
-# compiled in. What every desktop has stays a shared library (tools/linux-portable-test.sh lists it): the C
-# runtime, libxcb and its extensions, xkbcommon, fontconfig and freetype; the C++ runtime is linked in. The xcb-util libraries,
-# which not every system has, are linked in from Debian's static archives. The first run takes about 12
-# minutes on 8 cores; the libraries land in /var/cache/quaystead (QUAYSTEAD_CACHE), keyed by the source
+# of the installed Qt, as for the Windows program; libzip is the static one every Linux build links
+# (tools/static-libraries.sh), and pugixml is compiled in. What every desktop has stays a shared library
+# (tools/linux-portable-test.sh lists it): the C runtime, libxcb and its extensions, xkbcommon, fontconfig and
+# freetype; the C++ runtime is linked in. The xcb-util libraries, which not every system has, are linked in from
+# Debian's static archives. The first run takes about 12 minutes on 8 cores; the libraries land in /var/cache/quaystead (QUAYSTEAD_CACHE), keyed by the source
 # versions, the compiler's and the development packages' versions and the configure options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,12 +41,6 @@ packages=(
 
 source tools/static-libraries.sh
 
-compiler_key() {
-  echo "g++ $(package_version g++) $(g++ -dumpfullversion 2>/dev/null || true)"
-  echo "libc6-dev $(package_version libc6-dev)"
-  echo "zlib1g-dev $(package_version zlib1g-dev)"
-}
-
 qt_version="" qt_prefix="" qt_key="" qt_options=()
 qt_settings() {
   qt_version="$(source_version qt6-base-dev)"
@@ -66,7 +60,7 @@ qt_settings() {
   )
   qt_key="$(
     echo "qt6-base $qt_version"
-    compiler_key
+    linux_compiler_key
     local package
     for package in "${x_packages[@]}"; do echo "$package $(package_version "$package")"; done
     echo "${qt_options[*]}"
@@ -96,41 +90,6 @@ build_qt() {
   echo "Qt gebaut in $((SECONDS - started)) s."
 }
 
-libzip_prefix=""
-build_libzip() {
-  local version key work started=$SECONDS
-  # Only deflate, which the template archive uses; no crypto library (the archive is not encrypted).
-  local options=(-DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
-    -DENABLE_OPENSSL=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF
-    -DENABLE_WINDOWS_CRYPTO=OFF -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF
-    -DCMAKE_POSITION_INDEPENDENT_CODE=ON)
-  version="$(source_version libzip-dev)"
-  libzip_prefix="$cache/libzip-$version-linux-static"
-  key="$(
-    echo "libzip $version"
-    compiler_key
-    echo "${options[*]}"
-  )"
-  if cached "$libzip_prefix" "$key"; then
-    echo "libzip $version für Linux aus dem Zwischenspeicher: $libzip_prefix"
-    return 0
-  fi
-  echo "Baue libzip $version statisch für Linux nach $libzip_prefix ..."
-  work="$cache/work/libzip-linux"
-  rm -rf "$libzip_prefix" "$work"
-  mkdir -p "$work"
-  fetch_source libzip "$version" "$work/source"
-  nice -n 10 cmake -S "$work/source" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$libzip_prefix" -DCMAKE_INSTALL_LIBDIR=lib "${options[@]}" \
-    >"$work/build.log" 2>&1 &&
-    nice -n 10 cmake --build "$work/build" --parallel "$jobs" >>"$work/build.log" 2>&1 &&
-    cmake --install "$work/build" >>"$work/build.log" 2>&1 ||
-    { tail -n 40 "$work/build.log"; echo "libzip ließ sich nicht bauen: $work/build.log" >&2; exit 1; }
-  mark_cached "$libzip_prefix" "$key"
-  rm -rf "$work"
-  echo "libzip gebaut in $((SECONDS - started)) s."
-}
-
 build_program() {
   local build="$source_dir/build/linux-portable" started=$SECONDS version staging archive name library
   local pugixml_source
@@ -139,7 +98,7 @@ build_program() {
   for library in "${xcb_util_libraries[@]}"; do
     static_archives+=("-DXCB_${library%%:*}_LIBRARY=/usr/lib/$multiarch/lib${library#*:}.a")
   done
-  QUAYSTEAD_LINUX_PREFIXES="$qt_prefix;$libzip_prefix" cmake --preset linux-portable \
+  QUAYSTEAD_LINUX_PREFIXES="$qt_prefix" cmake --preset linux-portable -DQUAYSTEAD_LIBZIP_PREFIX="$libzip_prefix" \
     -DQUAYSTEAD_PUGIXML_SOURCE_DIR="$pugixml_source" "${static_archives[@]}" >/dev/null
   CMAKE_BUILD_PARALLEL_LEVEL="$jobs" nice -n 10 cmake --build --preset linux-portable --target quaystead
 
@@ -183,7 +142,8 @@ mkdir -p "$cache"
 exec 9>"$cache/.lock-linux"
 flock 9
 build_qt
-build_libzip
+# The same libzip as every Linux build's (tools/static-libraries.sh).
+linux_libzip
 # The libraries are built; the program's own build needs no lock.
 flock -u 9
 [ "$mode" = "--libraries" ] && exit 0

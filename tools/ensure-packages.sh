@@ -31,7 +31,10 @@ fi
 packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev libgl-dev
-  libpugixml-dev libzip-dev zlib1g-dev nlohmann-json3-dev libfontconfig-dev
+  libpugixml-dev zlib1g-dev nlohmann-json3-dev libfontconfig-dev
+  # libzip is linked in, built once from Debian's source package of the installed libzip-dev's version
+  # (tools/static-libraries.sh): apt-get source unpacks it with dpkg-dev's dpkg-source.
+  libzip-dev dpkg-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # Qt's Linguist tools (lupdate, lrelease and their CMake functions) and Qt's own German and English texts.
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

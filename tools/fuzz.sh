@@ -9,7 +9,10 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 shift || true
 bash tools/ensure-packages.sh --fuzz
-cmake --preset fuzz >/dev/null
+# The static libzip the unpacking target links (tools/static-libraries.sh; built once into the cache).
+source tools/static-libraries.sh
+linux_libzip
+cmake --preset fuzz -DQUAYSTEAD_LIBZIP_PREFIX="$libzip_prefix" >/dev/null
 cmake --build --preset fuzz
 build=build/fuzz
 mkdir -p "$build/artifacts"

@@ -24,7 +24,10 @@ check "appstreamcli nimmt die Metainfo an" \
 check "appstream-util nimmt die Metainfo an" \
   appstream-util validate --nonet resources/linux/net.larchwick.Quaystead.metainfo.xml
 
-cmake --preset release >/dev/null
+# The static libzip the program links (tools/static-libraries.sh; built once into the cache).
+source tools/static-libraries.sh
+linux_libzip
+cmake --preset release -DQUAYSTEAD_LIBZIP_PREFIX="$libzip_prefix" >/dev/null
 cmake --build --preset release
 rm -f build/release/quaystead_*.deb
 (cd build/release && cpack -G DEB >/dev/null)
@@ -56,7 +59,15 @@ done
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 check "die Abhängigkeiten nennen Qt 6 (von dpkg-shlibdeps)" grep -q "libqt6widgets6" <<<"$depends"
-check "die Abhängigkeiten nennen libzip (von dpkg-shlibdeps)" grep -q "libzip" <<<"$depends"
+# libzip is linked in (static, deflate alone): neither it nor the crypto library Debian's shared libzip brings
+# is a dependency, and the program loads neither.
+check "die Abhängigkeiten nennen kein libzip (es ist eingebunden)" test -z "$(grep -o "libzip[^,]*" <<<"$depends")"
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/bin/quaystead >"$scratch/quaystead"
+needed="$(readelf -d "$scratch/quaystead" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')"
+echo "NEEDED: $(tr '\n' ' ' <<<"$needed")"
+check "das Programm braucht kein libzip und kein libcrypto (readelf -d)" \
+  test -z "$(grep -E '^lib(zip|crypto|bz2|lzma|zstd)\.' <<<"$needed")"
+check "das Programm braucht zlib (readelf -d)" grep -q '^libz\.so' <<<"$needed"
 
 # ---- lintian: its errors fail the test, its other findings are shown ----
 lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.txt" 2>&1 || true

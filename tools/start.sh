@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/ensure-packages.sh
-cmake --preset release >/dev/null
+# The static libzip the program links (tools/static-libraries.sh; built once into the cache).
+source tools/static-libraries.sh
+linux_libzip
+cmake --preset release -DQUAYSTEAD_LIBZIP_PREFIX="$libzip_prefix" >/dev/null
 cmake --build --preset release --target quaystead
 case "${1:-}" in
   "") exec build/release/src/app/quaystead ;;

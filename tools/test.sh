@@ -5,7 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-dev}"
 bash tools/ensure-packages.sh --tests
-cmake --preset "$preset" >/dev/null
+# The static libzip the program links (tools/static-libraries.sh; built once into the cache).
+source tools/static-libraries.sh
+linux_libzip
+cmake --preset "$preset" -DQUAYSTEAD_LIBZIP_PREFIX="$libzip_prefix" >/dev/null
 cmake --build --preset "$preset"
 QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "${QUAYSTEAD_TEST_JOBS:-$(nproc)}"
 bash tools/translations.sh --check

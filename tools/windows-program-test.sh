@@ -88,7 +88,9 @@ $triplet-g++-posix -std=c++20 -O2 -Wall -Wextra -Werror -municode -static -o "$d
 # The Linux build writes the mod the Windows one is compared with.
 linux_program="$source_dir/build/dev/src/app/quaystead"
 if [ ! -x "$linux_program" ]; then
-  cmake --preset dev >/dev/null
+  source tools/static-libraries.sh
+  linux_libzip
+  cmake --preset dev -DQUAYSTEAD_LIBZIP_PREFIX="$libzip_prefix" >/dev/null
   cmake --build --preset dev --target quaystead
 fi
 

@@ -14,7 +14,9 @@ for exe in "$windows_build/package/quaystead.exe" "$windows_build/bare_window.ex
     exit 1
   fi
 done
-cmake --preset dev >/dev/null
+source tools/static-libraries.sh
+linux_libzip
+cmake --preset dev -DQUAYSTEAD_LIBZIP_PREFIX="$libzip_prefix" >/dev/null
 cmake --build --preset dev --target startup_bench
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/quaystead-wine-bench.XXXXXX")"
