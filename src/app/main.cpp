@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -14,6 +16,7 @@
 #include "app/startup.h"
 #include "editor/editor.h"
 #include "platform/platform.h"
+#include "ui/control_list.h"
 #include "ui/main_form.h"
 #include "ui/picture_cache.h"
 #include "ui/translation.h"
@@ -29,7 +32,9 @@
 // over, what the window shows and in which language; when the window's title says more than the program's
 // name (the demo), ", Title=<the title>" follows. On a first start at a scale the line comes once the
 // pictures that start keeps are written. With QUAYSTEAD_TEST_GRAB=<file> as well it first saves the
-// window's own rendering there (PNG).
+// window's own rendering there (PNG), and with QUAYSTEAD_TEST_DUMP_CONTROLS=<file> the list of every control
+// the window shows (ui/control_list.h), written whole or not at all, for the start-up benchmark's yardstick
+// that makes the same controls with the toolkit alone.
 namespace {
 
 // Writes the test seam's line once the main window's first paint is done: only then is the window what the
@@ -93,6 +98,14 @@ class FirstPaintReport : public QObject {
     // The window's own rendering, for a test that compares it with what the screen shows.
     if (const QString grab = qEnvironmentVariable("QUAYSTEAD_TEST_GRAB"); !grab.isEmpty())
       window_.grab().save(grab);
+    if (const QString list = qEnvironmentVariable("QUAYSTEAD_TEST_DUMP_CONTROLS"); !list.isEmpty()) {
+      try {
+        quaystead::platform::WriteFileBytes(std::filesystem::path(list.toStdU16String()),
+                                            quaystead::ShownControlsList(window_).toStdString());
+      } catch (const std::exception& failure) {
+        std::fprintf(stderr, "controls not written: %s\n", failure.what());
+      }
+    }
     const auto* version = window_.findChild<QLabel*>("Version");
     const auto* createMod = window_.findChild<QPushButton*>("CreateModBtn");
     const QString title = window_.windowTitle() == QLatin1String("Quaystead")

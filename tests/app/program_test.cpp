@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <pugixml.hpp>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,6 +195,58 @@ TEST_F(ProgramTest, OpensItsWindowWithTheVersionAndWritesTheRecord) {
   EXPECT_EQ(log[1], "game: " + Game().string() + " (from the record)");
   EXPECT_THAT(log,
               testing::Contains("load: all parts loaded from " + (ProgramFolder() / "XMLG").string() + "/"));
+}
+
+// The list of the window's controls the start-up benchmark's yardstick is made from: written once the window
+// is shown, whole, naming each visible control with the toolkit class it is made of and what it shows.
+TEST_F(ProgramTest, ListsTheShownControlsWithTheirTextsOnceTheWindowIsShown) {
+  const fs::path list = root_ / "lists" / "controls.txt";
+  fs::create_directories(list.parent_path());
+  QProcess& program =
+      Start("de_DE.UTF-8", {{"QUAYSTEAD_TEST_DUMP_CONTROLS", QString::fromStdString(list.string())}});
+  ASSERT_EQ(WindowLine(program), "window shown, Version=18.7.3.4, CreateModBtn=Modifikation erzeugen");
+
+  // Each line's fields by key; the control's name keys the lines.
+  std::map<std::string, std::string> window;
+  std::map<std::string, std::map<std::string, std::string>> controls;
+  std::istringstream lines(ReadBytes(list));
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string kind;
+    std::getline(fields, kind, '\t');
+    std::map<std::string, std::string> values;
+    for (std::string field; std::getline(fields, field, '\t');)
+      values[field.substr(0, field.find('='))] = field.substr(field.find('=') + 1);
+    if (kind == "window") window = values;
+    if (kind == "control") controls[values["name"]] = values;
+  }
+  EXPECT_EQ(window["title"], "Quaystead");
+  EXPECT_GE(controls.size(), 200u);
+  EXPECT_THAT(controls["CreateModBtn"],
+              testing::IsSupersetOf({Pair("qtClass", "QPushButton"), Pair("text", "Modifikation erzeugen"),
+                                     Pair("font.family", "Heuristica")}));
+  EXPECT_THAT(controls["Version"],
+              testing::IsSupersetOf({Pair("qtClass", "QLabel"), Pair("text", "18.7.3.4")}));
+  const std::map<std::string, std::string>& box = controls["GuildHouseRadius"];
+  EXPECT_THAT(
+      box, testing::IsSupersetOf({Pair("class", "quaystead::NumberBox"), Pair("qtClass", "QAbstractSpinBox"),
+                                  Pair("font.family", "Heuristica")}));
+  for (const char* field : {"x", "y", "width", "height", "value", "minimum", "maximum"})
+    ASSERT_TRUE(box.count(field)) << field << " " << testing::PrintToString(box);
+  // In the window's client coordinates (the test's screen draws the window scaled down).
+  EXPECT_GT(std::stoi(box.at("width")), 0);
+  EXPECT_LE(std::stoi(box.at("x")) + std::stoi(box.at("width")), std::stoi(window["width"]));
+  EXPECT_LE(std::stoi(box.at("y")) + std::stoi(box.at("height")), std::stoi(window["height"]));
+  EXPECT_EQ(box.at("text"), box.at("value"));
+  EXPECT_LE(std::stoi(box.at("minimum")), std::stoi(box.at("value")));
+  EXPECT_LE(std::stoi(box.at("value")), std::stoi(box.at("maximum")));
+  // Hidden while the game does not run: not shown, so not listed.
+  EXPECT_EQ(controls.count("AnnoLabel"), 0u);
+  // Nothing beside the list but the list.
+  std::vector<std::string> written;
+  for (const auto& entry : fs::directory_iterator(list.parent_path()))
+    written.push_back(entry.path().filename().string());
+  EXPECT_THAT(written, ElementsAre("controls.txt"));
 }
 
 // The first start killed right before each of its file-system steps in turn (the platform's step seam):
