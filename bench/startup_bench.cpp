@@ -1,8 +1,11 @@
 // Start-up cost: the editor against a bare Qt Widgets window of the same size painting the same background
-// picture at the same scale (bench/bare_window.cpp), in paired runs on one machine. Each iteration starts
-// both programs (alternating which goes first) and measures, per process, the time from the spawn to the line
-// that says the window is shown and painted, and the peak resident memory the kernel reports for it. The bare
-// window's size is the editor's, taken from the editor's own rendering in the run before the measured ones.
+// picture at the same scale (bench/bare_window.cpp), and against that window holding the same controls as the
+// editor's, made with the toolkit alone (bench/controls_window.cpp: what the toolkit itself costs for the
+// window's content), in paired runs on one machine. Each iteration starts the three programs (taking turns
+// at going first) and measures, per process, the time from the spawn to the line that says the window is
+// shown and painted, and the peak resident memory the kernel reports for it. The yardsticks' size is the
+// editor's, taken from the editor's own rendering in the run before the measured ones; the controls from the
+// list of its controls the editor writes in that run.
 //
 // The editor runs from a program folder of its own holding a copy of the executable, pointed at a fake game
 // folder through its registry file, on an Xvfb screen of 1920x1080 (a screen it fits on unscaled, as most
@@ -15,12 +18,16 @@
 // template folder before each run.
 //
 // Counters (medians over the iterations): bare_ms, editor_ms, time_ratio, bare_rss_kb, editor_rss_kb,
-// rss_ratio. "Cached values against no archives" pairs two later starts of the editor instead.
+// rss_ratio (editor against the bare window); controls_ms, controls_rss_kb; floor_time_ratio and
+// floor_rss_ratio (the controls window against the bare one); editor_to_controls_time_ratio and
+// editor_to_controls_rss_ratio (the editor against the controls window). "Cached values against no
+// archives" pairs two later starts of the editor instead.
 //
 // "Wine later start" does the same for the Windows program under Wine against the bare window cross-built the
-// same way (bench/bare_window.cpp in the windows-cross build). tools/wine-startup-bench.sh prepares the Wine
-// prefix, the display and the program folder and names the two executables in QUAYSTEAD_WINE_EDITOR and
-// QUAYSTEAD_WINE_BARE_WINDOW; without them this benchmark is not registered.
+// same way (without the controls window) (bench/bare_window.cpp in the windows-cross build).
+// tools/wine-startup-bench.sh prepares the Wine prefix, the display and the program folder and names the two
+// executables in QUAYSTEAD_WINE_EDITOR and QUAYSTEAD_WINE_BARE_WINDOW; without them this benchmark is not
+// registered.
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +47,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -109,6 +117,7 @@ class Scratch {
   fs::path gameFolder() const { return root_ / "game"; }
   fs::path templateFolder() const { return programFolder_ / "XMLG"; }
   fs::path grabFile() const { return root_ / "window.png"; }
+  fs::path controlsFile() const { return root_ / "controls.json"; }
 
   std::vector<std::string> Environment() const {
     std::vector<std::string> entries;
@@ -267,16 +276,24 @@ std::pair<int, int> PngSize(const fs::path& file) {
 }
 
 // The bare window's command at the size of the editor's window: one start of the editor saves its rendering
-// (the program's QUAYSTEAD_TEST_GRAB seam; `grabName` is the file's name as the program spells it).
+// (the program's QUAYSTEAD_TEST_GRAB seam; `grabName` is the file's name as the program spells it), and,
+// when `controlsFile` is given, the list of its controls there (QUAYSTEAD_TEST_DUMP_CONTROLS).
 std::vector<std::string> BareAtEditorsSize(const std::vector<std::string>& editorCommand,
                                            std::vector<std::string> bareCommand,
                                            std::vector<std::string> environment, const fs::path& grabFile,
-                                           const std::string& grabName, int designWidth = 0) {
+                                           const std::string& grabName, int designWidth = 0,
+                                           const fs::path& controlsFile = {}) {
   fs::remove(grabFile);
   environment.push_back("QUAYSTEAD_TEST_GRAB=" + grabName);
+  if (!controlsFile.empty()) {
+    fs::remove(controlsFile);
+    environment.push_back("QUAYSTEAD_TEST_DUMP_CONTROLS=" + controlsFile.string());
+  }
   MeasureStart(editorCommand, environment);
   const auto [width, height] = PngSize(grabFile);
   if (width <= 0 || height <= 0) throw std::runtime_error("the editor saved no rendering of its window");
+  if (!controlsFile.empty() && !fs::is_regular_file(controlsFile))
+    throw std::runtime_error("the editor wrote no list of its controls");
   bareCommand.push_back(std::to_string(width));
   bareCommand.push_back(std::to_string(height));
   // The bare window draws the background at the scale the editor draws it.
@@ -304,48 +321,79 @@ double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Paired starts of the two commands; `beforeEach` runs before every pair, `warmedWhen` tells when the start
-// beforehand has left what later starts find (the scaled window's pictures, written after its first paint).
-void PairedStarts(benchmark::State& state, const std::vector<std::string>& editorCommand,
-                  const std::vector<std::string>& bareCommand, const std::vector<std::string>& environment,
-                  const std::function<void()>& beforeEach, const std::function<bool()>& warmedWhen = {}) {
-  // One start beforehand unpacks the template for the later starts and warms the file cache for both.
-  MeasureStart(editorCommand, environment, warmedWhen);
-  MeasureStart(bareCommand, environment);
+// The yardsticks' commands: the bare window's, and the controls window's (empty where it is not measured).
+struct Yardsticks {
+  std::vector<std::string> bare;
+  std::vector<std::string> controls;
+};
 
-  std::vector<double> bareTimes, editorTimes, bareMemory, editorMemory, timeRatios, memoryRatios;
-  bool editorFirst = false;
+// Paired starts of the editor and its yardsticks; `beforeEach` runs before every iteration, `warmedWhen`
+// tells when the start beforehand has left what later starts find (the scaled window's pictures). Each
+// iteration starts them one after the other, the program that goes first taking turns.
+void PairedStarts(benchmark::State& state, const std::vector<std::string>& editorCommand,
+                  const Yardsticks& yardsticks, const std::vector<std::string>& environment,
+                  const std::function<void()>& beforeEach, const std::function<bool()>& warmedWhen = {}) {
+  // One start beforehand unpacks the template for the later starts and warms the file cache for all.
+  MeasureStart(editorCommand, environment, warmedWhen);
+  MeasureStart(yardsticks.bare, environment);
+  const bool withControls = !yardsticks.controls.empty();
+  if (withControls) MeasureStart(yardsticks.controls, environment);
+
+  enum Program { kBare, kControls, kEditor };
+  std::vector<Program> order = {kBare};
+  if (withControls) order.push_back(kControls);
+  order.push_back(kEditor);
+  // Each counter's values, one per iteration; the counter is their median.
+  std::map<std::string, std::vector<double>> series;
+  std::size_t first = 0;
   for (auto _ : state) {
     beforeEach();
     StartMeasure bare;
+    StartMeasure controls;
     StartMeasure editor;
-    if (editorFirst) {
-      editor = MeasureStart(editorCommand, environment);
-      bare = MeasureStart(bareCommand, environment);
-    } else {
-      bare = MeasureStart(bareCommand, environment);
-      editor = MeasureStart(editorCommand, environment);
+    for (std::size_t turn = 0; turn < order.size(); ++turn) {
+      switch (order[(first + turn) % order.size()]) {
+        case kBare:
+          bare = MeasureStart(yardsticks.bare, environment);
+          break;
+        case kControls:
+          controls = MeasureStart(yardsticks.controls, environment);
+          break;
+        case kEditor:
+          editor = MeasureStart(editorCommand, environment);
+          break;
+      }
     }
-    editorFirst = !editorFirst;
+    first = (first + order.size() - 1) % order.size();
     state.SetIterationTime(editor.milliseconds / 1000.0);
-    bareTimes.push_back(bare.milliseconds);
-    editorTimes.push_back(editor.milliseconds);
-    bareMemory.push_back(bare.peakKilobytes);
-    editorMemory.push_back(editor.peakKilobytes);
-    timeRatios.push_back(editor.milliseconds / bare.milliseconds);
-    memoryRatios.push_back(editor.peakKilobytes / bare.peakKilobytes);
+    series["bare_ms"].push_back(bare.milliseconds);
+    series["editor_ms"].push_back(editor.milliseconds);
+    series["time_ratio"].push_back(editor.milliseconds / bare.milliseconds);
+    series["bare_rss_kb"].push_back(bare.peakKilobytes);
+    series["editor_rss_kb"].push_back(editor.peakKilobytes);
+    series["rss_ratio"].push_back(editor.peakKilobytes / bare.peakKilobytes);
+    if (withControls) {
+      series["controls_ms"].push_back(controls.milliseconds);
+      series["controls_rss_kb"].push_back(controls.peakKilobytes);
+      series["floor_time_ratio"].push_back(controls.milliseconds / bare.milliseconds);
+      series["floor_rss_ratio"].push_back(controls.peakKilobytes / bare.peakKilobytes);
+      series["editor_to_controls_time_ratio"].push_back(editor.milliseconds / controls.milliseconds);
+      series["editor_to_controls_rss_ratio"].push_back(editor.peakKilobytes / controls.peakKilobytes);
+    }
   }
-  state.counters["bare_ms"] = Median(bareTimes);
-  state.counters["editor_ms"] = Median(editorTimes);
-  state.counters["time_ratio"] = Median(timeRatios);
-  state.counters["bare_rss_kb"] = Median(bareMemory);
-  state.counters["editor_rss_kb"] = Median(editorMemory);
-  state.counters["rss_ratio"] = Median(memoryRatios);
+  for (const auto& [name, values] : series) state.counters[name] = Median(values);
 }
 
-std::vector<std::string> BareCommand(const Scratch& scratch) {
-  return BareAtEditorsSize({scratch.editor().string()}, {BARE_WINDOW_EXECUTABLE}, scratch.Environment(),
-                           scratch.grabFile(), scratch.grabFile().string(), DesignWindowWidth());
+// Both yardsticks at the editor's size, the controls window holding the controls the editor's window shows.
+Yardsticks YardsticksOf(const Scratch& scratch) {
+  Yardsticks yardsticks;
+  yardsticks.bare = BareAtEditorsSize({scratch.editor().string()}, {BARE_WINDOW_EXECUTABLE},
+                                      scratch.Environment(), scratch.grabFile(), scratch.grabFile().string(),
+                                      DesignWindowWidth(), scratch.controlsFile());
+  yardsticks.controls = {CONTROLS_WINDOW_EXECUTABLE, scratch.controlsFile().string()};
+  // The bare window's size and scale.
+  yardsticks.controls.insert(yardsticks.controls.end(), yardsticks.bare.begin() + 1, yardsticks.bare.end());
+  return yardsticks;
 }
 
 // Whether the program folder holds the pictures a scaled window keeps for the next start.
@@ -374,7 +422,7 @@ void PairedStartup(benchmark::State& state, bool firstStart, int screenWidth = 1
   const bool scaled = screenWidth < 1920;
   const fs::path programFolder = scratch.editor().parent_path();
   PairedStarts(
-      state, {scratch.editor().string()}, BareCommand(scratch), scratch.Environment(),
+      state, {scratch.editor().string()}, YardsticksOf(scratch), scratch.Environment(),
       [&] {
         if (firstStart) fs::remove_all(scratch.templateFolder());
         if (!keptPictures) RemoveScaledPictures(programFolder);
@@ -457,7 +505,7 @@ void InstallCachedValues(const Scratch& scratch, bool withTexts = true) {
 void LaterStartWithInstalledValues(benchmark::State& state) {
   Scratch scratch;
   InstallCachedValues(scratch);
-  PairedStarts(state, {scratch.editor().string()}, BareCommand(scratch), scratch.Environment(), [] {});
+  PairedStarts(state, {scratch.editor().string()}, YardsticksOf(scratch), scratch.Environment(), [] {});
 }
 
 // The same question asked directly: the editor's later start with cached values against its later start
@@ -516,7 +564,7 @@ void WineLaterStart(benchmark::State& state, const std::string& editor, const st
   const std::vector<std::string> bareCommand =
       BareAtEditorsSize({"wine", editor}, {"wine", bare}, environment, grabFile, "Z:" + grabFile.string());
   fs::remove(grabFile);
-  PairedStarts(state, {"wine", editor}, bareCommand, environment, [] {});
+  PairedStarts(state, {"wine", editor}, Yardsticks{bareCommand, {}}, environment, [] {});
 }
 
 }  // namespace

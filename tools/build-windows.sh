@@ -163,7 +163,7 @@ build_program() {
   # link time (the preset's --no-insert-timestamp), and the zip's entries that time too.
   export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 0)}"
   cmake --preset windows-cross -DQUAYSTEAD_PUGIXML_SOURCE_DIR="$pugixml_source" >/dev/null
-  CMAKE_BUILD_PARALLEL_LEVEL="$jobs" nice -n 10 cmake --build --preset windows-cross --target quaystead quaystead-cli bare_window
+  CMAKE_BUILD_PARALLEL_LEVEL="$jobs" nice -n 10 cmake --build --preset windows-cross --target quaystead quaystead-cli bare_window controls_window
   wineserver -k 2>/dev/null || true
 
   version="$(sed -nE 's/^CMAKE_PROJECT_VERSION:STATIC=(.*)$/\1/p' "$build/CMakeCache.txt")"
