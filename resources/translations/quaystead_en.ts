@@ -945,6 +945,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
         <translation>The mod&apos;s file “%1” is damaged: %2</translation>
     </message>
+    <message>
+        <source>Die Modifikation „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>The mod “%1” could not be written: %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>

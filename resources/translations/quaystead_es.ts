@@ -945,6 +945,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
         <translation>El archivo «%1» del mod está dañado: %2</translation>
     </message>
+    <message>
+        <source>Die Modifikation „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>No se ha podido escribir el mod «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>

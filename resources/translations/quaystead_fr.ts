@@ -945,6 +945,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» du mod est endommagé : %2</translation>
     </message>
+    <message>
+        <source>Die Modifikation „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>La modification «&#xa0;%1&#xa0;» n’a pas pu être écrite&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>

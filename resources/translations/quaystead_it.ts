@@ -945,6 +945,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
         <translation>Il file «%1» della mod è danneggiato: %2</translation>
     </message>
+    <message>
+        <source>Die Modifikation „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>Impossibile scrivere la mod «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>

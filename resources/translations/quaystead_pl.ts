@@ -945,6 +945,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
         <translation>Plik modyfikacji „%1” jest uszkodzony: %2</translation>
     </message>
+    <message>
+        <source>Die Modifikation „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>Nie udało się zapisać modyfikacji „%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>

@@ -945,6 +945,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
         <translation>O arquivo “%1” do mod está danificado: %2</translation>
     </message>
+    <message>
+        <source>Die Modifikation „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>Não foi possível gravar o mod “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>

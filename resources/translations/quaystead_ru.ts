@@ -945,6 +945,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>
         <translation>Файл мода «%1» повреждён: %2</translation>
     </message>
+    <message>
+        <source>Die Modifikation „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>Не удалось записать модификацию «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>panel</name>

@@ -330,9 +330,13 @@ ModGenerationResult GenerateMod(const EditorValues& values, const ModGenerationI
       platform::RenameEntry(staging / "modinfo.json", modFolder / "modinfo.json");
       platform::SwapInFolder(stagedAssets, assetFolder);
     }
-  } catch (const Error&) {
+  } catch (const Error& failure) {
     platform::DeleteFolderTree(staging);
-    throw;
+    // The staging folder is hidden and gone again: a failure the system gives a reason for is told as the
+    // mod folder's, the one the player knows, with the reason (no permission, a full disk).
+    if (failure.reasonText.empty()) throw;
+    throw Error(TranslatableText("modgen", "Die Modifikation „%1“ konnte nicht geschrieben werden: %2"),
+                {PathToUtf8(modFolder), failure.reasonText}, failure.reasonText);
   }
   // What was the asset folder is now in the staging folder.
   platform::DeleteFolderTree(staging);

@@ -94,7 +94,7 @@ void ThrowNoRegularFileToWrite(const std::filesystem::path& file) {
 
 void ThrowFolderNotMade(const std::filesystem::path& folder, const Message& reason) {
   throw Error(TranslatableText("platform", "Der Ordner „%1“ konnte nicht angelegt werden: %2"),
-              {PathToUtf8(folder), reason});
+              {PathToUtf8(folder), reason}, reason);
 }
 
 void ThrowLinkInPlace(const std::filesystem::path& folder) {
@@ -121,7 +121,7 @@ void ThrowFileInPlace(const std::filesystem::path& folder) {
 void ThrowNotRenamed(const std::filesystem::path& from, const std::filesystem::path& to,
                      const Message& reason) {
   throw Error(TranslatableText("platform", "„%1“ konnte nicht in „%2“ umbenannt werden: %3"),
-              {PathToUtf8(from), PathToUtf8(to), reason});
+              {PathToUtf8(from), PathToUtf8(to), reason}, reason);
 }
 
 void SwapByMovingAside(const std::filesystem::path& replacement, const std::filesystem::path& target) {

@@ -310,7 +310,7 @@ const FailureCase kFailureCases[] = {
        ASSERT_EQ(AssetFolderPath(ModFolderPath(mods)).string().size(), 4095u);
        input.modsFolder = mods;
      },
-     "assets.xml“ konnte nicht geschrieben werden"},
+     "Ranges and Capacities“ konnte nicht geschrieben werden: Der Name oder der Pfad ist zu lang."},
 };
 
 class FailedRun : public ::testing::TestWithParam<FailureCase> {};
@@ -328,6 +328,8 @@ TEST_P(FailedRun, ReportsTheErrorAndLeavesTheEarlierManifest) {
     ADD_FAILURE() << "no error";
   } catch (const Error& error) {
     EXPECT_NE(std::string(error.what()).find(GetParam().messagePart), std::string::npos) << error.what();
+    // The staging folder is hidden and removed again: no message sends the player there.
+    EXPECT_EQ(std::string(error.what()).find(".partial"), std::string::npos) << error.what();
   }
 
   EXPECT_FALSE(fs::exists(older));
