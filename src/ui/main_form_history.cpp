@@ -59,14 +59,17 @@ void MainForm::CommitFinishedAction() {
   panels_->CommitStep();
 }
 
+// Reached from inside a number box only when its text has nothing of its own to undo or redo (NumberBox): the
+// box's edit ends here as a step of its own, which the undo then takes back (and after which nothing is left
+// to redo, as after any new edit).
 void MainForm::UndoEdit() {
-  if (EnclosingNumberBox(focusWidget(), this) != nullptr) return;
+  if (EnclosingNumberBox(focusWidget(), this) != nullptr) panels_->CommitStep();
   if (panels_->Undo()) state_.unsavedChanges = true;
   ShowResultLine();
 }
 
 void MainForm::RedoEdit() {
-  if (EnclosingNumberBox(focusWidget(), this) != nullptr) return;
+  if (EnclosingNumberBox(focusWidget(), this) != nullptr) panels_->CommitStep();
   if (panels_->Redo()) state_.unsavedChanges = true;
   ShowResultLine();
 }

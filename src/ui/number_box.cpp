@@ -112,6 +112,20 @@ Qt::KeyboardModifier NumberBox::StepModifier() const {
       style()->styleHint(QStyle::SH_SpinBox_StepModifier, nullptr, this));
 }
 
+bool NumberBox::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const QKeyCombination keys = static_cast<QKeyEvent*>(event)->keyCombination();
+    const bool undo = keys == (Qt::CTRL | Qt::Key_Z);
+    const bool redo = keys == (Qt::CTRL | Qt::Key_Y) || keys == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    // Not taken here, the keys reach the window's shortcuts.
+    if ((undo && !lineEdit()->isUndoAvailable()) || (redo && !lineEdit()->isRedoAvailable())) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QAbstractSpinBox::event(event);
+}
+
 void NumberBox::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
     const long long step = event->key() == Qt::Key_PageUp ? largeStep_ : -static_cast<long long>(largeStep_);

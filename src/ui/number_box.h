@@ -15,6 +15,9 @@ namespace quaystead {
 // one). Holding a spin button or an arrow key steps faster the longer it is held (the toolkit's
 // acceleration).
 //
+// Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z) are the text field's own while it has typing to undo or redo; with none
+// (the box was stepped, or what was typed is undone) they go to the window, as everywhere else in it.
+//
 // `changed` is raised on every change of the shown text, by the player or the program, and never when the box
 // is given the text it already shows. `clicked` is raised by a click with the left button anywhere in the
 // box.
@@ -60,6 +63,7 @@ class NumberBox : public QAbstractSpinBox {
 
  protected:
   StepEnabled stepEnabled() const override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

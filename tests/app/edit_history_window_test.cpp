@@ -1,6 +1,6 @@
 // Undo and redo in the main window, driven through its real controls and keys: each of the player's actions
-// one step, a number box's own text undo while it is being edited, the save no step, the full reset a new
-// history.
+// one step, a number box's own text undo while it is being edited (and the window's where it has no typing
+// to undo), the save no step, the full reset a new history.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -158,6 +158,26 @@ TEST_F(EditHistoryWindowTest, CtrlZInABoxBeingEditedIsTheBoxsOwn) {
   EXPECT_EQ(Shown(), ticked) << "the box's whole edit is one step";
   Undo();
   EXPECT_EQ(Shown(), before);
+}
+
+// A box stepped with the arrow keys holds no typing of its own to undo: Ctrl+Z there takes the stepping back
+// at once, as one step, and Ctrl+Y brings it again, while the box keeps the focus.
+TEST_F(EditHistoryWindowTest, CtrlZInABoxWithNothingTypedIsTheWindows) {
+  const WindowValues before = Shown();
+  auto* box = Control<QAbstractSpinBox>("PSBValue5");
+  QTest::mouseClick(box, Qt::LeftButton);
+  for (int press = 0; press < 3; ++press) QTest::keyClick(box, Qt::Key_Up);
+  QCoreApplication::processEvents();
+  const WindowValues stepped = Shown();
+  ASSERT_NE(stepped, before);
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Shown(), before) << "Ctrl+Z in the stepped box";
+  QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Shown(), stepped) << "Ctrl+Y in the box";
+  Undo();
+  EXPECT_EQ(Shown(), before) << "one step";
 }
 
 // Saving and creating the mod are no steps: an undo after them brings back the values from before, to be
