@@ -236,7 +236,7 @@ class RegistryKey {
   RegistryHive hive_;
   std::string path_;
   RegistryAccess access_;
-  // The open key on Windows; unused on Linux, where every call reads the file afresh.
+  // The open key on Windows; unused on Linux, where a call reads the file again only once it has changed.
   [[maybe_unused]] void* handle_ = nullptr;
 };
 

@@ -4,8 +4,11 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -49,20 +52,85 @@ bool SameOrBelow(std::string_view candidate, std::string_view key) {
 
 enum class RegistryFileState { Missing, Read, Broken };
 
-// Loads the registry file into `document`; a missing or broken file leaves it empty.
 // The registry file is three levels deep (`Registry`, `Key`, `Value`); a deeper one is no such file.
 constexpr int kDeepestRegistryNesting = 8;
 // A record of a few values with the game's keys beside it is a few kilobytes.
 constexpr std::size_t kLargestRegistryFile = 4u << 20;
 
+// What the file system says of the registry file, enough to tell that it is still the file read last: the
+// program replaces it whole (a new file), a player's editor writes it anew or in place (a new size or change
+// time).
+struct FileLook {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+
+  bool operator==(const FileLook& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
+
+// The look of what `lstat` told; nothing for a link, whose target may change unseen.
+std::optional<FileLook> LookOf(const struct stat& status) {
+  if (S_ISLNK(status.st_mode)) return std::nullopt;
+  return FileLook{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+// The registry file's look; nothing when it is not there to look at or a link.
+std::optional<FileLook> LookOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) != 0) return std::nullopt;
+  return LookOf(status);
+}
+
+// The registry file as this process last read or wrote it. A start asks it for a dozen values, and each
+// would read and parse the file again: the text is read again only once the file looks different, so a
+// change made by the player or another instance is seen at the next read.
+struct KnownRegistryFile {
+  std::filesystem::path file;
+  FileLook look;
+  std::string text;
+};
+std::mutex knownRegistryMutex;
+std::optional<KnownRegistryFile> knownRegistry;
+
+void Remember(const std::filesystem::path& file, const std::string& text) {
+  const std::optional<FileLook> look = LookOf(file);
+  const std::lock_guard<std::mutex> lock(knownRegistryMutex);
+  if (look) {
+    knownRegistry = KnownRegistryFile{file, *look, text};
+  } else {
+    knownRegistry.reset();
+  }
+}
+
+// The registry file's text as it is now (`status` told by lstat just before): the one read last while the
+// file looks the same.
+std::string RegistryFileText(const std::filesystem::path& file, const struct stat& status) {
+  const std::optional<FileLook> look = LookOf(status);
+  if (look) {
+    const std::lock_guard<std::mutex> lock(knownRegistryMutex);
+    if (knownRegistry && knownRegistry->file == file && knownRegistry->look == *look)
+      return knownRegistry->text;
+  }
+  std::string text = ReadFileBytes(file, kLargestRegistryFile);
+  // Taken only when the file did not change while it was read.
+  if (look && LookOf(file) == look) Remember(file, text);
+  return text;
+}
+
+// Loads the registry file into `document`; a missing or broken file leaves it empty.
 RegistryFileState LoadRegistryFile(pugi::xml_document& document) {
   const std::filesystem::path file = RegistryFilePath();
-  std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(file, error)))
-    return RegistryFileState::Missing;
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) != 0) return RegistryFileState::Missing;
   std::string text;
   try {
-    text = ReadFileBytes(file, kLargestRegistryFile);
+    text = RegistryFileText(file, status);
   } catch (const Error&) {
     return RegistryFileState::Broken;
   }
@@ -102,7 +170,16 @@ void SaveRegistryFile(const pugi::xml_document& document, RegistryFileState prev
   }
   std::ostringstream text;
   document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-  WriteFileBytes(file, text.str());
+  const std::string written = text.str();
+  try {
+    WriteFileBytes(file, written);
+  } catch (...) {
+    // What is there now is not known: the next read reads it.
+    const std::lock_guard<std::mutex> lock(knownRegistryMutex);
+    knownRegistry.reset();
+    throw;
+  }
+  Remember(file, written);
 }
 
 // A value's whole text: every text and CDATA part, with comments inside it passed over.

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include "core/error.h"
@@ -388,6 +390,54 @@ TEST(RegistryFile, ValueIsItsWholeTextAndCommentsStayOnRewrite) {
   EXPECT_NE(rewritten.find("<!-- by hand -->"), std::string::npos) << rewritten;
   EXPECT_NE(rewritten.find("<!-- moved -->"), std::string::npos) << rewritten;
   EXPECT_EQ(rewritten.rfind("<?xml", 0), 0u) << rewritten;
+}
+
+// The bytes this process has read from files so far.
+std::uint64_t BytesReadSoFar() {
+  std::istringstream io(ReadBytes("/proc/self/io"));
+  std::string field;
+  std::uint64_t count = 0;
+  while (io >> field >> count) {
+    if (field == "rchar:") return count;
+  }
+  ADD_FAILURE() << "/proc/self/io tells no rchar";
+  return 0;
+}
+
+// A start asks the registry for a dozen values: the file is read once while it stays as it is, and read
+// again once it changes, whether this process changed it, a player's editor or another instance.
+TEST(RegistryFile, ReadOnceWhileItStaysAsItIsAndAgainOnceItChanges) {
+  TemporaryFolder folder;
+  ScopedEnvironment environment;
+  environment.Set("XDG_CONFIG_HOME", folder.path().string());
+  const fs::path file = folder.path() / "Quaystead" / "registry.xml";
+  // A comment of a megabyte, so that every read of the file shows in what the process read.
+  const auto recordOf = [](const std::string& location) {
+    return "<Registry><!--" + std::string(1u << 20, 'x') + "--><Key hive=\"HKEY_CURRENT_USER\" path=\"" +
+           std::string(kRecord) + "\"><Value name=\"GameLocation\">" + location + "</Value></Key></Registry>";
+  };
+  WriteBytes(file, recordOf("/games/a"));
+  platform::RegistryKey record(platform::RegistryHive::CurrentUser, kRecord, platform::RegistryAccess::Full,
+                               false);
+
+  const std::uint64_t before = BytesReadSoFar();
+  for (int ask = 0; ask < 10; ++ask) EXPECT_EQ(record.ReadString("GameLocation"), "/games/a");
+  const std::uint64_t afterTenReads = BytesReadSoFar();
+  EXPECT_GE(afterTenReads - before, 1u << 20) << "not read at all";
+  EXPECT_LT(afterTenReads - before, 2u << 20) << "read more than once";
+
+  record.WriteString("TimeStamp", "21.12.2026");
+  EXPECT_EQ(record.ReadString("TimeStamp"), "21.12.2026");
+  EXPECT_EQ(record.ReadString("GameLocation"), "/games/a");
+  EXPECT_LT(BytesReadSoFar() - afterTenReads, 1u << 20) << "what it wrote itself was read again";
+
+  // Another program replaces the file whole, then a player's editor changes it in place.
+  WriteBytes(folder.path() / "replacement", recordOf("/games/b"));
+  fs::rename(folder.path() / "replacement", file);
+  EXPECT_EQ(record.ReadString("GameLocation"), "/games/b");
+  WriteBytes(file, recordOf("/games/in place"));
+  EXPECT_EQ(record.ReadString("GameLocation"), "/games/in place");
+  EXPECT_EQ(record.ReadString("TimeStamp"), "");
 }
 
 // Every broken file is kept: a second one goes beside the first copy, numbered, never over it.
