@@ -32,24 +32,20 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "editor/preset_store.h"
-#include "environment/mod_loader_log.h"
-#include "environment/mod_manifest.h"
-#include "gamedata/game_values_cache.h"
-#include "gamedata/rda_archive.h"
 #include "model/editor_model.h"
 #include "model/preset.h"
-#include "modgen/mod_generator.h"
 #include "platform/platform.h"
-#include "rda_writer.h"
-#include "settings/buildings_document.h"
 #include "support/files.h"
+#include "support/planted_places.h"
 
 namespace quaystead {
 namespace {
 
 namespace fs = std::filesystem;
 using test::ReadBytes;
+using test::ReadPlace;
 using test::WriteBytes;
+using test::WritePlace;
 using ::testing::AnyOf;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -256,78 +252,18 @@ EditorModel ShippedModel(const fs::path& templateFolder) {
   return model;
 }
 
-// One place the program reads: its file, the content of a good file there, and the reader's result as text
-// ("Error: ..." for a refusal).
-// The places are read in this order, each with the plant in its own place: the loader log's place comes
-// before the manifest's, whose mod folder it reads.
-struct ReadPlace {
-  std::string name;
-  fs::path file;
-  std::string good;
-  std::function<std::string(const fs::path&)> read;
-  bool missingIsAFault;  // refusals must be errors naming the file; else they may read as a missing file
-  bool largeIsNormal = false;  // read in pieces: a large file is refused for what it holds, not its size
-  bool anyPath = true;  // the reader takes the path it is given, so a pipe's or a device's name can stand
-};
-
+// The places every system reads, and the preset the player imports, a path of the player's to give.
 std::vector<ReadPlace> ReadPlaces(const fs::path& root) {
-  gamedata::GameValues values;
-  values.source = "data33.rda";
-  values.answers[{"100", "Values/Warehouse"}] = {true, "50"};
-  const fs::path cacheSource = root / "cache-source" / "GameValues.xml";
-  fs::create_directories(cacheSource.parent_path());
-  gamedata::SaveGameValuesCache(cacheSource, {{"data33.rda", 1, 2}}, values);
+  std::vector<ReadPlace> places = test::SharedReadPlaces(root);
   const EditorModel model = ShippedModel(root / "model" / "XMLG");
   fs::create_directories(root / "Quaystead");
   const PresetStore store(root / "Quaystead", "18.7.3.4");
   const fs::path presetSource = root / "preset-source" / "Koop.quaystead";
   fs::create_directories(presetSource.parent_path());
   store.Export("Spielwerte", presetSource, model);
-  const fs::path modFolder = root / "mods" / std::string(kModFolderName);
-  const fs::path modInfo = modFolder / "modinfo.json";
-  WriteBytes(modInfo, "{}");
-  const environment::ModInTheLog ourNames = {std::string(kModFolderName), std::string(kModId),
-                                             std::string(kModLoaderName)};
-  const std::string log = "[2026-12-20 18:01:02.345] [info] Load [Quaystead] Values from C:\\mods\\" +
-                          std::string(kModFolderName) + "\r\n";
-  return {
-      {"settings document", root / "XMLG" / "BuildingsShort.xml",
-       ReadBytes(kShippedTemplate / "BuildingsShort.xml"),
-       [](const fs::path& file) {
-         return "rows: " +
-                std::to_string(
-                    LoadBuildingsDocument(file).xml.child("Buildings").select_nodes("Building").size());
-       },
-       true},
-      {"game values cache", root / "XMLG" / "GameValues.xml", ReadBytes(cacheSource),
-       [](const fs::path& file) {
-         const std::optional<gamedata::GameValuesCache> cache = gamedata::ReadGameValuesCache(file);
-         return cache ? "source: " + cache->values.source : std::string("no cache");
-       },
-       false},
-      {"game archive", root / "game" / "maindata" / "data0.rda",
-       gamedata::test_writer::WriteArchive({{0, {{"a.txt", "archived"}}}}).bytes,
-       [](const fs::path& file) {
-         const gamedata::RdaArchive archive(file);
-         return "files: " + std::to_string(archive.Files().size());
-       },
-       true, true},
-      {"preset to import", root / "downloads" / "Koop.quaystead", ReadBytes(presetSource),
-       [store](const fs::path& file) { return "imported: " + store.Import(file); }, true},
-      {"loader log", root / "log" / "mod-loader.log", log,
-       [modFolder, modInfo, ourNames](const fs::path& file) {
-         if (fs::exists(file)) {
-           std::error_code ignored;
-           fs::last_write_time(modInfo, fs::file_time_type::clock::now() - std::chrono::hours(1), ignored);
-         }
-         return "lines: " +
-                std::to_string(environment::ReadModLoaderVerdict(file, modFolder, ourNames).lines.size());
-       },
-       false},
-      {"our mod's manifest", modInfo, "{\"ModID\": \"" + std::string(kModId) + "\"}",
-       [](const fs::path& file) { return "ModID: " + environment::ModIdOfModFolder(file.parent_path()); },
-       false, false, false},
-  };
+  places.push_back({"preset to import", root / "downloads" / "Koop.quaystead", ReadBytes(presetSource),
+                    [store](const fs::path& file) { return "imported: " + store.Import(file); }, true});
+  return places;
 }
 
 class PlantedFilesWindows : public ::testing::TestWithParam<Plant> {
@@ -383,34 +319,18 @@ TEST_P(PlantedFilesWindows, EveryReaderReadsThroughALinkAndRefusesWhatIsNoDiskFi
   EXPECT_LT(PeakMemoryBytes(), std::size_t{512} << 20);
 }
 
-// One place the program writes: its file and a write of it. The writers that replace the file as a whole
-// replace a link with the new file; the log, which appends, refuses a link.
-struct WritePlace {
-  std::string name;
-  fs::path file;
-  std::function<void(const fs::path&)> write;
-  bool replaces = true;
-};
-
+// The places every system writes, and the preset the player exports, a path of the player's to give. The
+// writers that replace the file as a whole replace a link with the new file; the log, which appends, refuses
+// a link.
 std::vector<WritePlace> WritePlaces(const fs::path& root) {
+  std::vector<WritePlace> places = test::SharedWritePlaces(root);
   const PresetStore store(root / "Quaystead", "18.7.3.4");
   const fs::path templateFolder = root / "model" / "XMLG";
-  return {
-      {"settings document", root / "XMLG" / "BuildingsShort.xml",
-       [](const fs::path& file) {
-         SaveBuildingsDocument(LoadBuildingsDocument(kShippedTemplate / "BuildingsShort.xml"), file);
-       }},
-      {"game values cache", root / "XMLG" / "GameValues.xml",
-       [](const fs::path& file) { gamedata::SaveGameValuesCache(file, {}, {}); }},
-      {"exported preset", root / "downloads" / "Koop.quaystead",
-       [store, templateFolder](const fs::path& file) {
-         store.Export("Spielwerte", file, ShippedModel(templateFolder));
-       }},
-      {"any file", root / "XMLG" / "ModTestFile.xml",
-       [](const fs::path& file) { platform::WriteFileBytes(file, "<ModOps/>"); }},
-      {"program log", root / "Quaystead" / "quaystead.log",
-       [](const fs::path& file) { platform::AppendToFile(file, "start: Quaystead\n"); }, false},
-  };
+  places.push_back({"exported preset", root / "downloads" / "Koop.quaystead",
+                    [store, templateFolder](const fs::path& file) {
+                      store.Export("Spielwerte", file, ShippedModel(templateFolder));
+                    }});
+  return places;
 }
 
 TEST_P(PlantedFilesWindows, EveryWriterReplacesWhatIsThereOrRefusesByNameAndNeverWritesThroughALink) {

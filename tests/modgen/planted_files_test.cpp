@@ -22,15 +22,10 @@
 #include <vector>
 
 #include "core/error.h"
-#include "environment/mod_loader_log.h"
-#include "gamedata/game_values_cache.h"
-#include "gamedata/rda_archive.h"
 #include "model/preset.h"
 #include "modgen/mod_fingerprint.h"
-#include "modgen/mod_generator.h"
 #include "platform/platform.h"
-#include "rda_writer.h"
-#include "settings/buildings_document.h"
+#include "support/planted_places.h"
 #include "test_support.h"
 
 namespace quaystead::test {
@@ -112,71 +107,11 @@ long PeakMemoryKilobytes() {
   return usage.ru_maxrss;
 }
 
-// One place the program reads: its file below the folder, the content of a good file there, and the
-// reader's result as text ("Error: ..." for a refusal).
-struct ReadPlace {
-  std::string name;
-  fs::path file;
-  std::string good;
-  std::function<std::string(const fs::path&)> read;
-  bool missingIsAFault;  // refusals must be errors naming the file; else they may read as a missing file
-  bool largeIsNormal = false;  // read in pieces: a large file is refused for what it holds, not its size
-};
-
+// The places every system reads, and those only the Linux program reads as files: the preset file, our mod's
+// assets.xml (read for its co-op code), the registry file.
 std::vector<ReadPlace> ReadPlaces(const fs::path& root) {
-  const std::string settings =
-      ReadBytes(kSourceDir / "resources" / "template" / "XMLG" / "BuildingsShort.xml");
-  gamedata::GameValues values;
-  values.source = "data33.rda";
-  values.answers[{"100", "Values/Warehouse"}] = {true, "50"};
-  const fs::path cacheSource = root / "cache-source" / "GameValues.xml";
-  fs::create_directories(cacheSource.parent_path());
-  gamedata::SaveGameValuesCache(cacheSource, {{"data33.rda", 1, 2}}, values);
-  const fs::path modFolder = root / "mods" / std::string(kModFolderName);
-  const fs::path modInfo = modFolder / "modinfo.json";
-  WriteBytes(modInfo, "{}");
-  const environment::ModInTheLog ourNames = {std::string(kModFolderName), std::string(kModId),
-                                             std::string(kModLoaderName)};
-  const std::string log = "[2026-12-20 18:01:02.345] [info] Load [Quaystead] Values from C:\\mods\\" +
-                          std::string(kModFolderName) + "\r\n";
-  return {
-      {"settings document", root / "XMLG" / "BuildingsShort.xml", settings,
-       [](const fs::path& file) {
-         return "rows: " +
-                std::to_string(
-                    LoadBuildingsDocument(file).xml.child("Buildings").select_nodes("Building").size());
-       },
-       true},
-      {"game values cache", root / "XMLG" / "GameValues.xml", ReadBytes(cacheSource),
-       [](const fs::path& file) {
-         const std::optional<gamedata::GameValuesCache> cache = gamedata::ReadGameValuesCache(file);
-         return cache ? "source: " + cache->values.source : std::string("no cache");
-       },
-       false},
-      {"game archive", root / "game" / "maindata" / "data0.rda",
-       gamedata::test_writer::WriteArchive({{0, {{"a.txt", "archived"}}}}).bytes,
-       [](const fs::path& file) {
-         const gamedata::RdaArchive archive(file);
-         return "files: " + std::to_string(archive.Files().size());
-       },
-       true, true},
-      {"another mod's manifest", root / "documents" / "mods" / "copy" / "modinfo.json",
-       "{\"ModID\": \"" + std::string(kModId) + "\"}",
-       [root](const fs::path&) {
-         return "copies: " +
-                std::to_string(OtherModCopies(root / "documents" / "mods", root / "none").size());
-       },
-       false},
-      {"loader log", root / "log" / "mod-loader.log", log,
-       [modFolder, modInfo, ourNames](const fs::path& file) {
-         if (fs::exists(file)) {
-           std::error_code ignored;
-           fs::last_write_time(modInfo, fs::file_time_type::clock::now() - std::chrono::hours(1), ignored);
-         }
-         return "lines: " +
-                std::to_string(environment::ReadModLoaderVerdict(file, modFolder, ourNames).lines.size());
-       },
-       false},
+  std::vector<ReadPlace> places = SharedReadPlaces(root);
+  const std::vector<ReadPlace> own = {
       {"preset file", root / "downloads" / "Koop.quaystead", PresetText(Preset{}, "18.7.3.4"),
        [](const fs::path& file) { return "values: " + std::to_string(ReadPresetFile(file).values.size()); },
        true},
@@ -200,6 +135,8 @@ std::vector<ReadPlace> ReadPlaces(const fs::path& root) {
        },
        false},
   };
+  places.insert(places.end(), own.begin(), own.end());
+  return places;
 }
 
 TEST(PlantedFiles, EveryReaderReadsThroughALinkAndRefusesWhatIsNoRegularFileByName) {
@@ -239,41 +176,20 @@ TEST(PlantedFiles, EveryReaderReadsThroughALinkAndRefusesWhatIsNoRegularFileByNa
   EXPECT_LT(PeakMemoryKilobytes(), 512 * 1024);
 }
 
-// One place the program writes: its file and a write of it. The registry file keeps whatever it cannot read
-// (a folder too) under another name and writes anew. The log, which appends, refuses whatever is no regular
-// file of its own: a link or a hard link is neither replaced nor written through.
-struct WritePlace {
-  std::string name;
-  fs::path file;
-  std::function<void(const fs::path&)> write;
-  fs::path keptAs = {};
-  bool replaces = true;
-};
-
+// The places every system writes, and the registry file, which keeps whatever it cannot read (a folder too)
+// under another name and writes anew.
 std::vector<WritePlace> WritePlaces(const fs::path& root) {
-  const fs::path shipped = kSourceDir / "resources" / "template" / "XMLG" / "BuildingsShort.xml";
-  return {
-      {"settings document", root / "XMLG" / "BuildingsShort.xml",
-       [shipped](const fs::path& file) { SaveBuildingsDocument(LoadBuildingsDocument(shipped), file); }},
-      {"game values cache", root / "XMLG" / "GameValues.xml",
-       [](const fs::path& file) { gamedata::SaveGameValuesCache(file, {}, {}); }},
-      {"registry file", root / "config" / "Quaystead" / "registry.xml",
-       [root](const fs::path&) {
-         ScopedEnvironment environment;
-         environment.Set("XDG_CONFIG_HOME", (root / "config").string());
-         platform::RegistryKey key(platform::RegistryHive::CurrentUser, "SOFTWARE\\Quaystead",
-                                   platform::RegistryAccess::Full, true);
-         key.WriteString("GameLocation", "/games/anno");
-       },
-       root / "config" / "Quaystead" / "registry.xml.broken"},
-      {"any file", root / "XMLG" / "ModTestFile.xml",
-       [](const fs::path& file) { platform::WriteFileBytes(file, "<ModOps/>"); }},
-      {"program log",
-       root / "state" / "Quaystead" / "quaystead.log",
-       [](const fs::path& file) { platform::AppendToFile(file, "start: Quaystead\n"); },
-       {},
-       false},
-  };
+  std::vector<WritePlace> places = SharedWritePlaces(root);
+  places.push_back({"registry file", root / "config" / "Quaystead" / "registry.xml",
+                    [root](const fs::path&) {
+                      ScopedEnvironment environment;
+                      environment.Set("XDG_CONFIG_HOME", (root / "config").string());
+                      platform::RegistryKey key(platform::RegistryHive::CurrentUser, "SOFTWARE\\Quaystead",
+                                                platform::RegistryAccess::Full, true);
+                      key.WriteString("GameLocation", "/games/anno");
+                    },
+                    root / "config" / "Quaystead" / "registry.xml.broken"});
+  return places;
 }
 
 TEST(PlantedFiles, EveryWriterReplacesWhatIsThereOrRefusesByNameAndNeverWritesThroughALink) {
