@@ -142,6 +142,12 @@ void Write(std::FILE* stream, const QString& text) {
   std::fflush(stream);
 }
 
+QString WrongLanguageText(const std::string& code) {
+  return Translated(
+      Message(TranslatableText("CommandLine", "Die Sprache „%1“ gibt es nicht; möglich sind: %2."),
+              {code, LanguageCodes()}));
+}
+
 int WrongUsage(const QString& message) {
   Write(stderr, message + QLatin1Char('\n'));
   Write(stderr, Translated(TranslatableText("CommandLine", "„quaystead --help“ zeigt alle Befehle.")) +
@@ -173,21 +179,49 @@ bool ChooseLanguage(const QStringList& arguments, QString& wrongCode) {
 
 }  // namespace
 
-bool WantsCommandLine(int argc, char** argv) {
-  if (argc < 2) return false;
-  const std::string_view first = argv[1];
-  if (first == "demo") {
-    // `demo --help` asks for the help as any command's --help does; the demo window takes no options.
-    for (int at = 2; at < argc; ++at) {
-      const std::string_view option = argv[at];
-      if (option == "-h" || option == "--help" || option == "-?" || option == "-v" || option == "--version")
-        return true;
+WindowArguments ReadWindowArguments(int argc, char** argv) {
+  WindowArguments window;
+  for (int at = 1; at < argc; ++at) {
+    const std::string_view argument = argv[at];
+    if (argument == "--language" && at + 1 < argc) {
+      window.language = argv[++at];
+    } else if (argument.starts_with("--language=")) {
+      window.language = std::string(argument.substr(std::strlen("--language=")));
+    } else {
+      window.rest.push_back(argument);
     }
-    return false;
+  }
+  window.demo = !window.rest.empty() && window.rest.front() == "demo";
+  return window;
+}
+
+bool WantsCommandLine(int argc, char** argv) {
+  const WindowArguments window = ReadWindowArguments(argc, argv);
+  if (window.rest.empty()) return false;
+  const std::string_view first = window.rest.front();
+  if (window.demo) {
+    // `demo --help` asks for the help as any command's --help does; the demo window takes no options.
+    return std::any_of(window.rest.begin() + 1, window.rest.end(), [](std::string_view option) {
+      return option == "-h" || option == "--help" || option == "-?" || option == "-v" ||
+             option == "--version";
+    });
   }
   // The toolkit's own options for the window have one dash; -h and -v are the command line's.
   if (first.size() > 1 && first[0] == '-' && first[1] != '-')
     return first == "-h" || first == "-v" || first == "-?";
+  return true;
+}
+
+bool UseWindowLanguage(int argc, char** argv) {
+  Language language = StartupLanguage();
+  UseLanguage(language);
+  const std::optional<std::string> code = ReadWindowArguments(argc, argv).language;
+  if (!code) return true;
+  if (!ParseLanguage(QString::fromStdString(*code), language)) {
+    WrongUsage(WrongLanguageText(*code));
+    return false;
+  }
+  UseLanguage(language);
   return true;
 }
 
@@ -235,10 +269,7 @@ int RunCommandLine(const QStringList& arguments) {
 
   if (!parser.parse(arguments)) return WrongUsage(parser.errorText());
   if (!languageChosen) {
-    return WrongUsage(Translated(Message(TranslatableText("CommandLine",
-                                                          "Die Sprache „%1“ gibt es nicht; "
-                                                          "möglich sind: %2."),
-                                         {wrongCode.toStdString(), LanguageCodes()})));
+    return WrongUsage(WrongLanguageText(wrongCode.toStdString()));
   }
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("?"))) {
     Write(stdout, parser.helpText());

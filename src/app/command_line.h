@@ -4,6 +4,10 @@
 // Windows).
 
 #include <QStringList>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace quaystead::cli {
 
@@ -17,6 +21,20 @@ inline constexpr int kWrongUsage = 2;  // an unknown command or option, a missin
 // `demo --version`). Decided before any application object exists, so that the command line never needs a
 // display.
 bool WantsCommandLine(int argc, char** argv);
+
+// What the window's arguments say: `--language CODE` (or `--language=CODE`), before or after `demo` or alone,
+// and the others in their order.
+struct WindowArguments {
+  std::optional<std::string> language;
+  bool demo = false;
+  std::vector<std::string_view> rest;
+};
+WindowArguments ReadWindowArguments(int argc, char** argv);
+
+// Gives the window its language: the one --language names for this start (the record's choice stays as it
+// is), else the record's, else the system's. False, after the command line's message on the error output,
+// for a language the window does not speak.
+bool UseWindowLanguage(int argc, char** argv);
 
 // Runs the command the arguments name (the program's name first); a QCoreApplication exists. Its output goes
 // to the standard output, its failures to the standard error output. Returns the exit code.

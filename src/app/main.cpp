@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
   }
   if (NoDisplay()) {
     const QCoreApplication application(argc, argv);
-    quaystead::UseLanguage(quaystead::StartupLanguage());
+    if (!quaystead::cli::UseWindowLanguage(argc, argv)) return quaystead::cli::kWrongUsage;
     const QByteArray text =
         quaystead::Translated(
             quaystead::TranslatableText(
@@ -161,14 +161,14 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   quaystead::PresentToDesktop();
   quaystead::OpenProgramLogAndRecordTheStart();
-  quaystead::UseLanguage(quaystead::StartupLanguage());
+  if (!quaystead::cli::UseWindowLanguage(argc, argv)) return quaystead::cli::kWrongUsage;
   // Before the first window: on a screen too small for the window it is drawn scaled down to fit.
   quaystead::FitToPrimaryScreen(QSize(quaystead::MainForm::kWidth, quaystead::MainForm::kHeight),
                                 QSize(quaystead::MainForm::kUsedWidth, quaystead::MainForm::kUsedHeight));
   // `quaystead demo`: the window on a stand-in game folder of its own (app/demo.h).
   std::unique_ptr<quaystead::Demo> demo;
   std::unique_ptr<quaystead::ProgramServices> services;
-  if (argc > 1 && std::string_view(argv[1]) == "demo") {
+  if (quaystead::cli::ReadWindowArguments(argc, argv).demo) {
     try {
       demo = std::make_unique<quaystead::Demo>();
     } catch (const std::exception& failure) {

@@ -65,7 +65,8 @@ class ProgramTest : public ::testing::Test {
   fs::path Home() const { return root_ / "home"; }
 
   QProcess& Start(const QString& locale = "de_DE.UTF-8",
-                  const std::vector<std::pair<QString, QString>>& extra = {}) {
+                  const std::vector<std::pair<QString, QString>>& extra = {},
+                  const QStringList& arguments = {}) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : extra) environment.insert(name, value);
@@ -85,7 +86,7 @@ class ProgramTest : public ::testing::Test {
     environment.insert("QUAYSTEAD_TEST_REPORT_WINDOW", "1");
     process->setProcessEnvironment(environment);
     process->setWorkingDirectory(temporary_.path());
-    process->start(QString::fromStdString(Executable().string()), {});
+    process->start(QString::fromStdString(Executable().string()), arguments);
     EXPECT_TRUE(process->waitForStarted(kStartTimeout));
     processes_.push_back(std::move(process));
     return *processes_.back();
@@ -167,6 +168,38 @@ TEST_F(ProgramTest, TheWindowSpeaksTheSystemsLanguageUnlessTheRecordHoldsTheChoi
     program.kill();
     program.waitForFinished();
   }
+}
+
+// `--language CODE`, alone or beside `demo`, gives the window that language for this start; the record's
+// choice stays. A language the window does not speak is wrong usage, as on the command line.
+TEST_F(ProgramTest, TheLanguageOptionGivesTheWindowItsLanguageForThisStart) {
+  WriteBytes(RegistryFile(),
+             "<Registry><Key hive=\"HKEY_CURRENT_USER\" "
+             "path=\"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Quaystead\">"
+             "<Value name=\"GameLocation\">" +
+                 Game().string() + "</Value><Value name=\"Language\">en</Value></Key></Registry>\n");
+  struct Case {
+    QStringList arguments;
+    const char* createMod;
+  };
+  for (const Case& test :
+       {Case{{"--language", "fr"}, "Créer la modification"}, Case{{"--language=de"}, "Modifikation erzeugen"},
+        Case{{"demo", "--language", "pl"}, "Utwórz modyfikację"},
+        Case{{"--language", "de", "demo"}, "Modifikation erzeugen"}}) {
+    QProcess& program = Start("de_DE.UTF-8", {}, test.arguments);
+    EXPECT_THAT(WindowLine(program), testing::StartsWith("window shown, Version=18.7.3.4, CreateModBtn=" +
+                                                         std::string(test.createMod)))
+        << test.arguments.join(' ').toStdString();
+    program.kill();
+    program.waitForFinished();
+  }
+  EXPECT_THAT(RecordValues(), testing::Contains(Pair("Language", "en")));
+
+  QProcess& wrong = Start("de_DE.UTF-8", {}, {"--language", "xx"});
+  ASSERT_TRUE(wrong.waitForFinished(kStartTimeout));
+  EXPECT_EQ(wrong.exitCode(), 2);
+  EXPECT_THAT(wrong.readAllStandardError().toStdString(), HasSubstr("There is no language “xx”"));
+  EXPECT_THAT(wrong.readAllStandardOutput().toStdString(), Not(HasSubstr("window shown")));
 }
 
 TEST_F(ProgramTest, OpensItsWindowWithTheVersionAndWritesTheRecord) {
