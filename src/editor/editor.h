@@ -110,13 +110,13 @@ class Editor {
 
   // ---- The full reset ----
 
-  // "Alles zurücksetzen": every file of the template folder is read first (a snapshot), the folder deleted,
-  // the template unpacked again, the installed game's values written into it again, every part loaded afresh
-  // with the game's values and saved; the model's history starts anew. When the folder cannot be read,
-  // nothing is deleted; when the delete stops half-way or the unpacking fails, the folder as it was is
-  // written back from the snapshot. Each such failure is an Error whose message says what failed, what came
-  // back and that the settings were not reset, one line each. A reload that leaves a part not loaded is an
-  // Error too (the template is new then, and nothing was saved).
+  // "Alles zurücksetzen": the template is unpacked beside the template folder and swapped in for it whole,
+  // the old folder moved aside and deleted there (what cannot be deleted stays aside until a later start
+  // removes it); then the installed game's values are written into it again, every part loaded afresh with
+  // the game's values and saved; the model's history starts anew. When the unpacking fails or the swap
+  // cannot be made, the folder stays as it was. Each such failure is an Error whose message says what failed,
+  // what stayed and that the settings were not reset, one line each. A reload that leaves a part not loaded
+  // is an Error too (the template is new then, and nothing was saved).
   void FullReset(const TemplateArchive& archive);
   // Runs after the full reset's reload, whatever it loaded, so that a front end shows what the model holds.
   void SetAfterReload(std::function<void()> afterReload) { afterReload_ = std::move(afterReload); }
@@ -150,7 +150,7 @@ class Editor {
  private:
   static std::size_t Index(EditorPart part) { return static_cast<std::size_t>(part); }
   bool LoadPart(EditorPart part, const std::function<void()>& load);
-  // The full reset's files: snapshot, delete, unpack, and the folder written back when one of them fails.
+  // The full reset's files: unpack beside the template folder, swap in, delete the old folder aside.
   void ReplaceTemplateFolder(const TemplateArchive& archive);
   bool PartLoaded(EditorPart part) const;
   std::optional<ModGenerationResult> CreateModUnlogged(std::string bannerPng,
