@@ -104,6 +104,7 @@ std::optional<std::string> SystemFolderPicker(const QString& instruction) {
   // Also here, not only at the start: the picker may open long after it.
   if (const std::filesystem::path registry = platform::RegistryFilePath(); !registry.empty())
     KeepTheToolkitsStateFilesPlain(registry.parent_path());
+  SetProgramIcon();
   QFileDialog dialog(nullptr, "Quaystead");
   dialog.setFileMode(QFileDialog::Directory);
   // Qt's own dialog, so that the instruction can stand in it; read-only: no button for making a new folder.
@@ -118,6 +119,7 @@ std::optional<std::string> SystemFolderPicker(const QString& instruction) {
 }
 
 void SystemErrorBox(const QString& text, const QString& caption) {
+  SetProgramIcon();
   QMessageBox box(QMessageBox::Critical, caption, ForDisplay(text), QMessageBox::Ok);
   // "<Quaystead>" must show as it stands, not as markup.
   box.setTextFormat(Qt::PlainText);
@@ -220,7 +222,6 @@ void OpenProgramLogAndRecordTheStart() {
 void PresentToDesktop() {
   QCoreApplication::setApplicationName("Quaystead");
   QGuiApplication::setDesktopFileName(kDesktopFileName);
-  QApplication::setWindowIcon(QIcon(new ProgramIconEngine));
   // Windows has no registry file: there the system's own folder picker is used, and Qt writes no settings.
   if (const std::filesystem::path registry = platform::RegistryFilePath(); !registry.empty()) {
     KeepTheToolkitsStateFilesPlain(registry.parent_path());
@@ -228,6 +229,10 @@ void PresentToDesktop() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
   }
+}
+
+void SetProgramIcon() {
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(QIcon(new ProgramIconEngine));
 }
 
 QString VersionString() {
@@ -389,6 +394,7 @@ void ProgramServices::ShowPlainMessage(const QString& text) {
     WriteBoxToStandardError("Quaystead", text);
     return;
   }
+  SetProgramIcon();
   QMessageBox box(QMessageBox::NoIcon, "Quaystead", ForDisplay(text), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.adjustSize();

@@ -28,11 +28,16 @@ inline constexpr char kSingleInstanceName[] = "Quaystead";
 inline constexpr char kDesktopFileName[] = "net.larchwick.Quaystead";
 
 // How the desktop knows the program, set before the first window: the name "Quaystead", which is the class
-// part of every window's WM_CLASS and the menu entry's StartupWMClass; the menu entry's name; the program's
-// icon on every window. Qt's file dialog keeps its state in a settings file of the toolkit's own
-// ("QtProject.conf"): it goes into the program's own config folder, beside the registry file, not among the
-// user's other programs' settings.
+// part of every window's WM_CLASS and the menu entry's StartupWMClass; the menu entry's name. Qt's file
+// dialog keeps its state in a settings file of the toolkit's own ("QtProject.conf"): it goes into the
+// program's own config folder, beside the registry file, not among the user's other programs' settings.
 void PresentToDesktop();
+
+// The program's icon on every window, the menu entry's pictures at its sizes (once; a window made later is
+// made with it). The main window gets it right after its first paint (OpenMainWindow), as only the window
+// system shows it: decoding its pictures and handing them to the window system is not what the player waits
+// for. A box shown before that sets it first.
+void SetProgramIcon();
 
 // Opens the program's log (editor/event_log.h) in the platform's log folder and writes the start's line: the
 // version and the system. The game's search, the actions and the boxes add theirs.

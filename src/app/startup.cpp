@@ -45,6 +45,8 @@ std::unique_ptr<MainForm> OpenMainWindow(Editor& editor, ProgramServices& servic
   services.RegisterDisplayFont();
   auto window = std::make_unique<MainForm>(editor, services);
   window->FinishStartup(PrepareEditor(editor, services));
+  // The window system shows the icon; the player does not wait for it.
+  window->AfterFirstPaint(SetProgramIcon);
   return window;
 }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -58,6 +59,8 @@ class BackgroundImage : public QLabel {
   const QImage& picture() const { return picture_; }
   // The picture's size as prepared, before a scaled window shrank it.
   QSize designSize() const { return designSize_; }
+  // It lies beneath every other control, so its paint is the window's first.
+  void AfterPaint(std::function<void()> work) { afterPaint_ = std::move(work); }
 
   // On a window drawn scaled down: the picture at the label's size in place of the large one, as an earlier
   // start at this scale kept it, else smoothly scaled now and kept for the next start.
@@ -80,6 +83,8 @@ class BackgroundImage : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override {
+    // Posted now, run once the whole window is painted and on the screen.
+    if (afterPaint_) QTimer::singleShot(0, this, std::exchange(afterPaint_, {}));
     if (picture_.isNull()) return;
     FitPicture();
     QPainter painter(this);
@@ -109,6 +114,7 @@ class BackgroundImage : public QLabel {
   QImage picture_;
   QSize designSize_;
   bool embedded_ = false;
+  std::function<void()> afterPaint_;
 };
 
 void SetTextColour(QWidget& widget, const QColor& colour) {
@@ -239,6 +245,10 @@ void MainForm::FinishStartup(bool editorPrepared) {
 void MainForm::OpenKeptPictures(const std::filesystem::path& programFolder) {
   ScaledPictures::Program().Open(WindowScale() < 1.0 ? programFolder : std::filesystem::path(),
                                  Scaled(QSize(kLayoutWidth, kLayoutHeight)), PictureCache::Program());
+}
+
+void MainForm::AfterFirstPaint(std::function<void()> work) {
+  static_cast<BackgroundImage*>(backImage_)->AfterPaint(std::move(work));
 }
 
 void MainForm::LoadFont() {

@@ -96,6 +96,9 @@ class MainForm : public QWidget {
   // kept in the program's folder, which the window then takes instead of scaling them (and where it keeps
   // those it scales). An empty folder, or a window at full size, keeps none.
   static void OpenKeptPictures(const std::filesystem::path& programFolder);
+  // `work` runs once, right after the window's next paint is on the screen: what only the window system
+  // needs waits no longer, and the window is not kept from showing by it.
+  void AfterFirstPaint(std::function<void()> work);
 
   EditorState& state() { return editor_.state(); }
   const EditorState& state() const { return editor_.state(); }

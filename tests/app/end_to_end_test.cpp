@@ -425,8 +425,12 @@ TEST_F(EndToEndTest, TheMainAndTheHelpWindowCarryTheProgramsIconAndTheMenuEntrys
   }));
   for (const QString& shown : {window, help}) {
     EXPECT_EQ(Tool(xprop_, {"-id", shown, "WM_CLASS"}), "WM_CLASS(STRING) = \"quaystead\", \"Quaystead\"");
-    const std::string icons =
-        Tool(xprop_, {"-id", shown, "-len", "2000000", "-notype", "_NET_WM_ICON"}).toStdString();
+    // The main window's is set right after its first paint.
+    std::string icons;
+    EXPECT_TRUE(Eventually([&] {
+      icons = Tool(xprop_, {"-id", shown, "-len", "2000000", "-notype", "_NET_WM_ICON"}).toStdString();
+      return icons.find("Icon (256 x 256)") != std::string::npos;
+    }));
     for (const char* size : {"Icon (48 x 48)", "Icon (128 x 128)", "Icon (256 x 256)"}) {
       EXPECT_THAT(icons, HasSubstr(size));
     }

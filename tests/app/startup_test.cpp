@@ -214,6 +214,23 @@ TEST_F(StartupTest, TheBackgroundsPagesGivenBackAfterAPaintReadBackUnchanged) {
   }
 }
 
+// The window system shows the program's icon on the main window; it is handed over right after the window's
+// first paint, without anything else happening.
+TEST_F(StartupTest, TheMainWindowGetsTheProgramsIconRightAfterItsFirstPaint) {
+  QApplication::setWindowIcon(QIcon());
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
+  ASSERT_THAT(services_.standardErrors, IsEmpty());
+  window.show();
+  EXPECT_TRUE(window.windowIcon().isNull()) << "not before the first paint";
+
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }));
+  EXPECT_THAT(window.windowIcon().availableSizes(),
+              ElementsAre(QSize(48, 48), QSize(128, 128), QSize(256, 256)));
+  EXPECT_EQ(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
 TEST_F(StartupTest, ExistingTemplateFoldersDocumentsAreUsedAsTheyAre) {
   WriteFile(ProgramFolder() / "XMLG" / "BuildingsShort.xml", "edited");
   WriteFile(ProgramFolder() / "xmlg.zip", "leftover");
@@ -531,6 +548,7 @@ TEST_F(StartupTest, ErrorInTheSequenceGoesToTheStandardErrorBoxAndTheProgramKeep
 // window carries the menu entry's icon, the same pictures at the same sizes.
 TEST(DesktopIdentityTest, WindowsNameTheShippedMenuEntryAndCarryItsIcon) {
   PresentToDesktop();
+  SetProgramIcon();
   const fs::path linuxResources = fs::path(QUAYSTEAD_SOURCE_DIR) / "resources" / "linux";
   const std::string entry = ReadBytes(linuxResources / (std::string(kDesktopFileName) + ".desktop"));
   EXPECT_THAT(entry,
@@ -555,6 +573,7 @@ class RealBoxes : public ProgramServices {
  public:
   using ProgramServices::PickFolder;
   using ProgramServices::ShowErrorBox;
+  using ProgramServices::ShowPlainMessage;
 };
 
 // Answers the next modal window of type Window once it is open; fails the test when none opens.
@@ -581,8 +600,10 @@ class RealBoxesTest : public StartupFixture {
   void SetUp() override {
     StartupFixture::SetUp();
     environment_.Unset("QUAYSTEAD_TEST_BOXES");
-    // As the program block does before its first window.
+    // As the program block does before its first window; a box shown before the main window's first paint
+    // finds no icon set yet.
     PresentToDesktop();
+    QApplication::setWindowIcon(QIcon());
   }
   RealBoxes boxes_;
 };
@@ -595,11 +616,30 @@ TEST_F(RealBoxesTest, ErrorBoxShowsItsTextAsItStandsWithTheErrorIcon) {
     EXPECT_EQ(box.textFormat(), Qt::PlainText);
     EXPECT_EQ(box.text(), "Das Programm <Quaystead> läuft bereits!");
     EXPECT_EQ(box.buttons().size(), 1);
+    EXPECT_THAT(box.windowIcon().availableSizes(),
+                ElementsAre(QSize(48, 48), QSize(128, 128), QSize(256, 256)));
     QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
     answered = true;
   });
 
   boxes_.ShowErrorBox("Das Programm <Quaystead> läuft bereits!", "Programmstartfehler");
+
+  EXPECT_TRUE(answered);
+}
+
+TEST_F(RealBoxesTest, PlainMessageShowsItsTextWithoutTheBoxIconAndWithTheProgramsIcon) {
+  bool answered = false;
+  AnswerNextModal<QMessageBox>([&answered](QMessageBox& box) {
+    EXPECT_EQ(box.windowTitle(), "Quaystead");
+    EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box.text(), "Die Anzeigeschriftart wurde geändert.");
+    EXPECT_THAT(box.windowIcon().availableSizes(),
+                ElementsAre(QSize(48, 48), QSize(128, 128), QSize(256, 256)));
+    QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    answered = true;
+  });
+
+  boxes_.ShowPlainMessage("Die Anzeigeschriftart wurde geändert.");
 
   EXPECT_TRUE(answered);
 }
@@ -645,6 +685,7 @@ TEST_F(RealBoxesTest, FolderPickerShowsTheInstructionAndGivesTheChosenFolder) {
 TEST_F(RealBoxesTest, FolderPickerKeepsTheToolkitsStateInTheProgramsConfigFolderAndShowsTheProgramsIcon) {
   const QString game = QString::fromStdString((root_ / "game").string());
   AnswerNextModal<QFileDialog>([&game](QFileDialog& dialog) {
+    EXPECT_FALSE(dialog.windowIcon().isNull());
     EXPECT_EQ(dialog.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     dialog.setDirectory(game);
     static_cast<QDialog&>(dialog).accept();
