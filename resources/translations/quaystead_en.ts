@@ -47,7 +47,7 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
     </message>
     <message>
         <source>Die Sprache „%1“ gibt es nicht; möglich sind: %2.</source>
-        <translation>There is no language “%1”; possible are: %2.</translation>
+        <translation>There is no language “%1”; the languages are: %2.</translation>
     </message>
     <message>
         <source>Es fehlt der Befehl.</source>
@@ -703,7 +703,7 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
     </message>
     <message>
         <source>„%1“ kann nicht der Name einer Voreinstellung sein: 1 bis %2 Zeichen, ohne &lt; &gt; : &quot; / \ | ? * und Steuerzeichen, ohne Punkt oder Leerzeichen am Anfang oder Ende.</source>
-        <translation>“%1” cannot be the name of a preset: 1 to %2 characters, without &lt; &gt; : &quot; / \ | ? * and control characters, without a point or blank at its start or end.</translation>
+        <translation>“%1” cannot be the name of a preset: 1 to %2 characters, without &lt; &gt; : &quot; / \ | ? * and control characters, neither starting nor ending with a dot or a space.</translation>
     </message>
     <message>
         <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
@@ -884,7 +884,7 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
     </message>
     <message>
         <source>Sie ist kein gültiges XML-Dokument (Zeile %1, Spalte %2).</source>
-        <translation>It is no valid XML document (line %1, column %2).</translation>
+        <translation>It is not a valid XML document (line %1, column %2).</translation>
     </message>
     <message>
         <source>Ihr Wurzelelement ist nicht „%1“.</source>
@@ -892,7 +892,7 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
     </message>
     <message>
         <source>Das Format „%1“ ist keine Formatnummer.</source>
-        <translation>The format “%1” is no format number.</translation>
+        <translation>The format “%1” is not a format number.</translation>
     </message>
     <message>
         <source>Text außerhalb eines Werts.</source>
@@ -939,7 +939,7 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
     </message>
     <message>
         <source>Der Text ist kein XML-Dokument mit dem Element ModOps.</source>
-        <translation>The text is no XML document with the element ModOps.</translation>
+        <translation>The text is not an XML document with the element ModOps.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ der Modifikation ist beschädigt: %2</source>

@@ -16,6 +16,7 @@
 #include "environment/folder_snapshot.h"
 #include "environment/game_location.h"
 #include "gamedata/rda_archive.h"
+#include "model/preset.h"
 #include "modgen/mod_generator.h"
 #include "platform/platform.h"
 #include "settings/buildings_document.h"
@@ -112,6 +113,11 @@ const ErrorCase kErrorCases[] = {
      "„@/XMLG/" + std::string(300, 'x') +
          "“ kann nicht gesichert werden: Der Name oder der Pfad ist zu lang.",
      "“@/XMLG/" + std::string(300, 'x') + "” cannot be backed up: The name or the path is too long."},
+    {"a preset file that is no XML", [](const fs::path&) { ParsePreset("garbage <x>\n", "bad.quaystead"); },
+     "Die Voreinstellung „bad.quaystead“ wurde nicht übernommen: Sie ist kein gültiges XML-Dokument (Zeile "
+     "1, "
+     "Spalte 12).",
+     "The preset “bad.quaystead” was not applied: It is not a valid XML document (line 1, column 12)."},
     {"a damaged template archive, with libzip's reason",
      [](const fs::path& folder) {
        test::WriteBytes(folder / "xmlg.zip", "no zip at all");
