@@ -248,10 +248,17 @@ void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
     if (descriptor < 0 && errno != EEXIST) fail(errno);
   }
   if (descriptor < 0) fail(EEXIST);
+  // In pieces of 64 KB: the file's cache keeps the bytes of one write together as one large page (up to
+  // 2 MB on ext4), and a mapping brings a large page in whole at the first read of any byte of it, so a file
+  // the program maps and reads a part at a time (the kept pictures of a scaled window, painted a band at a
+  // time with each band given back) would keep 2 MB resident for any icon or band read in it. A piece is no
+  // more than the system maps around a read anyway.
+  constexpr size_t kPiece = 64 * 1024;
   size_t written = 0;
+  if (!bytes.empty()) FileSystemStep("write", partial);
   while (written < bytes.size()) {
-    FileSystemStep("write", partial);
-    const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+    const ssize_t count =
+        ::write(descriptor, bytes.data() + written, std::min(bytes.size() - written, kPiece));
     if (count < 0) {
       if (errno == EINTR) continue;
       const int error = errno;

@@ -99,7 +99,9 @@ class BackgroundImage : public QLabel {
       // The band before as well: reading this band maps some of its neighbours' pages back with it.
       ReleaseLines(std::max(area.top(), top - kBandLines), band.bottom());
     }
-    ReleaseLines(area.top(), area.bottom());
+    // The whole picture: the system maps some pages beyond the painted lines along with those read (the
+    // lines below a scaled window's bottom edge too).
+    ReleaseLines(0, picture_.height() - 1);
   }
 
  private:

@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegion>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -189,30 +190,67 @@ TEST_F(StartupTest, AScaledWindowsNextStartTakesThePicturesTheFirstMade) {
       << "the background is kept scaled";
 }
 
-TEST_F(StartupTest, TheBackgroundsPagesGivenBackAfterAPaintReadBackUnchanged) {
+// The background's pages are given back after each paint, on a screen the window fits on as designed (the
+// embedded picture) and on one that scales it down (the picture the first start there kept in the program
+// folder, painted by the next start from the file).
+class BackgroundPagesTest : public StartupFixture, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(BackgroundPagesTest, AreGivenBackAfterEachPaintAndReadBackUnchanged) {
+  SetWindowScale(FitFactor(GetParam(), QSize(MainForm::kWidth, MainForm::kHeight),
+                           QSize(MainForm::kUsedWidth, MainForm::kUsedHeight)));
+  struct Unscale {
+    ~Unscale() { SetWindowScale(1.0); }
+  } unscale;
+  const bool scaled = WindowScale() < 1.0;
+  if (scaled) {
+    { const std::unique_ptr<MainForm> first = OpenMainWindow(NewEditor(), services_); }
+    ASSERT_THAT(services_.standardErrors, IsEmpty());
+    // The next start, as another process would be: the lock this one holds is in another runtime folder.
+    fs::create_directories(root_ / "run-next");
+    environment_.Set("XDG_RUNTIME_DIR", (root_ / "run-next").string());
+  }
   const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
   MainForm& window = *opened;
   ASSERT_THAT(services_.standardErrors, IsEmpty());
-  const QImage background = LoadPicture(QString::fromLatin1(artwork::kMainBackground));
-  ASSERT_TRUE(PictureCache::Program().Holds(background)) << "the window paints the embedded pixels";
+  const QString name = QString::fromLatin1(artwork::kMainBackground);
+  const QSize size = window.findChild<QLabel*>("BackImage")->size();
+  const QImage background = scaled ? ScaledPictures::Program().Find(
+                                         PictureCache::ScaledKey(name, size.width(), size.height()), size)
+                                   : LoadPicture(name);
+  ASSERT_TRUE(scaled ? ScaledPictures::Program().Holds(background)
+                     : PictureCache::Program().Holds(background))
+      << "the window paints the mapped pixels";
 
-  // Each paint gives the pages it read back to the system; the next paint and every reader get them again.
-  for (int paint = 0; paint < 2; ++paint) {
+  // Each paint gives the pages it read back to the system; the next paint and every reader get them again:
+  // the whole window, a corner of it (as when a control there changes) and the whole again.
+  const QRect corner(window.width() - 40, window.height() - 40, 40, 40);
+  for (const QRegion& area : {QRegion(window.rect()), QRegion(corner), QRegion(window.rect())}) {
     QImage painted(window.size(), QImage::Format_RGB32);
-    window.render(&painted);
+    painted.fill(Qt::black);
+    // The region's own place: render draws its top left at the offset.
+    window.render(&painted, area.boundingRect().topLeft(), area);
     // Corners where no control lies.
-    for (const QPoint at : {QPoint(2, 2), QPoint(window.width() - 3, window.height() - 3)})
-      EXPECT_EQ(painted.pixel(at), background.pixel(at)) << paint << " " << at.x() << "," << at.y();
+    for (const QPoint at : {QPoint(2, 2), QPoint(window.width() - 3, window.height() - 3)}) {
+      if (area.contains(at)) {
+        EXPECT_EQ(painted.pixel(at), background.pixel(at)) << area.boundingRect().width() << " " << at.x();
+      }
+    }
   }
-  const QImage decoded = DecodePicture(QString::fromLatin1(artwork::kMainBackground));
-  ASSERT_EQ(background.size(), decoded.size());
-  for (int y = 0; y < decoded.height(); ++y) {
-    ASSERT_EQ(std::memcmp(background.constScanLine(y), decoded.constScanLine(y),
-                          static_cast<std::size_t>(decoded.width() * decoded.depth() / 8)),
+  // What the first start at the scale made and kept.
+  const QImage decoded = DecodePicture(name);
+  const QImage expected =
+      scaled ? decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : decoded;
+  ASSERT_EQ(background.size(), expected.size());
+  for (int y = 0; y < expected.height(); ++y) {
+    ASSERT_EQ(std::memcmp(background.constScanLine(y), expected.constScanLine(y),
+                          static_cast<std::size_t>(expected.width() * expected.depth() / 8)),
               0)
         << "line " << y;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, BackgroundPagesTest,
+                         ::testing::Values(QSize(1920, 1080), QSize(1366, 768)));
 
 // The window system shows the program's icon on the main window; it is handed over right after the window's
 // first paint, without anything else happening.

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -607,6 +609,46 @@ TEST(ReleaseFilePages, DropsTheEmbeddedDatasPagesAndTheyReadBackUnchanged) {
 
   const EmbeddedBytes expected = MakeEmbeddedBytes();
   EXPECT_EQ(std::memcmp(kEmbedded.bytes, expected.bytes, sizeof expected.bytes), 0);
+}
+
+// A file of 4 MB that WriteFileBytes wrote, mapped read-only on a huge page's boundary: a read of one byte
+// brings in its page and the few the system reads along, and once a part is given back a read in it brings
+// back as few. The file's cache keeps the bytes of one write together as one large page, which a read brings
+// in whole (512 pages here for a file written at once).
+TEST(WriteFileBytes, AFileItWroteIsMappedAFewPagesAtARead) {
+  ASSERT_EQ(sysconf(_SC_PAGESIZE), 4096);
+  constexpr std::size_t kHuge = 2 * 1024 * 1024;
+  constexpr std::size_t kSize = 2 * kHuge;
+  constexpr int kPages = static_cast<int>(kSize / 4096);
+  // What the system maps around a read.
+  constexpr int kReadAround = 16;
+  const TemporaryFolder temporary;
+  const fs::path file = temporary.path() / "pictures.bin";
+  std::string bytes(kSize, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 + i / 4096);
+  platform::WriteFileBytes(file, bytes);
+
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  // Room for the file and a huge page more, to place it on a boundary.
+  void* room = ::mmap(nullptr, kSize + kHuge, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(room, MAP_FAILED);
+  const auto boundary = (reinterpret_cast<std::uintptr_t>(room) + kHuge - 1) / kHuge * kHuge;
+  void* mapped =
+      ::mmap(reinterpret_cast<void*>(boundary), kSize, PROT_READ, MAP_SHARED | MAP_FIXED, descriptor, 0);
+  ::close(descriptor);
+  ASSERT_NE(mapped, MAP_FAILED);
+  const auto* data = static_cast<const volatile unsigned char*>(mapped);
+
+  EXPECT_EQ(data[100 * 4096 + 7], static_cast<unsigned char>(bytes[100 * 4096 + 7]));
+  EXPECT_LE(ResidentPages(mapped, kPages), kReadAround);
+  for (std::size_t at = 0; at < kSize; at += 4096) EXPECT_EQ(data[at], static_cast<unsigned char>(bytes[at]));
+  EXPECT_EQ(ResidentPages(mapped, kPages), kPages);
+  platform::ReleaseFilePages(mapped, kHuge / 2);
+  EXPECT_EQ(data[10 * 4096], static_cast<unsigned char>(bytes[10 * 4096]));
+  EXPECT_LE(ResidentPages(mapped, kHuge / 2 / 4096), kReadAround);
+  EXPECT_EQ(std::memcmp(mapped, bytes.data(), kSize), 0);
+  ::munmap(room, kSize + kHuge);
 }
 
 }  // namespace
