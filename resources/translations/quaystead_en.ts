@@ -1534,5 +1534,17 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Das Archiv „%1“ ist beschädigt.</source>
         <translation>The archive “%1” is damaged.</translation>
     </message>
+    <message>
+        <source>Es ist kein Zip-Archiv.</source>
+        <translation>It is not a zip archive.</translation>
+    </message>
+    <message>
+        <source>Es ist beschädigt.</source>
+        <translation>It is damaged.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
 </context>
 </TS>

@@ -1534,5 +1534,17 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Das Archiv „%1“ ist beschädigt.</source>
         <translation>El archivo comprimido «%1» está dañado.</translation>
     </message>
+    <message>
+        <source>Es ist kein Zip-Archiv.</source>
+        <translation>No es un archivo zip.</translation>
+    </message>
+    <message>
+        <source>Es ist beschädigt.</source>
+        <translation>Está dañado.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>No hay memoria suficiente.</translation>
+    </message>
 </context>
 </TS>

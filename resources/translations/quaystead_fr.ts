@@ -1534,5 +1534,17 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Das Archiv „%1“ ist beschädigt.</source>
         <translation>L’archive «&#xa0;%1&#xa0;» est endommagée.</translation>
     </message>
+    <message>
+        <source>Es ist kein Zip-Archiv.</source>
+        <translation>Ce n’est pas une archive zip.</translation>
+    </message>
+    <message>
+        <source>Es ist beschädigt.</source>
+        <translation>Elle est endommagée.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>La mémoire ne suffit pas.</translation>
+    </message>
 </context>
 </TS>

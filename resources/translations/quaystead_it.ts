@@ -1534,5 +1534,17 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Das Archiv „%1“ ist beschädigt.</source>
         <translation>L’archivio «%1» è danneggiato.</translation>
     </message>
+    <message>
+        <source>Es ist kein Zip-Archiv.</source>
+        <translation>Non è un archivio zip.</translation>
+    </message>
+    <message>
+        <source>Es ist beschädigt.</source>
+        <translation>È danneggiato.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>La memoria non è sufficiente.</translation>
+    </message>
 </context>
 </TS>

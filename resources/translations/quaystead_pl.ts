@@ -1534,5 +1534,17 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Das Archiv „%1“ ist beschädigt.</source>
         <translation>Archiwum „%1” jest uszkodzone.</translation>
     </message>
+    <message>
+        <source>Es ist kein Zip-Archiv.</source>
+        <translation>To nie jest archiwum zip.</translation>
+    </message>
+    <message>
+        <source>Es ist beschädigt.</source>
+        <translation>Jest uszkodzone.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>Brakuje pamięci.</translation>
+    </message>
 </context>
 </TS>

@@ -1534,5 +1534,17 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Das Archiv „%1“ ist beschädigt.</source>
         <translation>O arquivo compactado “%1” está danificado.</translation>
     </message>
+    <message>
+        <source>Es ist kein Zip-Archiv.</source>
+        <translation>Não é um arquivo zip.</translation>
+    </message>
+    <message>
+        <source>Es ist beschädigt.</source>
+        <translation>Está danificado.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>A memória não é suficiente.</translation>
+    </message>
 </context>
 </TS>

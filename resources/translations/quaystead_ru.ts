@@ -1534,5 +1534,17 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Das Archiv „%1“ ist beschädigt.</source>
         <translation>Архив «%1» повреждён.</translation>
     </message>
+    <message>
+        <source>Es ist kein Zip-Archiv.</source>
+        <translation>Это не zip-архив.</translation>
+    </message>
+    <message>
+        <source>Es ist beschädigt.</source>
+        <translation>Он повреждён.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
 </context>
 </TS>

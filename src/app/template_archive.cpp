@@ -20,8 +20,25 @@ namespace {
 // disk, one entry or all of them together.
 constexpr zip_uint64_t kLargestTotal = 8u << 20;
 
-std::string ArchiveError(zip_t* archive) {
-  return zip_error_strerror(zip_get_error(archive));
+// libzip's reason in the player's words where it is one of the common ones, else libzip's own.
+Message ZipReason(zip_error_t* error) {
+  switch (zip_error_code_zip(error)) {
+    case ZIP_ER_NOZIP:
+      return Message(TranslatableText("template", "Es ist kein Zip-Archiv."));
+    case ZIP_ER_INCONS:
+    case ZIP_ER_CRC:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_EOF:
+      return Message(TranslatableText("template", "Es ist beschädigt."));
+    case ZIP_ER_MEMORY:
+      return Message(TranslatableText("template", "Der Arbeitsspeicher reicht nicht aus."));
+    default:
+      return Message(std::string(zip_error_strerror(error)));
+  }
+}
+
+Message ArchiveError(zip_t* archive) {
+  return ZipReason(zip_get_error(archive));
 }
 
 struct ArchiveCloser {
@@ -64,7 +81,7 @@ void ReadEntries(std::string_view stored, const std::string& archiveText,
       source != nullptr ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
   if (!archive) {
     if (source != nullptr) zip_source_free(source);
-    const std::string reason = zip_error_strerror(&error);
+    const Message reason = ZipReason(&error);
     zip_error_fini(&error);
     throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht geöffnet werden: %2"),
                 {archiveText, reason});
@@ -122,7 +139,7 @@ void ReadEntries(std::string_view stored, const std::string& archiveText,
       const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
       if (read < 0) {
         throw Error(TranslatableText("template", "Das Archiv „%1“ kann nicht gelesen werden: %2"),
-                    {archiveText, std::string(zip_error_strerror(zip_file_get_error(file.get())))});
+                    {archiveText, ZipReason(zip_file_get_error(file.get()))});
       }
       if (read == 0) break;
       bytes.append(buffer, static_cast<size_t>(read));

@@ -118,13 +118,13 @@ const ErrorCase kErrorCases[] = {
      "1, "
      "Spalte 12).",
      "The preset “bad.quaystead” was not applied: It is not a valid XML document (line 1, column 12)."},
-    {"a damaged template archive, with libzip's reason",
+    {"a damaged template archive, with libzip's reason in our words",
      [](const fs::path& folder) {
        test::WriteBytes(folder / "xmlg.zip", "no zip at all");
        ExtractArchive(folder / "xmlg.zip", folder / "XMLG");
      },
-     "Das Archiv „@/xmlg.zip“ kann nicht geöffnet werden: Not a zip archive",
-     "The archive “@/xmlg.zip” cannot be opened: Not a zip archive"},
+     "Das Archiv „@/xmlg.zip“ kann nicht geöffnet werden: Es ist kein Zip-Archiv.",
+     "The archive “@/xmlg.zip” cannot be opened: It is not a zip archive."},
 };
 
 std::string WithFolder(std::string text, const fs::path& folder) {
