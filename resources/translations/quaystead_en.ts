@@ -709,6 +709,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
         <translation>The preset “%1” is built in and can be neither overwritten nor deleted.</translation>
     </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: Windows hält ihn für ein Gerät frei (wie CON, PRN, AUX, NUL, COM1 und LPT1).</source>
+        <translation>“%1” cannot be the name of a preset: Windows keeps it for a device (as CON, PRN, AUX, NUL, COM1 and LPT1).</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>

@@ -709,6 +709,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
         <translation>El preajuste «%1» está integrado y no se puede sobrescribir ni eliminar.</translation>
     </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: Windows hält ihn für ein Gerät frei (wie CON, PRN, AUX, NUL, COM1 und LPT1).</source>
+        <translation>«%1» no puede ser el nombre de un preajuste: Windows lo reserva para un dispositivo (como CON, PRN, AUX, NUL, COM1 y LPT1).</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>

@@ -709,6 +709,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
         <translation>Le préréglage «&#xa0;%1&#xa0;» est intégré et ne peut être ni écrasé ni supprimé.</translation>
     </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: Windows hält ihn für ein Gerät frei (wie CON, PRN, AUX, NUL, COM1 und LPT1).</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être le nom d’un préréglage&#xa0;: Windows le réserve à un périphérique (comme CON, PRN, AUX, NUL, COM1 et LPT1).</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>

@@ -709,6 +709,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
         <translation>Il preset «%1» è integrato e non può essere né sovrascritto né eliminato.</translation>
     </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: Windows hält ihn für ein Gerät frei (wie CON, PRN, AUX, NUL, COM1 und LPT1).</source>
+        <translation>«%1» non può essere il nome di un preset: Windows lo riserva a un dispositivo (come CON, PRN, AUX, NUL, COM1 e LPT1).</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>

@@ -709,6 +709,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
         <translation>Ustawienie „%1” jest wbudowane i nie można go nadpisać ani usunąć.</translation>
     </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: Windows hält ihn für ein Gerät frei (wie CON, PRN, AUX, NUL, COM1 und LPT1).</source>
+        <translation>„%1” nie może być nazwą ustawienia: Windows zastrzega ją dla urządzenia (jak CON, PRN, AUX, NUL, COM1 i LPT1).</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>

@@ -709,6 +709,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
         <translation>A predefinição “%1” é integrada e não pode ser sobrescrita nem excluída.</translation>
     </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: Windows hält ihn für ein Gerät frei (wie CON, PRN, AUX, NUL, COM1 und LPT1).</source>
+        <translation>“%1” não pode ser o nome de uma predefinição: o Windows o reserva para um dispositivo (como CON, PRN, AUX, NUL, COM1 e LPT1).</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>

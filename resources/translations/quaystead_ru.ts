@@ -709,6 +709,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>Die Voreinstellung „%1“ ist eingebaut und kann weder überschrieben noch gelöscht werden.</source>
         <translation>Набор настроек «%1» встроенный, его нельзя ни перезаписать, ни удалить.</translation>
     </message>
+    <message>
+        <source>„%1“ kann nicht der Name einer Voreinstellung sein: Windows hält ihn für ein Gerät frei (wie CON, PRN, AUX, NUL, COM1 und LPT1).</source>
+        <translation>«%1» не может быть именем набора настроек: Windows резервирует его для устройства (как CON, PRN, AUX, NUL, COM1 и LPT1).</translation>
+    </message>
 </context>
 <context>
     <name>environment</name>

@@ -81,8 +81,16 @@ void PresetStore::CheckName(std::string_view name) {
       std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
   const bool forbidden = name.find_first_of(kForbiddenCharacters) != std::string_view::npos;
   const auto edge = [](char c) { return c == ' ' || c == '.'; };
+  if (IsDeviceName(name)) {
+    // Within every rule of the other message: it would not say why.
+    throw Error(
+        TranslatableText("editor",
+                         "„%1“ kann nicht der Name einer Voreinstellung sein: Windows hält ihn für ein "
+                         "Gerät frei (wie CON, PRN, AUX, NUL, COM1 und LPT1)."),
+        {std::string(name)});
+  }
   if (name.empty() || name.size() > kLongestPresetName || control || forbidden || edge(name.front()) ||
-      edge(name.back()) || IsDeviceName(name)) {
+      edge(name.back())) {
     throw Error(
         TranslatableText("editor",
                          "„%1“ kann nicht der Name einer Voreinstellung sein: 1 bis %2 Zeichen, ohne "
