@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -58,6 +60,28 @@ void WriteBoxToStandardError(const QString& caption, const QString& text) {
   std::fprintf(stderr, "[%s] %s\n", caption.toUtf8().constData(), text.toUtf8().constData());
   std::fflush(stderr);
 }
+
+// The system's font while the window's is lent (WindowFontWhileMaking).
+const QFont* lentSystemFont = nullptr;
+
+// A box shown while the main window's controls are made is shown in the system's font, as at any other time.
+class SystemFontForBox {
+ public:
+  SystemFontForBox() {
+    if (const QFont* system = WindowFontWhileMaking::SystemFont()) {
+      windowFont_ = QGuiApplication::font();
+      QGuiApplication::setFont(*system);
+    }
+  }
+  ~SystemFontForBox() {
+    if (windowFont_) QGuiApplication::setFont(*windowFont_);
+  }
+  SystemFontForBox(const SystemFontForBox&) = delete;
+  SystemFontForBox& operator=(const SystemFontForBox&) = delete;
+
+ private:
+  std::optional<QFont> windowFont_;
+};
 
 // The texts carry single carriage returns as line breaks; Qt's labels break lines at line feeds.
 QString ForDisplay(const QString& text) {
@@ -105,6 +129,7 @@ std::optional<std::string> SystemFolderPicker(const QString& instruction) {
   if (const std::filesystem::path registry = platform::RegistryFilePath(); !registry.empty())
     KeepTheToolkitsStateFilesPlain(registry.parent_path());
   SetProgramIcon();
+  const SystemFontForBox systemFont;
   QFileDialog dialog(nullptr, "Quaystead");
   dialog.setFileMode(QFileDialog::Directory);
   // Qt's own dialog, so that the instruction can stand in it; read-only: no button for making a new folder.
@@ -120,6 +145,7 @@ std::optional<std::string> SystemFolderPicker(const QString& instruction) {
 
 void SystemErrorBox(const QString& text, const QString& caption) {
   SetProgramIcon();
+  const SystemFontForBox systemFont;
   QMessageBox box(QMessageBox::Critical, caption, ForDisplay(text), QMessageBox::Ok);
   // "<Quaystead>" must show as it stands, not as markup.
   box.setTextFormat(Qt::PlainText);
@@ -229,6 +255,26 @@ void PresentToDesktop() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
   }
+}
+
+WindowFontWhileMaking::WindowFontWhileMaking(const QString& family) : systemFont_(QGuiApplication::font()) {
+  QFont windowFont = systemFont_;
+  windowFont.setFamily(family);
+  QGuiApplication::setFont(windowFont);
+  lentSystemFont = &systemFont_;
+}
+
+WindowFontWhileMaking::~WindowFontWhileMaking() {
+  lentSystemFont = nullptr;
+  QGuiApplication::setFont(systemFont_);
+  // A window made meanwhile that names no font of its own (a menu) took the window's face; it takes the
+  // system's now. The main window names its own: nothing changes for it or its controls.
+  QEvent change(QEvent::ApplicationFontChange);
+  for (QWidget* window : QApplication::topLevelWidgets()) QCoreApplication::sendEvent(window, &change);
+}
+
+const QFont* WindowFontWhileMaking::SystemFont() {
+  return lentSystemFont;
 }
 
 void SetProgramIcon() {
@@ -395,6 +441,7 @@ void ProgramServices::ShowPlainMessage(const QString& text) {
     return;
   }
   SetProgramIcon();
+  const SystemFontForBox systemFont;
   QMessageBox box(QMessageBox::NoIcon, "Quaystead", ForDisplay(text), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.adjustSize();

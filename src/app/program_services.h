@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 #include <optional>
 #include <string>
@@ -49,6 +50,25 @@ QString VersionString();
 // The language the window opens in: the player's last choice, kept in the record as value Language ("de" or
 // "en"), else the system's.
 Language StartupLanguage();
+
+// While the main window's controls are made, the application's font (the one a new QFont names) is the
+// window's face at the system font's size. The toolkit lays out each new line edit's empty text in the
+// application's font before the edit takes its parent's: in the system's font the first number box asks the
+// font configuration for that family's fallback and opens the face found, which the window never draws a
+// text in. The system's font is back once this ends, and for the time of every box shown meanwhile.
+class WindowFontWhileMaking {
+ public:
+  explicit WindowFontWhileMaking(const QString& family);
+  ~WindowFontWhileMaking();
+  WindowFontWhileMaking(const WindowFontWhileMaking&) = delete;
+  WindowFontWhileMaking& operator=(const WindowFontWhileMaking&) = delete;
+
+  // The system's font, when the window's is lent now.
+  static const QFont* SystemFont();
+
+ private:
+  QFont systemFont_;
+};
 
 // The window's services as the program block gives them, with the start's steps over files: the executable's
 // folder, the single-instance lock, the game's location in the registry record, the embedded template and

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/platform.h"
+#include "ui/panel_widgets.h"
 #include "ui/translation.h"
 #include "ui/window_scale.h"
 
@@ -43,8 +44,12 @@ std::unique_ptr<MainForm> OpenMainWindow(Editor& editor, ProgramServices& servic
   // font database's first use reads the system's font configuration unless the read ahead has it.
   platform::FinishReadingFontConfiguration();
   services.RegisterDisplayFont();
-  auto window = std::make_unique<MainForm>(editor, services);
-  window->FinishStartup(PrepareEditor(editor, services));
+  std::unique_ptr<MainForm> window;
+  {
+    const WindowFontWhileMaking windowFont(QString::fromLatin1(panel::kFontFamily));
+    window = std::make_unique<MainForm>(editor, services);
+    window->FinishStartup(PrepareEditor(editor, services));
+  }
   // The window system shows the icon; the player does not wait for it.
   window->AfterFirstPaint(SetProgramIcon);
   return window;

@@ -24,8 +24,10 @@
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "support/files.h"
 
@@ -509,6 +511,24 @@ TEST_F(EndToEndTest, OnALargeScreenTheWindowIsDrawnAsDesigned) {
   });
   EXPECT_TRUE(equal) << "the screen shows " << screen.width() << "x" << screen.height()
                      << ", the window renders " << own.width() << "x" << own.height();
+}
+
+// The window draws every text in its own face: when it shows, no font file of the system has been read (the
+// toolkit lays out each new line edit's empty text in the application's font, and the system's font would
+// bring in the system's fallback face, which the window never shows).
+TEST_F(EndToEndTest, TheWindowShowsWithoutReadingAFontFileOfTheSystem) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  const std::string maps = ReadBytes(fs::path("/proc") / std::to_string(program_.processId()) / "maps");
+  ASSERT_THAT(maps, HasSubstr("quaystead"));
+  std::vector<std::string> fonts;
+  std::istringstream lines(maps);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string lower = QString::fromStdString(line).toLower().toStdString();
+    for (const char* ending : {".ttf", ".otf", ".ttc", ".pfb", ".pcf", ".pcf.gz", ".woff"}) {
+      if (lower.ends_with(ending)) fonts.push_back(line);
+    }
+  }
+  EXPECT_THAT(fonts, IsEmpty());
 }
 
 // Every text the window shows lies wholly inside the client area the real frame leaves: openbox with title

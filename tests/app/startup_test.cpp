@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegion>
@@ -267,6 +268,22 @@ TEST_F(StartupTest, TheMainWindowGetsTheProgramsIconRightAfterItsFirstPaint) {
   EXPECT_THAT(window.windowIcon().availableSizes(),
               ElementsAre(QSize(48, 48), QSize(128, 128), QSize(256, 256)));
   EXPECT_EQ(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+// The window's face is the application's font only while the window is made: afterwards the system's font is
+// back, and a menu made meanwhile that names no font of its own shows it, as the boxes and tool tips do.
+TEST_F(StartupTest, OnceTheWindowIsMadeTheSystemsFontIsTheApplicationsAgain) {
+  const QFont system = QGuiApplication::font();
+  const std::unique_ptr<MainForm> opened = OpenMainWindow(NewEditor(), services_);
+  MainForm& window = *opened;
+  ASSERT_THAT(services_.standardErrors, IsEmpty());
+
+  EXPECT_EQ(QGuiApplication::font(), system);
+  EXPECT_EQ(WindowFontWhileMaking::SystemFont(), nullptr);
+  EXPECT_EQ(QFontInfo(window.font()).family(), "Heuristica");
+  const auto* presets = window.findChild<QMenu*>("PresetsMenu");
+  ASSERT_NE(presets, nullptr);
+  EXPECT_EQ(presets->font(), system);
 }
 
 TEST_F(StartupTest, ExistingTemplateFoldersDocumentsAreUsedAsTheyAre) {
@@ -680,6 +697,28 @@ TEST_F(RealBoxesTest, PlainMessageShowsItsTextWithoutTheBoxIconAndWithTheProgram
   boxes_.ShowPlainMessage("Die Anzeigeschriftart wurde geändert.");
 
   EXPECT_TRUE(answered);
+}
+
+// While the main window's controls are made the window's face is lent as the application's font; a box shown
+// meanwhile (a start that cannot find the game, say) is shown in the system's font all the same.
+TEST_F(RealBoxesTest, ABoxShownWhileTheWindowIsMadeShowsTheSystemsFont) {
+  const QFont system = QGuiApplication::font();
+  const WindowFontWhileMaking lent(QStringLiteral("Heuristica"));
+  ASSERT_EQ(QGuiApplication::font().family(), "Heuristica");
+  ASSERT_NE(system.family(), "Heuristica");
+  bool answered = false;
+  AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+    EXPECT_EQ(box.font().family(), system.family());
+    for (const QLabel* label : box.findChildren<QLabel*>())
+      EXPECT_EQ(label->font().family(), system.family()) << label->text().toStdString();
+    QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    answered = true;
+  });
+
+  boxes_.ShowErrorBox("Das Spiel wurde nicht gefunden.", "Programmstartfehler");
+
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(QGuiApplication::font().family(), "Heuristica") << "lent again once the box is closed";
 }
 
 TEST_F(RealBoxesTest, FolderPickerShowsTheInstructionAndGivesTheChosenFolder) {
