@@ -729,14 +729,6 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <translation>The folder given is not the game&apos;s folder.<byte value="xd"/><byte value="xd"/>Start the program again and choose<byte value="xd"/>another path</translation>
     </message>
     <message>
-        <source>„%1“ kann nicht gesichert werden: %2</source>
-        <translation>“%1” cannot be backed up: %2</translation>
-    </message>
-    <message>
-        <source>weder Datei noch Ordner.</source>
-        <translation>neither a file nor a folder.</translation>
-    </message>
-    <message>
         <source>Der Mod-Ordner „%1“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.</source>
         <translation>The mods folder “%1” cannot be created: the path is not valid, or its drive does not exist.</translation>
     </message>

@@ -729,14 +729,6 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <translation>La carpeta indicada no es la carpeta del juego.<byte value="xd"/><byte value="xd"/>Vuelva a iniciar el programa y elija<byte value="xd"/>otra ruta</translation>
     </message>
     <message>
-        <source>„%1“ kann nicht gesichert werden: %2</source>
-        <translation>No se puede hacer una copia de seguridad de «%1»: %2</translation>
-    </message>
-    <message>
-        <source>weder Datei noch Ordner.</source>
-        <translation>ni un archivo ni una carpeta.</translation>
-    </message>
-    <message>
         <source>Der Mod-Ordner „%1“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.</source>
         <translation>No se puede crear la carpeta de mods «%1»: la ruta no es válida o su unidad no existe.</translation>
     </message>

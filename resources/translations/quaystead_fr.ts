@@ -729,14 +729,6 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <translation>Le dossier indiqué n’est pas celui du jeu.<byte value="xd"/><byte value="xd"/>Relancez le programme et choisissez<byte value="xd"/>un autre chemin</translation>
     </message>
     <message>
-        <source>„%1“ kann nicht gesichert werden: %2</source>
-        <translation>«&#xa0;%1&#xa0;» ne peut pas être sauvegardé&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>weder Datei noch Ordner.</source>
-        <translation>ni un fichier ni un dossier.</translation>
-    </message>
-    <message>
         <source>Der Mod-Ordner „%1“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.</source>
         <translation>Le dossier des mods «&#xa0;%1&#xa0;» ne peut pas être créé&#xa0;: le chemin n’est pas valide, ou son lecteur n’existe pas.</translation>
     </message>

@@ -729,14 +729,6 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <translation>La cartella indicata non è la cartella del gioco.<byte value="xd"/><byte value="xd"/>Avvia di nuovo il programma e scegli<byte value="xd"/>un altro percorso</translation>
     </message>
     <message>
-        <source>„%1“ kann nicht gesichert werden: %2</source>
-        <translation>Impossibile fare una copia di riserva di «%1»: %2</translation>
-    </message>
-    <message>
-        <source>weder Datei noch Ordner.</source>
-        <translation>né un file né una cartella.</translation>
-    </message>
-    <message>
         <source>Der Mod-Ordner „%1“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.</source>
         <translation>Impossibile creare la cartella delle mod «%1»: il percorso non è valido oppure la sua unità non esiste.</translation>
     </message>

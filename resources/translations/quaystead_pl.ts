@@ -729,14 +729,6 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <translation>Podany folder nie jest folderem gry.<byte value="xd"/><byte value="xd"/>Uruchom program ponownie i wybierz<byte value="xd"/>inną ścieżkę</translation>
     </message>
     <message>
-        <source>„%1“ kann nicht gesichert werden: %2</source>
-        <translation>Nie można utworzyć kopii zapasowej „%1”: %2</translation>
-    </message>
-    <message>
-        <source>weder Datei noch Ordner.</source>
-        <translation>ani plik, ani folder.</translation>
-    </message>
-    <message>
         <source>Der Mod-Ordner „%1“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.</source>
         <translation>Nie można utworzyć folderu modów „%1”: ścieżka jest nieprawidłowa albo jej dysk nie istnieje.</translation>
     </message>

@@ -729,14 +729,6 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <translation>A pasta indicada não é a pasta do jogo.<byte value="xd"/><byte value="xd"/>Inicie o programa de novo e escolha<byte value="xd"/>outro caminho</translation>
     </message>
     <message>
-        <source>„%1“ kann nicht gesichert werden: %2</source>
-        <translation>Não é possível fazer uma cópia de segurança de “%1”: %2</translation>
-    </message>
-    <message>
-        <source>weder Datei noch Ordner.</source>
-        <translation>nem arquivo nem pasta.</translation>
-    </message>
-    <message>
         <source>Der Mod-Ordner „%1“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.</source>
         <translation>A pasta de mods “%1” não pode ser criada: o caminho não é válido ou a unidade dele não existe.</translation>
     </message>

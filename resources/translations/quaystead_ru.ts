@@ -729,14 +729,6 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <translation>Указанная папка не является папкой игры.<byte value="xd"/><byte value="xd"/>Запустите программу снова и выберите<byte value="xd"/>другой путь</translation>
     </message>
     <message>
-        <source>„%1“ kann nicht gesichert werden: %2</source>
-        <translation>Не удаётся сохранить резервную копию «%1»: %2</translation>
-    </message>
-    <message>
-        <source>weder Datei noch Ordner.</source>
-        <translation>ни файл, ни папка.</translation>
-    </message>
-    <message>
         <source>Der Mod-Ordner „%1“ kann nicht angelegt werden: Der Pfad ist ungültig, oder sein Laufwerk ist nicht vorhanden.</source>
         <translation>Не удаётся создать папку модов «%1»: путь неверен или его диска не существует.</translation>
     </message>

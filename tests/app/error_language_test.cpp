@@ -9,11 +9,9 @@
 #include <functional>
 #include <string>
 
-#include <sys/stat.h>
 #include "core/error.h"
 
 #include "app/template_archive.h"
-#include "environment/folder_snapshot.h"
 #include "environment/game_location.h"
 #include "gamedata/rda_archive.h"
 #include "model/preset.h"
@@ -99,20 +97,6 @@ const ErrorCase kErrorCases[] = {
      },
      "Das Spielarchiv „@/data0.rda“ ist beschädigt: Block 0 liegt außerhalb der Datei.",
      "The game archive “@/data0.rda” is damaged: block 0 lies outside the file."},
-    {"a template folder that cannot be backed up before the reset",
-     [](const fs::path& folder) {
-       ASSERT_EQ(::mkfifo((folder / "XMLG" / "pipe").c_str(), 0600), 0);
-       environment::FolderSnapshot::Take(folder / "XMLG");
-     },
-     "„@/XMLG/pipe“ kann nicht gesichert werden: weder Datei noch Ordner.",
-     "“@/XMLG/pipe” cannot be backed up: neither a file nor a folder."},
-    {"a template folder that cannot be looked at before the reset, in our own words for the system's",
-     [](const fs::path& folder) {
-       environment::FolderSnapshot::Take(folder / "XMLG" / std::string(300, 'x'));
-     },
-     "„@/XMLG/" + std::string(300, 'x') +
-         "“ kann nicht gesichert werden: Der Name oder der Pfad ist zu lang.",
-     "“@/XMLG/" + std::string(300, 'x') + "” cannot be backed up: The name or the path is too long."},
     {"a preset file that is no XML", [](const fs::path&) { ParsePreset("garbage <x>\n", "bad.quaystead"); },
      "Die Voreinstellung „bad.quaystead“ wurde nicht übernommen: Sie ist kein gültiges XML-Dokument (Zeile "
      "1, "
