@@ -290,6 +290,30 @@ void Editor::FullReset(const TemplateArchive& archive) {
   state_.unsavedChanges = false;
 }
 
+namespace {
+
+// What was XMLG is in the staging folder after the swap; it goes aside under a name of its own, so that
+// nothing of it that cannot be deleted now (a locked file) lands in a later unpacking. Where an earlier
+// reset's old folder still stands there (a file in it could not be deleted), this one goes into it.
+void MoveOldTemplateAside(const std::filesystem::path& programFolder) {
+  const std::filesystem::path staging = TemplateStagingFolder(programFolder);
+  const std::filesystem::path removed = RemovedTemplateFolder(programFolder);
+  std::vector<std::filesystem::path> places{removed};
+  for (int earlier = 1; earlier <= 9; ++earlier)
+    places.push_back(removed / ("XMLG." + std::to_string(earlier)));
+  for (const std::filesystem::path& place : places) {
+    try {
+      platform::RenameEntry(staging, place);
+      return;
+    } catch (const Error& error) {
+      ProgramLog().Write("reset", "old template not moved aside: " + GermanText(error.text));
+    }
+  }
+  platform::DeleteFolderTree(staging);
+}
+
+}  // namespace
+
 void Editor::ReplaceTemplateFolder(const TemplateArchive& archive) {
   // Without its trailing delimiter, so that a template folder that is a link is removed as the link and the
   // folder it points to is left alone.
@@ -317,14 +341,13 @@ void Editor::ReplaceTemplateFolder(const TemplateArchive& archive) {
     } else {
       platform::SwapInFolder(*staged.folder, templateFolder);
     }
-    // What was XMLG is in the staging folder now; the staging folder goes aside under a name of its own, so
-    // that nothing of it that cannot be deleted now (a locked file) lands in a later unpacking.
-    platform::RenameEntry(TemplateStagingFolder(programFolder), removed);
   } catch (const Error& error) {
     platform::DeleteFolderTree(TemplateStagingFolder(programFolder));
     throw Error(JoinedLines(Message(kNotDeleted, {Message(PathToUtf8(templateFolder))}),
                             JoinedLines(error.text, KeptLine(kAllBack))));
   }
+  // The new template is in: what follows cannot undo the reset, so nothing of it is a failure to report.
+  MoveOldTemplateAside(programFolder);
   platform::DeleteFolderTree(removed);
   ThrowWhenArchiveLeft(programFolder, staged);
 }

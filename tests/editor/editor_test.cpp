@@ -435,6 +435,29 @@ TEST_F(FullResetTest, AFileThatCannotBeDeletedStaysAsideUntilALaterStart) {
             "XMLG\nXMLG/BuildingsShort.xml\nXMLG/BuildingsShortOrg.xml\nXMLG/Info.txt\n");
 }
 
+// A second reset while the first one's old folder still holds that file: the old folder cannot go aside
+// then, once the new template is in. The reset is done all the same, and the old folder waits beside the
+// template for a later start as the first one does.
+TEST_F(FullResetTest, ASecondResetWhileTheFirstOnesOldFolderCannotBeDeletedIsDone) {
+  const fs::path removed = RemovedTemplateFolder(ProgramFolder());
+  {
+    const test::UndeletableFile undeletable(TemplateFolder() / "Notizen.txt");
+    if (!undeletable.held()) GTEST_SKIP() << "no file can be kept from deletion here";
+    editor_->FullReset(ShippedArchive());
+    const test::UndeletableFile moved(removed / "XMLG" / "Notizen.txt");
+    WriteBytes(TemplateFolder() / "Eigenes.txt", "auch vom Spieler\r\n");
+    EXPECT_NO_THROW(editor_->FullReset(ShippedArchive()));
+    EXPECT_EQ(reloads_, 2);
+    EXPECT_TRUE(editor_->AllLoaded());
+    EXPECT_EQ(ReadBytes(SettingsFile()), ReadBytes(kShippedTemplate / "BuildingsShort.xml"));
+    EXPECT_FALSE(fs::exists(TemplateFolder() / "Eigenes.txt"));
+    EXPECT_EQ(ReadBytes(removed / "XMLG" / "Notizen.txt"), "vom Spieler\r\n");
+  }
+  RemoveTemplateLeftovers(ProgramFolder());
+  EXPECT_EQ(Files(ProgramFolder()),
+            "XMLG\nXMLG/BuildingsShort.xml\nXMLG/BuildingsShortOrg.xml\nXMLG/Info.txt\n");
+}
+
 #ifndef _WIN32
 TEST_F(FullResetTest, APipeInTheFolderGoesWithItUnopened) {
   ASSERT_EQ(::mkfifo((TemplateFolder() / "Rohr").c_str(), 0600), 0);
