@@ -325,6 +325,10 @@ Exit status: 0 success, 1 a failure the output explains, 2 wrong usage.</transla
         <source>BEFEHL</source>
         <translation>COMMAND</translation>
     </message>
+    <message>
+        <source>Eine Option „%1“ gibt es nicht.</source>
+        <translation>There is no option “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

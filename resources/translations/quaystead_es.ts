@@ -325,6 +325,10 @@ Código de salida: 0 éxito, 1 un fallo que explica la salida, 2 uso incorrecto.
         <source>BEFEHL</source>
         <translation>ORDEN</translation>
     </message>
+    <message>
+        <source>Eine Option „%1“ gibt es nicht.</source>
+        <translation>No existe la opción «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -325,6 +325,10 @@ Code de sortie : 0 succès, 1 un échec que la sortie explique, 2 mauvaise utili
         <source>BEFEHL</source>
         <translation>COMMANDE</translation>
     </message>
+    <message>
+        <source>Eine Option „%1“ gibt es nicht.</source>
+        <translation>Il n’y a pas d’option «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

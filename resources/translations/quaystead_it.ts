@@ -325,6 +325,10 @@ Codice di uscita: 0 successo, 1 un errore spiegato dall’output, 2 uso errato.<
         <source>BEFEHL</source>
         <translation>COMANDO</translation>
     </message>
+    <message>
+        <source>Eine Option „%1“ gibt es nicht.</source>
+        <translation>L’opzione «%1» non esiste.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

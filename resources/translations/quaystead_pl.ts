@@ -325,6 +325,10 @@ Kod wyjścia: 0 sukces, 1 błąd wyjaśniony w wyjściu, 2 błędne użycie.</tr
         <source>BEFEHL</source>
         <translation>POLECENIE</translation>
     </message>
+    <message>
+        <source>Eine Option „%1“ gibt es nicht.</source>
+        <translation>Nie ma opcji „%1”.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

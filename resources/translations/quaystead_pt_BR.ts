@@ -325,6 +325,10 @@ Código de saída: 0 sucesso, 1 uma falha que a saída explica, 2 uso incorreto.
         <source>BEFEHL</source>
         <translation>COMANDO</translation>
     </message>
+    <message>
+        <source>Eine Option „%1“ gibt es nicht.</source>
+        <translation>Não existe a opção “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

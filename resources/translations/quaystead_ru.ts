@@ -325,6 +325,10 @@ Exit-Status: 0 Erfolg, 1 ein Fehler, den die Ausgabe erklärt, 2 falscher Aufruf
         <source>BEFEHL</source>
         <translation>КОМАНДА</translation>
     </message>
+    <message>
+        <source>Eine Option „%1“ gibt es nicht.</source>
+        <translation>Параметра «%1» нет.</translation>
+    </message>
 </context>
 <context>
     <name>Demo</name>

@@ -267,7 +267,15 @@ int RunCommandLine(const QStringList& arguments) {
   parser.addPositionalArgument(Translated(TranslatableText("CommandLine", "BEFEHL")),
                                Translated(TranslatableText("CommandLine", "Der Befehl, siehe oben.")));
 
-  if (!parser.parse(arguments)) return WrongUsage(parser.errorText());
+  if (!parser.parse(arguments)) {
+    // The toolkit's words quote an unknown option as 'bogus', without its dashes; ours name it as typed.
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) return WrongUsage(parser.errorText());
+    const QString& option = unknown.constFirst();
+    const QString typed = (option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option;
+    return WrongUsage(Translated(
+        Message(TranslatableText("CommandLine", "Eine Option „%1“ gibt es nicht."), {typed.toStdString()})));
+  }
   if (!languageChosen) {
     return WrongUsage(WrongLanguageText(wrongCode.toStdString()));
   }
