@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -280,7 +281,14 @@ int RunCommandLine(const QStringList& arguments) {
     return WrongUsage(WrongLanguageText(wrongCode.toStdString()));
   }
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("?"))) {
-    Write(stdout, parser.helpText());
+    // The toolkit's usage line names the program as it was started (a whole path, "Z:\...\quaystead-cli.exe"
+    // under Wine); the help names it by its file's name, as the other lines do ("quaystead --help").
+    QString help = parser.helpText();
+    const QString started = arguments.value(0);
+    const qsizetype at = help.indexOf(started);
+    if (!started.isEmpty() && at >= 0 && at < help.indexOf(QLatin1Char('\n')))
+      help.replace(at, started.size(), QFileInfo(started).fileName());
+    Write(stdout, help);
     return kSucceeded;
   }
   if (parser.isSet(version)) {

@@ -114,10 +114,10 @@ TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   } cases[] = {
       {{"--help"}, "de_DE.UTF-8", "Befehle:\n  values [--json]\n"},
       {{"-h"}, "de_DE.UTF-8", "  set NAME=WERT...\n      Setzt Werte und speichert sie."},
-      {{"-h"}, "de_DE.UTF-8", " [Optionen] BEFEHL\n"},
+      {{"-h"}, "de_DE.UTF-8", "Aufruf: quaystead [Optionen] BEFEHL\n"},
       {{"-h"}, "de_DE.UTF-8", "|apply NAME|DATEI [--dry-run]|export NAME DATEI|import DATEI|"},
       {{"-h"}, "en_GB.UTF-8", "  set NAME=VALUE...\n      Sets values and saves them."},
-      {{"-h"}, "en_GB.UTF-8", " [options] COMMAND\n"},
+      {{"-h"}, "en_GB.UTF-8", "Usage: quaystead [options] COMMAND\n"},
       {{"-h"}, "de_DE.UTF-8", "\n  -h, --help         Zeigt diese Hilfe an.\n  -v, --version      "},
       {{"-?"}, "en_GB.UTF-8", "\n  -h, --help         Shows this help.\n  -v, --version      "},
       {{"--help"}, "en_GB.UTF-8", "Commands:\n  values [--json]\n"},
