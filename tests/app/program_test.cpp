@@ -186,7 +186,10 @@ TEST_F(ProgramTest, TheLanguageOptionGivesTheWindowItsLanguageForThisStart) {
        {Case{{"--language", "fr"}, "Créer la modification"}, Case{{"--language=de"}, "Modifikation erzeugen"},
         Case{{"demo", "--language", "pl"}, "Utwórz modyfikację"},
         Case{{"--language", "de", "demo"}, "Modifikation erzeugen"}}) {
-    QProcess& program = Start("de_DE.UTF-8", {}, test.arguments);
+    // The demo's folder in the test's own, which goes with it: a killed demo leaves its folder.
+    fs::create_directories(root_ / "tmp");
+    QProcess& program =
+        Start("de_DE.UTF-8", {{"TMPDIR", QString::fromStdString((root_ / "tmp").string())}}, test.arguments);
     EXPECT_THAT(WindowLine(program), testing::StartsWith("window shown, Version=18.7.3.4, CreateModBtn=" +
                                                          std::string(test.createMod)))
         << test.arguments.join(' ').toStdString();
