@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -159,6 +160,12 @@ int main(int argc, char** argv) {
   // it (OpenMainWindow).
   quaystead::platform::StartReadingFontConfiguration();
   QApplication application(argc, argv);
+  // The style keeps a picture of each control it draws, for a repaint of that control in the same state,
+  // keyed by the control's own colours: every number box has colours of its own, so the first paint alone
+  // left some sixty pictures (0.6 MB) that only a repaint of that very box could use. Each paint draws them
+  // again instead, as the style does on a miss (the group boxes read the toolkit's small frame picture each
+  // time).
+  QPixmapCache::setCacheLimit(0);
   quaystead::PresentToDesktop();
   quaystead::OpenProgramLogAndRecordTheStart();
   if (!quaystead::cli::UseWindowLanguage(argc, argv)) return quaystead::cli::kWrongUsage;
