@@ -42,7 +42,8 @@ namespace {
 // player sees (and the memory for its pixels taken), so a test or benchmark that waits for the line waits
 // for the whole start. After it, and again at the first paint after each click or key, one line per text
 // the window shows, "text NAME X Y WIDTH HEIGHT TEXT" (where it is drawn in the client area, and the text
-// on one line), then "texts shown".
+// on one line), after it "cut NAME WIDTH ROOM" where the text is wider than the part of its control meant for
+// it (ShownText's width and room), then "texts shown".
 class FirstPaintReport : public QObject {
  public:
   explicit FirstPaintReport(quaystead::MainForm& window) : window_(window) {}
@@ -90,6 +91,8 @@ class FirstPaintReport : public QObject {
       text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
       std::printf("text %s %d %d %d %d %s\n", shown.name.toUtf8().constData(), shown.drawn.x(),
                   shown.drawn.y(), shown.drawn.width(), shown.drawn.height(), text.toUtf8().constData());
+      if (shown.width > shown.room)
+        std::printf("cut %s %.2f %.2f\n", shown.name.toUtf8().constData(), shown.width, shown.room);
     }
     std::printf("texts shown\n");
     std::fflush(stdout);

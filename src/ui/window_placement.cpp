@@ -1,9 +1,15 @@
 #include "ui/window_placement.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <QWindow>
 
@@ -90,20 +96,41 @@ std::vector<ShownText> ShownTexts(const QWidget& window) {
     if (control->window() != &window || !control->isVisibleTo(&window)) continue;
     QRect drawn;
     QString text;
+    double width = 0;
+    double room = 0;
+    const QFontMetricsF metrics(control->font());
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
       text = label->text();
       const int margin = label->margin();
       const QRect contents = label->contentsRect().adjusted(margin, margin, -margin, -margin);
       const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
       drawn = QFontMetrics(label->font()).boundingRect(contents, flags, text);
+      room = contents.width();
+      // Marked-up text is laid out as a document, which the font's own measure does not see.
+      const bool plain = label->textFormat() == Qt::PlainText ||
+                         (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+      width = plain ? metrics.boundingRect(QRectF(contents), flags, text).width() : 0;
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
       text = button->text();
       drawn = button->rect();
       const int missing = button->sizeHint().width() - drawn.width();
       if (missing > 0) drawn.adjust(-missing / 2, 0, missing - missing / 2, 0);
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = text;
+      QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+      if (qobject_cast<const QCheckBox*>(button) != nullptr) contents = QStyle::SE_CheckBoxContents;
+      if (qobject_cast<const QRadioButton*>(button) != nullptr) contents = QStyle::SE_RadioButtonContents;
+      // A push button's icon and menu arrow take their part of the contents beside the text.
+      const auto* pushButton = qobject_cast<const QPushButton*>(button);
+      if (pushButton == nullptr || (button->icon().isNull() && pushButton->menu() == nullptr)) {
+        room = button->style()->subElementRect(contents, &option, button).width();
+        width = metrics.horizontalAdvance(text);
+      }
     }
     if (text.isEmpty()) continue;
-    texts.push_back({control->objectName(), text, drawn.translated(control->mapTo(&window, QPoint(0, 0)))});
+    texts.push_back(
+        {control->objectName(), text, drawn.translated(control->mapTo(&window, QPoint(0, 0))), width, room});
   }
   return texts;
 }

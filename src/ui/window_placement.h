@@ -49,11 +49,17 @@ class FramePlacement : public QObject {
 
 // A text a window shows and the rectangle it is drawn in, in the window's client coordinates: a label's text
 // as the label lays it out (beyond the label where it does not fit), a button's with its indicator and frame
-// (the button's own rectangle, widened to its size hint when that is wider).
+// (the button's own rectangle, widened to its size hint when that is wider). `width` and `room`: how wide the
+// text is drawn in the control's own font (a wrapped label's widest line) and how wide the part of the
+// control is that is meant for it (a label's contents, a button's without its frame, a check box's beside its
+// indicator), in fractional pixels as the font measures them; a text wider than its room runs under the
+// next control or is cut off.
 struct ShownText {
   QString name;  // the control's objectName
   QString text;
   QRect drawn;
+  double width = 0;
+  double room = 0;
 };
 // Every text of the window's visible labels and buttons, the window's own windows left out.
 std::vector<ShownText> ShownTexts(const QWidget& window);
