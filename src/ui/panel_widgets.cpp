@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <initializer_list>
 #include <system_error>
@@ -91,12 +93,28 @@ void FitLongText(QLabel* label) {
   if (room.size() != 4) return;
   const int left = room[0].toInt();
   const int right = room[1].toInt();
+  const int clearance = room[2].toInt();
+  const int shiftLimit = room[3].toInt();
+  const QString text = label->text();
   // Measured in the design's font and pixels; placed at the window's scale.
-  const int overflow =
-      QFontMetrics(DesignFont(label)).horizontalAdvance(label->text()) + room[2].toInt() - (right - left);
-  const int shift = std::clamp(overflow, 0, room[3].toInt());
+  const int overflow = QFontMetrics(DesignFont(label)).horizontalAdvance(text) + clearance - (right - left);
+  const int shift = std::clamp(overflow, 0, shiftLimit);
   const QRect place = DesignGeometry(label);
-  SetDesignGeometry(label, QRect(left - shift, place.y(), right - left + shift, place.height()));
+  const QRect design(left - shift, place.y(), right - left + shift, place.height());
+  SetDesignGeometry(label, design);
+  if (WindowScale() >= 1.0 || !DrawnAtScale(label)) return;
+  // A scaled window draws the name in the scaled, fractional font size, whose advances the display's font
+  // engine may round up beyond the design's scaled (3 per cent for "Einrichtungshaus" at 7.97 points under
+  // X). A name on one line in the design is drawn that little smaller there, so that it stays whole on its
+  // line and clear of the number box (one word no second line can take); starting it earlier would bring it
+  // closer to the icon than the design has it. A longer name takes a second line at every scale.
+  QFont font = ScaledFont(DesignFont(label));
+  if (overflow <= shiftLimit) {
+    const double line = Scaled(design).width() - Scaled(clearance);
+    for (int step = 0; step < 20 && QFontMetricsF(font).horizontalAdvance(text) > line; ++step)
+      font.setPointSizeF(font.pointSizeF() * 0.99);
+  }
+  if (font != label->font()) label->setFont(font);
 }
 
 QLabel* MakeImage(QWidget* form, const QString& name, const QRect& geometry) {

@@ -52,7 +52,8 @@ void FitAutoSizedLabels(QWidget* form);
 // Lets the label's text start up to `shiftLimit` pixels left of the label's place when it would otherwise
 // come closer than `clearance` pixels to the label's right edge, where the next control stands; the right
 // edge stays. FitLongText applies it to the text the label shows now (RetranslateTexts does so after a new
-// language).
+// language, ScaleControls once the label has its scaled font); in a scaled window it also draws a name that
+// is on one line in the design a little smaller where the display's font makes it wider than its line.
 void LetLongTextStartEarlier(QLabel* label, int clearance, int shiftLimit);
 void FitLongText(QLabel* label);
 // A control of the form under its designer's name, at its place.

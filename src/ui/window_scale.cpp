@@ -147,6 +147,8 @@ void ScaleControls(QWidget* window, const QSize& designSize) {
     }
     // A label sized to its text is sized to it in the scaled font.
     if (control->property(panel::kFitsItsTextProperty).toBool()) control->adjustSize();
+    // A long name measures itself again in the font it is now drawn with.
+    if (auto* longText = qobject_cast<QLabel*>(control)) panel::FitLongText(longText);
   }
 }
 
@@ -163,6 +165,10 @@ void SetDesignGeometry(QWidget* control, const QRect& design) {
 QFont DesignFont(const QWidget* control) {
   const QVariant design = control->property(kDesignFont);
   return design.isValid() ? design.value<QFont>() : control->font();
+}
+
+bool DrawnAtScale(const QWidget* control) {
+  return control->property(kDesignFont).isValid();
 }
 
 }  // namespace quaystead

@@ -46,5 +46,7 @@ QRect DesignGeometry(const QWidget* control);
 void SetDesignGeometry(QWidget* control, const QRect& design);
 // The control's font of the design (its font before ScaleControls scaled it).
 QFont DesignFont(const QWidget* control);
+// True once ScaleControls has drawn the control at the scale (its design is kept on it).
+bool DrawnAtScale(const QWidget* control);
 
 }  // namespace quaystead

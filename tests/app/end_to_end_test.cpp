@@ -245,6 +245,8 @@ class EndToEndTest : public ::testing::Test {
   struct ReportedText {
     QRect drawn;
     QString text;
+    // Set from the report's "cut NAME WIDTH ROOM" line: the text is wider than its part of the control.
+    QString cut;
   };
   // The texts of the window's next report (the program's test seam: "text NAME X Y WIDTH HEIGHT TEXT" lines,
   // then "texts shown"), by name; empty when none comes.
@@ -261,10 +263,14 @@ class EndToEndTest : public ::testing::Test {
     if (at < 0) return texts;
     for (const QByteArray& line : output_.left(at).split('\n')) {
       const QList<QByteArray> words = line.split(' ');
+      if (words.size() == 4 && words[0] == "cut") {
+        texts[QString::fromUtf8(words[1])].cut = QString::fromUtf8(words[2] + " px in " + words[3] + " px");
+        continue;
+      }
       if (words.size() < 7 || words[0] != "text") continue;
-      texts[QString::fromUtf8(words[1])] = {
-          QRect(words[2].toInt(), words[3].toInt(), words[4].toInt(), words[5].toInt()),
-          QString::fromUtf8(words.mid(6).join(' '))};
+      ReportedText& reported = texts[QString::fromUtf8(words[1])];
+      reported.drawn = QRect(words[2].toInt(), words[3].toInt(), words[4].toInt(), words[5].toInt());
+      reported.text = QString::fromUtf8(words.mid(6).join(' '));
     }
     output_.remove(0, at + end.size());
     return texts;
@@ -531,7 +537,9 @@ TEST_F(EndToEndTest, TheWindowShowsWithoutReadingAFontFileOfTheSystem) {
   EXPECT_THAT(fonts, IsEmpty());
 }
 
-// Every text the window shows lies wholly inside the client area the real frame leaves: openbox with title
+// Every text the window shows lies wholly inside the client area the real frame leaves, and inside the part
+// of its control meant for it as this display's font engine measures it (at a scaled, fractional font size
+// its advances are not the design's scaled): openbox with title
 // bars of two heights, on a large screen and on two that scale the window down, in German and in English,
 // and with the line that names the mod's folder below a game folder with a long path.
 class FramedTextTest : public EndToEndTest,
@@ -550,6 +558,18 @@ class FramedTextTest : public EndToEndTest,
                  " " + std::to_string(drawn.width()) + "x" + std::to_string(drawn.height()) + "; ";
     }
     return outside;
+  }
+
+  // The texts wider than the part of their control meant for them, as the program measured them in the font
+  // each is drawn with on this display; empty when every one fits.
+  static std::string CutTexts(const std::map<QString, ReportedText>& texts) {
+    std::string cut;
+    for (const auto& [name, reported] : texts) {
+      if (!reported.cut.isEmpty())
+        cut += name.toStdString() + " (" + reported.text.toStdString() + "): " + reported.cut.toStdString() +
+               "; ";
+    }
+    return cut;
   }
 };
 
@@ -629,6 +649,7 @@ TEST_P(FramedTextTest, EveryTextLiesInsideTheClientAreaTheFrameLeaves) {
               texts.count("PresetsBtn") == 1);
   EXPECT_EQ(OutsideTheClientArea(texts, client), "")
       << "German, client area " << client.width() << "x" << client.height();
+  EXPECT_EQ(CutTexts(texts), "") << "German, client area " << client.width() << "x" << client.height();
 
   // English: one down from German in the list of languages.
   OpenLanguageChoice(window, scaled(kLanguageChoiceX), scaled(kLanguageChoiceY));
@@ -641,6 +662,7 @@ TEST_P(FramedTextTest, EveryTextLiesInsideTheClientAreaTheFrameLeaves) {
   }));
   EXPECT_EQ(texts["CreateModBtn"].text, "Create modification");
   EXPECT_EQ(OutsideTheClientArea(texts, client), "") << "English";
+  EXPECT_EQ(CutTexts(texts), "") << "English";
 
   // One value changed, then the mod: the line that names the mod's folder.
   Xdotool({"windowfocus", "--sync", window});
@@ -655,6 +677,7 @@ TEST_P(FramedTextTest, EveryTextLiesInsideTheClientAreaTheFrameLeaves) {
   }));
   ASSERT_EQ(texts.count("ModResultLabel"), 1U) << program_.readAllStandardError().toStdString();
   EXPECT_EQ(OutsideTheClientArea(texts, client), "") << "English, after the mod was written";
+  EXPECT_EQ(CutTexts(texts), "") << "English, after the mod was written";
   OpenLanguageChoice(window, scaled(kLanguageChoiceX), scaled(kLanguageChoiceY));
   Xdotool({"key", "--delay", "100", "Up", "Return"});
   ASSERT_TRUE(Eventually([&] {
@@ -666,6 +689,7 @@ TEST_P(FramedTextTest, EveryTextLiesInsideTheClientAreaTheFrameLeaves) {
   ASSERT_EQ(texts.count("ModResultLabel"), 1U);
   EXPECT_THAT(texts["ModResultLabel"].text.toStdString(), HasSubstr("Modifikation geschrieben"));
   EXPECT_EQ(OutsideTheClientArea(texts, client), "") << "German, after the mod was written";
+  EXPECT_EQ(CutTexts(texts), "") << "German, after the mod was written";
 }
 
 }  // namespace
